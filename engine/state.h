@@ -1,0 +1,113 @@
+// GameState: the engine's fields that the main loop, the interrupt handlers, the physics and the
+// table rules share. One instance per table program.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "engine/physics/physics_state.h"
+#include "platform/regs.h"
+
+namespace engine {
+
+constexpr int16_t kNoSound = -1;
+
+struct GameState {
+  // Launch parameters.
+  uint8_t players = 1;
+  uint8_t demo = 0;
+  uint8_t balls_per_game = 3;
+  uint8_t sound_fx_on = 0;
+  uint8_t music_on = 0;
+  uint8_t no_timer = 0;
+  uint8_t palette_flippers = 0;
+  pc::FarPtr music_driver_entry{};
+  pc::FarPtr launcher_area{};
+  uint8_t driver_present = 0;
+
+  // Game flow.
+  uint8_t current_player = 1;
+  uint8_t ball_number = 1;
+  uint8_t game_over = 0;
+  uint32_t score_at_ball_start = 0;
+  uint8_t shoot_again_pending = 0;
+  uint32_t bonus_total = 0;
+
+  // Sound queue.
+  int16_t sound_request = kNoSound;  // low byte effect, high byte pan hint
+  int16_t sound_spacing = 0;
+
+  uint8_t trigger_cooldown = 0;
+  uint8_t bumper_kick = 0;
+  uint8_t hit_lamp = 0;
+  uint8_t hit_lamp_frames = 0;
+  uint8_t message_hold = 0;
+  uint16_t mode = 0;
+  uint16_t mode_seconds = 0;
+  uint16_t mode_frames = 0;
+
+  uint8_t tilt_meter = 0;
+  uint8_t tilted = 0;
+  uint8_t nudge_cooldown = 0;
+
+  // View and panel.
+  int16_t view_row = 178;
+  int16_t manual_scroll = 0;
+  int16_t view_limit = 298;
+  int16_t tracking_speed = 2;
+  uint8_t panel_shown = 1;
+  uint8_t panel_slide = 0;
+  int16_t split_line = 0;
+
+  uint16_t plunger_pull = 0;
+  uint8_t serve_countdown = 0;
+  uint8_t key_debounce = 20;
+
+  // Demo autopilot.
+  uint8_t demo_flipper_hold = 0;
+  std::array<int16_t, kBallSlots> demo_last_x{};
+  std::array<int16_t, kBallSlots> demo_last_y{};
+  uint8_t demo_stuck_frames = 0;
+  uint8_t debug_keys_off = 1;
+
+  uint16_t displayed_page_base = 0;
+  uint16_t view_vram_segment = 0;
+
+  // CurrentBall: the ball being drawn, as the trigger handlers see it.
+  int16_t cur_x = 0;
+  int16_t cur_y = 0;
+  int16_t cur_vx = 0;
+  int16_t cur_vy = 0;
+  uint8_t current_ball_level = 0;
+  uint8_t ball_moved_by_rule = 0;
+
+  // Interrupt handshake and keyboard.
+  uint8_t substeps_left = 0;
+  uint8_t frame_ready = 0;
+  uint8_t waiting_for_frame = 0;
+  uint8_t idle_tick_count = 0;
+  uint8_t isr_busy = 0;
+  uint8_t timing_bars = 0;
+  uint8_t last_scan_code = 0x8C;
+  uint8_t key_left_flipper = 0;
+  uint8_t key_right_flipper = 0;
+  uint8_t key_nudge_left = 0;
+  uint8_t key_nudge_right = 0;
+  uint8_t key_arrow_left = 0;
+  uint8_t key_arrow_right = 0;
+  uint8_t key_arrow_up = 0;
+  uint8_t key_arrow_down = 0;
+  uint8_t key_alt = 0;
+  uint8_t key_plunger = 0;
+  uint8_t key_ctrl = 0;
+
+  // Physics.
+  BallState balls;
+  PhysicsParams params{};
+  FlipperState flippers;
+  SubstepState substep;
+  // The collision copy of the 320 x 400 PlayfieldPicture (the table program owns the storage).
+  uint8_t* picture = nullptr;
+};
+
+}  // namespace engine
