@@ -1,0 +1,24 @@
+// The window frontend, as the runtime sees it. Implemented in frontend/.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/backend.h"
+
+namespace pc {
+
+class Machine;
+
+struct WindowOptions {
+  int scale = 0;  // integer pre-scale; 0 = fit the desktop
+  bool fullscreen = false;
+};
+
+// An SDL window that shows every frame, plays the machine's mixer, feeds the keyboard and the
+// game port, and paces virtual time to the wall clock. Returns nullptr with `*error` set (one
+// line) when there is no display.
+std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptions& options,
+                                             std::string* error);
+
+}  // namespace pc
