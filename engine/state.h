@@ -101,6 +101,22 @@ struct GameState {
   uint8_t key_plunger = 0;
   uint8_t key_ctrl = 0;
 
+  // Message effects.
+  uint8_t message_style = 0;
+  uint16_t message_phase = 0;
+  int16_t message_frame = 0;  // 0 none, 1 started, -1 end requested
+  uint8_t message_level = 0;
+  uint16_t message_fall = 0;
+  std::array<uint16_t, 1021> message_dots{};  // up to 1,018 dots and the three 0 words
+  std::array<uint16_t, 1020> message_motion{};
+  std::array<uint32_t, 1021> message_save_a{};  // offset word, mask byte, saved byte
+  std::array<uint32_t, 1021> message_save_b{};
+  std::array<uint16_t, 2> dot_save_segments{};
+
+  // Palette: the table's 8-bit colours and the 6-bit values last faded into the DAC.
+  std::array<uint8_t, 768> palette{};
+  std::array<uint8_t, 768> palette_current{};
+
   // Physics.
   BallState balls;
   PhysicsParams params{};
