@@ -1,0 +1,27 @@
+#include "frontend/palette.h"
+
+#include <algorithm>
+
+namespace frontend {
+namespace {
+
+uint32_t widen(uint8_t six_bit) {
+  const uint32_t v = six_bit & 0x3F;
+  return (v << 2) | (v >> 4);
+}
+
+}  // namespace
+
+Palette argb_palette(const std::array<uint8_t, 768>& dac) {
+  Palette out;
+  for (size_t i = 0; i < out.size(); ++i)
+    out[i] = 0xFF000000u | widen(dac[3 * i]) << 16 | widen(dac[3 * i + 1]) << 8 | widen(dac[3 * i + 2]);
+  return out;
+}
+
+void to_argb(std::span<const uint8_t> pixels, const Palette& palette, std::span<uint32_t> out) {
+  const size_t n = std::min(out.size(), pixels.size());
+  for (size_t i = 0; i < n; ++i) out[i] = palette[pixels[i]];
+}
+
+}  // namespace frontend

@@ -1,0 +1,47 @@
+// The window that plays the monitor: every frame on a 4:3 screen with sharp pixels, the
+// overscan colour around it.
+#pragma once
+
+#include <SDL_render.h>
+#include <SDL_video.h>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/window.h"
+
+namespace pc {
+struct Frame;
+}
+
+namespace frontend {
+
+class Screen {
+ public:
+  // Needs SDL's video subsystem. nullptr with `*error` set when no window can be made.
+  static std::unique_ptr<Screen> open(const pc::WindowOptions& options, const std::string& title,
+                                      std::string* error);
+  ~Screen();
+  Screen(const Screen&) = delete;
+  Screen& operator=(const Screen&) = delete;
+
+  void show(const pc::Frame& frame);
+
+ private:
+  Screen(SDL_Window* window, SDL_Renderer* renderer) : window_(window), renderer_(renderer) {}
+  // (Re)makes `texture` at `w` x `h` when its size differs; false if SDL cannot.
+  bool fit_texture(SDL_Texture*& texture, int& tex_w, int& tex_h, int w, int h, int access,
+                   SDL_ScaleMode mode);
+
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  SDL_Texture* frame_ = nullptr;   // the frame, one texel per VGA pixel
+  int frame_w_ = 0, frame_h_ = 0;
+  SDL_Texture* scaled_ = nullptr;  // the frame enlarged by a whole number, hard edges
+  int scaled_w_ = 0, scaled_h_ = 0;
+  std::vector<uint32_t> argb_;
+};
+
+}  // namespace frontend
