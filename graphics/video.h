@@ -36,6 +36,6 @@ void select_draw_page(pc::Machine& m, Graphics& g, int which);
 void copy_picture_to_page(pc::Machine& m, const Graphics& g, std::span<const uint8_t> picture);
 
 // CRTC line compare; values below 441 are raised to 441 (480 hides the panel).
-void set_split_line(pc::Machine& m, const Graphics& g, int scan_line);
+void set_split_line(pc::Machine& m, int scan_line);
 
 }  // namespace gfx
