@@ -2,6 +2,8 @@
 // interrupt vectors, save the live player, hand the scores to the launcher and exit with 0.
 #pragma once
 
+#include <cstdint>
+
 #include "engine/context.h"
 
 namespace engine {
@@ -11,5 +13,10 @@ constexpr int kScoreMailboxSize = 18;
 [[noreturn]] void shutdown(Engine& e);
 // "SC" and the four players' scores from their save records, at the launcher's shared area.
 void write_score_mailbox(Engine& e);
+
+// The BIOS video mode found at start.
+void restore_video_mode(Engine& e);
+// DOS function 4Ch.
+[[noreturn]] void exit_to_dos(Engine& e, uint8_t code = 0);
 
 }  // namespace engine

@@ -1,0 +1,72 @@
+#include "engine/ball_drawing.h"
+
+#include <algorithm>
+#include <array>
+
+#include "engine/effects_table.h"
+#include "engine/state.h"
+#include "engine/table_profile.h"
+#include "graphics/sprites.h"
+
+namespace engine {
+namespace {
+
+constexpr int kPictureWidth = 320;
+constexpr int kSpriteHeader = 4;  // width and height words of the short form
+
+bool on_ramp(const GameState& g) { return g.current_ball_level == 1; }
+
+}  // namespace
+
+void draw_ball_with_overlay(Engine& e) {
+  GameState& g = e.g;
+  const EffectsTable& t = e.table.effects;
+  const ColourBand overlay = on_ramp(g) ? t.ramp_overlay : t.overlay;
+  const ColourBand trigger = on_ramp(g) ? t.ramp_trigger : t.trigger;
+
+  std::array<uint8_t, kSpriteHeader + kBallWidth * kBallHeight> work{};
+  const std::size_t copied = std::min(work.size(), t.ball_sprite_template.size());
+  std::copy_n(t.ball_sprite_template.begin(), copied, work.begin());
+
+  uint8_t cooldown = g.trigger_cooldown;
+  const int x0 = g.cur_x, y0 = g.cur_y;
+  for (int r = 0; r < kBallHeight && y0 + r <= t.last_scanned_row; ++r) {
+    const int y = y0 + r;
+    if (y < 0) continue;
+    for (int k = 0; k < kBallWidth; ++k) {
+      const int x = x0 + k;
+      if (x < 0 || x >= kPictureWidth) continue;  // never a neighbouring row's pixel
+      const uint8_t colour = g.picture[y * kPictureWidth + x];
+      if (overlay.contains(colour)) {
+        work[kSpriteHeader + r * kBallWidth + k] = colour;
+      } else if (trigger.contains(colour)) {
+        const bool free = cooldown == 0 || colour == t.cooldown_free_colour;
+        if (free && !(t.dispatch_held && t.dispatch_held(e))) {
+          dispatch_playfield_event(e, colour);
+          cooldown = g.trigger_cooldown;
+        }
+      }
+    }
+  }
+  if (g.ball_moved_by_rule == 0)
+    gfx::draw_ball_sprite(e.machine, e.gfx, g.cur_x, g.cur_y,
+                          std::span<const uint8_t>(work.data(), copied));
+}
+
+void dispatch_playfield_event(Engine& e, uint8_t colour) {
+  const GameState& g = e.g;
+  const EffectsTable& t = e.table.effects;
+  if (colour < kFirstEventColour) return;
+  if (on_ramp(g)) {
+    if (std::find(t.ramp_pass_list.begin(), t.ramp_pass_list.end(), colour) ==
+        t.ramp_pass_list.end())
+      return;
+  } else if (colour != 240 && g.tilted) {
+    return;
+  }
+  if (!t.playfield_events) return;
+  const EventHandler handler = (*t.playfield_events)[colour - kFirstEventColour];
+  if (handler) handler(e, colour);
+}
+
+}  // namespace engine
