@@ -10,6 +10,7 @@ namespace engine {
 constexpr int kBallSlots = 5;
 constexpr int kBallWidth = 15;
 constexpr int kBallHeight = 14;
+constexpr int kProbeCount = 48;
 
 // The five ball slots, held in parallel arrays as the rules address them by slot.
 struct BallState {
@@ -26,6 +27,11 @@ struct BallState {
 // P0..P9, editable in the operator menu.
 using PhysicsParams = std::array<uint16_t, 10>;
 
+constexpr int kLeftFlipper = 0;
+constexpr int kRightFlipper = 1;
+constexpr int16_t kFlipperUp = 0;
+constexpr int16_t kFlipperRest = 9;
+
 struct FlipperState {
   std::array<int16_t, 2> flipper_position{2, 2};      // [0] left, [1] right; 0 up .. 9 rest
   std::array<int16_t, 2> flipper_old_position{2, 2};  // shapes currently in the picture
@@ -35,13 +41,16 @@ struct FlipperState {
 // Fields of the substep and the bounce that other routines read.
 struct SubstepState {
   uint16_t hit_count = 0;
-  std::array<uint8_t, 48> hit_list{};
+  std::array<uint8_t, kProbeCount> hit_list{};
   uint8_t first_round = 0;
-  uint8_t flipper_hit = 0;
+  uint8_t flipper_hit = 0;  // 0, or 1 / 2: the rising left / right flipper was touched
   uint8_t bounce_normal = 0;
   uint8_t bounce_normal_opposite = 0;
   int16_t reflect_dx = 0;
   int16_t reflect_dy = 0;
+  // The kicker gate of the tables that keep their own (PhysicsTable::kicker_gate); their main
+  // loop counts it down once per frame, their kicker hook sets it.
+  uint8_t kicker_cooldown = 0;
 };
 
 }  // namespace engine

@@ -1,8 +1,115 @@
-// Per-table rows of this part of the system: filled in by its developer.
+// What one table program changes in the substep, the bounce and the flippers: data rows and
+// hooks. A default-constructed PhysicsTable holds table1's values; physics_table_for(n) gives
+// every table's rows (its hooks and flipper shapes are filled in by the table program).
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+
+#include "engine/physics/physics_state.h"
 
 namespace engine {
 
-struct PhysicsTable {};
+struct GameState;
+
+// Colour indexes lo..hi of the collision picture; an empty range (lo > hi) matches nothing.
+struct ColourRange {
+  uint8_t lo = 1;
+  uint8_t hi = 0;
+  constexpr bool contains(uint8_t colour) const { return colour >= lo && colour <= hi; }
+};
+
+// Which byte must be 0 for the kicker hook to be called.
+enum class KickerGate : uint8_t {
+  trigger_cooldown,  // GameState::trigger_cooldown
+  kicker_cooldown,   // SubstepState::kicker_cooldown, the table's own
+};
+
+// Offsets into the picture's lower half (rows 200-399): (row - 200) * 320 + column.
+using PixelList = std::span<const uint16_t>;
+// A PixelList stored as its 16-bit count followed by the offsets.
+inline PixelList pixel_list(const uint16_t* counted) { return {counted + 1, counted[0]}; }
+using FlipperShapes = std::array<std::array<PixelList, 10>, 2>;  // [side][position]
+
+// Palette-flipper mode: each frame 0-7 names ten (palette index, level) pairs.
+struct FlipperPalettePair {
+  uint8_t index;
+  uint8_t level;
+};
+using FlipperPaletteList = std::array<FlipperPalettePair, 10>;
+using FlipperPaletteLists = std::array<FlipperPaletteList, 8>;
+
+struct Rgb {
+  uint8_t r, g, b;  // 6-bit DAC values
+  friend constexpr bool operator==(Rgb, Rgb) = default;
+};
+
+// How a pair's level becomes a DAC colour.
+enum class FlipperDacSource : uint8_t {
+  level_grey,     // (level, level, level)
+  fixed,          // shown_colour / hidden_colour
+  palette_entry,  // the colour of shown_entry / hidden_entry in GameState::palette_current
+};
+
+struct FlipperPalette {
+  uint8_t shown_level = 23;  // levels written into the lists
+  uint8_t hidden_level = 8;
+  FlipperDacSource source = FlipperDacSource::level_grey;
+  uint8_t shown_from_level = 14;  // a pair with at least this level is shown
+  Rgb shown_colour{};
+  Rgb hidden_colour{};
+  uint8_t shown_entry = 0;
+  uint8_t hidden_entry = 0;
+};
+
+// The kicker hook: picture offset of the probe pixel (its colour is the kicker colour),
+// probe number 1-48, ball slot. Runs inside the timer interrupt: it changes state only.
+using KickerHook = std::function<void(GameState&, uint32_t picture_offset, int probe, int slot)>;
+struct PhysicsTable;
+// A table's own bounce (called by the substep and by collide_balls) and flipper step.
+using BounceHook = std::function<void(GameState&, const PhysicsTable&, int slot)>;
+using FlipperHook = std::function<void(GameState&, const PhysicsTable&)>;
+
+struct PhysicsTable {
+  PhysicsParams default_params{15, 15, 3, 4, 6, 2, 5, 4, 4, 4};
+
+  // Substep.
+  uint8_t slots_moved = 5;        // slots 0 .. slots_moved - 1
+  int16_t x_step_cap = 4;         // pixels per substep; the vertical cap is always 4
+  int16_t x_below_one_becomes = 1;
+  ColourRange table_walls{207, 239};
+  ColourRange kickers{207, 210};  // table level only; may lie outside table_walls
+  ColourRange ramp_walls{195, 198};
+  KickerGate kicker_gate = KickerGate::trigger_cooldown;
+  int16_t wall_sound = -1;        // effect posted by a hard 9-probe wall hit; -1 none
+  int16_t ball_pair_sound = -1;   // effect posted before every ball-pair test; -1 none
+
+  // Bounce.
+  int16_t nudge_sideways = 20;
+  bool nudge_with_flipper_keys = true;  // else the nudge keys only
+  int8_t nudge_exempt_slot = -1;        // a slot that never gets the nudge impulse
+  uint16_t collide_restitution = 35;    // P0 and P1 during collide_balls
+
+  // Flippers.
+  FlipperShapes flipper_shapes{};                  // from the table's data
+  std::array<int32_t, 2> flipper_shape_shift{};   // added to every offset when written
+  FlipperPalette flipper_palette{};
+  FlipperPaletteLists flipper_palette_lists{};
+
+  // Hooks. An empty bounce or flipper hook means the engine's own routine.
+  KickerHook on_kicker_hit;
+  BounceHook bounce_ball;
+  FlipperHook move_flippers;
+
+  PhysicsTable();
+};
+
+// The rows of table 1..7 (anything else gives table1's); hooks and shapes stay empty.
+PhysicsTable physics_table_for(int table_number);
+
+// The eight frames' lists with the given levels for shown and hidden indexes.
+FlipperPaletteLists make_flipper_palette_lists(uint8_t shown_level, uint8_t hidden_level);
 
 }  // namespace engine

@@ -1,0 +1,29 @@
+// The answer to a probe pass with hits, and ball-to-ball collision. bounce_ball is built from
+// the steps below so that a table bringing its own bounce can reuse them.
+#pragma once
+
+#include "engine/physics/physics_table.h"
+#include "engine/state.h"
+
+namespace engine {
+
+// The table's own bounce when it has one, else bounce_ball.
+void run_bounce(GameState& state, const PhysicsTable& table, int slot);
+
+void bounce_ball(GameState& state, const PhysicsTable& table, int slot);
+void collide_balls(GameState& state, const PhysicsTable& table, int slot_a, int slot_b);
+
+// Steps of bounce_ball.
+// Normal number n (1-48) from the hit list; sets bounce_normal and bounce_normal_opposite and
+// returns the direction entry n - 1. The hit list must not be empty.
+int choose_bounce_normal(SubstepState& substep);
+void push_out(BallState& balls, int slot, int entry);
+// Kick of a ball lying on the top of a rising flipper (side 0 left, 1 right), with factors
+// for the x and y kick tables.
+void flipper_top_kick(GameState& state, int slot, int side, int16_t factor_x, int16_t factor_y);
+// Kick of a ball touching a rising flipper elsewhere, along entry 31 or 41.
+void flipper_face_kick(GameState& state, int slot, int entry, int16_t factor_x, int16_t factor_y);
+// First-pass wall answer: the bumper kick, or the damped reflection and the nudge impulse.
+void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot, int entry);
+
+}  // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/physics/flipper_palette.h"
+
+namespace engine {
+
+Rgb flipper_dac_colour(const GameState& state, const FlipperPalette& palette, uint8_t level) {
+  const bool shown = level >= palette.shown_from_level;
+  switch (palette.source) {
+    case FlipperDacSource::level_grey:
+      return {level, level, level};
+    case FlipperDacSource::fixed:
+      return shown ? palette.shown_colour : palette.hidden_colour;
+    case FlipperDacSource::palette_entry: {
+      const int at = 3 * (shown ? palette.shown_entry : palette.hidden_entry);
+      return {state.palette_current[at], state.palette_current[at + 1], state.palette_current[at + 2]};
+    }
+  }
+  return {level, level, level};
+}
+
+}  // namespace engine
