@@ -91,6 +91,7 @@ GraphicsTable table4() {
   t.flipper_limit = {20, 100};
   t.ball_fixed_size = true;
   t.bright_rule = BrightRule::kEntryBytes;
+  t.palette_lamp_colours = 0xB0;
   t.palette_lamps = {};
   fill(t.palette_lamps, 51, 66, {1, 1, 0, 1});
   t.score_digits = 8;

@@ -60,7 +60,7 @@ enum class BrightRule : uint8_t {
   kEntryBytes,  // the entry's three shift bytes themselves
 };
 
-constexpr int kFirstPaletteLampEntry = 51;  // palette lamp n uses entry n - 51 and DAC 0xA0 + n - 51
+constexpr int kFirstPaletteLampEntry = 51;  // palette lamp n uses entry n - 51
 constexpr int kPaletteLampEntries = 32;
 using PaletteLampTable = std::array<PaletteLampEntry, kPaletteLampEntries>;
 
@@ -90,6 +90,7 @@ struct GraphicsTable {
   // Lamps.
   uint8_t sprite_lamps = 60;                   // lamps 1..sprite_lamps; palette lamps after
   BrightRule bright_rule = BrightRule::kShifted254;
+  uint8_t palette_lamp_colours = 0xA0;         // DAC entry of palette lamp n: this + n - 51
   PaletteLampTable palette_lamps = table1_palette_lamps();
 
   // Score panel: the last score_digits characters of the ten are shown, ending at position 19.

@@ -10,7 +10,6 @@ constexpr uint8_t kGlowFirst = 3;
 constexpr uint8_t kGlowLast = 99;
 constexpr uint8_t kGlowRestart = 5;
 constexpr uint8_t kGlowHalf = 50;
-constexpr uint8_t kFirstPaletteLampColour = 0xA0;
 
 SpriteBytes lamp_image(const Graphics& g, int n, bool image_b) {
   const auto& images = g.table->art.lamp_images;
@@ -103,7 +102,7 @@ uint8_t pulse_palette_lamp(pc::Machine& m, const Graphics& g, int n, uint8_t sta
   const int e = n - kFirstPaletteLampEntry;
   if (e < 0 || e >= kPaletteLampEntries || !pulses(state)) return state;
   const PaletteLampEntry& entry = g.table->palette_lamps[e];
-  const uint8_t colour = uint8_t(kFirstPaletteLampColour + e);
+  const uint8_t colour = uint8_t(g.table->palette_lamp_colours + e);
   auto shifted = [](int v, int shift) { return uint8_t(shift >= 8 ? 0 : v >> shift); };
 
   if (state == kPaletteLampDim) {
