@@ -128,7 +128,7 @@ void copy_picture_to_page(pc::Machine& m, const Graphics& g, std::span<const uin
   set_map_mask(m, kAllPlanes);
 }
 
-void set_split_line(pc::Machine& m, int scan_line) {
+void set_split_line(pc::Machine& m, const Graphics&, int scan_line) {
   write_crtc_table(m);
   write_line_compare(m, std::max(scan_line, kSplitPanelShown));
 }

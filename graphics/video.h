@@ -35,7 +35,8 @@ void select_draw_page(pc::Machine& m, Graphics& g, int which);
 // Copies the 320 x 400 picture (rows of 320 bytes) into the drawn page, every pixel.
 void copy_picture_to_page(pc::Machine& m, const Graphics& g, std::span<const uint8_t> picture);
 
-// CRTC line compare; values below 441 are raised to 441 (480 hides the panel).
-void set_split_line(pc::Machine& m, int scan_line);
+// CRTC line compare; values below 441 are raised to 441 (480 hides the panel). Rewrites the
+// mode's CRTC values first.
+void set_split_line(pc::Machine& m, const Graphics& g, int scan_line);
 
 }  // namespace gfx

@@ -45,7 +45,7 @@ TEST_F(VgaTest, SplitLineIsRaisedTo441AndSpreadOverThreeRegisters) {
   for (const Case c : {Case{300, 441}, Case{441, 441}, Case{460, 460}, Case{480, 480},
                        Case{600, 600}}) {
     SCOPED_TRACE(c.asked);
-    set_split_line(m, c.asked);
+    set_split_line(m, g, c.asked);
     EXPECT_EQ(crtc(0x18), c.line & 0xFF);
     EXPECT_EQ((crtc(0x07) >> 4) & 1, (c.line >> 8) & 1);
     EXPECT_EQ((crtc(0x09) >> 6) & 1, (c.line >> 9) & 1);
