@@ -1,8 +1,177 @@
-// Per-table rows of this part of the system: filled in by its developer.
+// How the seven table programs differ in start-up, the main loop, the interrupt handlers and
+// frame waits, sound, and the end of ball: data and hooks one table program selects. A
+// default-constructed FlowTable holds table1's rows; each table program adds its own hooks and
+// data (speaker lists, player block, bonus lines) to the rows of flow_table_for().
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
 
 namespace engine {
 
-struct FlowTable {};
+constexpr int kEffects = 25;
+constexpr uint16_t kSpeakerListEnd = 0xFFFF;
+
+// The 25 PC-speaker divisor lists: one run of divisors per effect, ended by 0xFFFF; a list
+// without its own end runs on into the next stored one.
+struct SpeakerLists {
+  std::span<const uint16_t> divisors{};
+  std::array<uint16_t, kEffects> starts{};  // index of each effect's first divisor
+};
+
+// What the two characters of the alternate marker do.
+enum class AlternateMarker : uint8_t {
+  kNone,         // refused like any other tail without the format marker
+  kNormalParse,  // players 1-4 required, then the normal parse (no driver: its address breaks)
+  kTestGame,     // players 1-4, nine balls, sound effects on the speaker, nothing else read
+};
+
+enum class PlungerRule : uint8_t {
+  kReleaseAboveLimit,  // a pull above the limit fires although the key is still held
+  kHoldAtLimit,        // the pull stops growing above the limit and fires on release
+};
+
+// When the timer handler steps the speaker in substep mode.
+enum class SpeakerOrder : uint8_t { kBeforeSubstep, kAfterSubstep };
+
+// Border colours the timer handler shows with the timing bars on.
+enum class HandlerBars : uint8_t {
+  kFull,       // 1 at entry, 0x10 / 0x20 around the waiting-mode retrace, 0 at exit
+  kEntryExit,  // 1 at entry, 0 only on the ticks not passed on
+  kNone,
+};
+
+enum class FrameWait : uint8_t {
+  kRetraceOrReady,  // wait for the retrace to begin (or the ready mark), then animate
+  kAnimateFirst,    // animate, then wait for the retrace to begin and to end
+};
+
+// Border colours of the main loop's timing bars, -1 where a table sets none.
+struct LoopBars {
+  int16_t before_restore = 0x50;
+  int16_t after_lamps = 0x60;
+  int16_t before_ball_save = 0x60;
+  int16_t before_ball_draw = 0xA6;
+  int16_t after_balls = -1;
+  int16_t before_animate = 0x26;
+  int16_t after_animate = 0x40;
+  int16_t before_frame_wait = -1;
+  int16_t after_frame_wait = -1;
+};
+
+struct BallSpot {
+  int16_t x = 297;
+  int16_t y = 346;
+  int16_t vx = 2;
+};
+
+// One end-of-ball bonus line: a count shown in its caption, paid value x count.
+struct BonusLine {
+  uint16_t& (*count)(Engine&) = nullptr;
+  const char* caption = "";
+  uint8_t count_at = 0;  // index of the tens character in the caption
+  uint32_t value = 0;
+};
+
+// A timed mode's running total paid at the end of the ball.
+struct ModeTotal {
+  uint32_t& (*total)(Engine&) = nullptr;
+  const char* caption = "";
+};
+
+struct FlowTable {
+  // --- Launch and start-up -------------------------------------------------------------
+  uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
+  AlternateMarker alternate_marker = AlternateMarker::kNormalParse;
+  const char* refusal = "This can only be run through ZANTOR.EXE";
+  const char* start_message = "PRESS SPACE BAR TO START";
+  int16_t start_message_row = 185;
+  bool start_message_in_demo = true;
+  BallSpot initial_ball{297, 346, 0};
+  Hook after_video_mode_saved = nullptr;  // joystick probe (table4, table6)
+  Hook start_up_hook = nullptr;           // after the flippers are shown (table1's flashes)
+  Hook attract_hook = nullptr;            // each attract frame
+  Hook after_start_message = nullptr;     // before the main loop
+  std::span<const uint8_t> attract_lamps{};
+  std::span<const uint8_t> picture{};  // the 320 x 400 PlayfieldPicture, rows of 320 bytes
+  std::span<const uint8_t> palette{};  // 256 colours, 8-bit red, green, blue
+
+  // --- Main loop -------------------------------------------------------------------------
+  // A table with its own loop composes the steps in its frame hook, run instead of table1's.
+  Hook frame = nullptr;
+  uint8_t drawn_slots = 3;    // step 8: gravity and drawing
+  uint8_t drained_slots = 5;  // step 3 and the view of step 4
+  int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
+  int16_t extra_gravity = 0;
+  BallSpot serve{297, 346, 2};
+  int16_t serve_sound = 5;        // posted at the serve, -1 none
+  uint8_t serve_sound_at = 0;     // countdown value that posts sound 5, 0 none
+  uint8_t serve_hook_at = 3;      // countdown value that runs serve_hook
+  Hook serve_hook = nullptr;      // table1: the ball-lock release
+  Hook counter_hook = nullptr;    // step 2, after the trigger cooldown
+  Hook counter_hook_2 = nullptr;  // step 2, last
+  Hook hit_lamp_flash = nullptr;  // step 7, replaces the lamp-and-frame-counter form
+  Hook after_flippers = nullptr;  // step 7, after the flippers are shown
+  void (*show_flippers)(Engine&, int frame) = nullptr;  // a table's own; null: the engine's
+  Hook on_plunger_release = nullptr;
+  // Plunger lane: slot 0 (or the first of slots 0-2) at x >= lane_x, y >= lane_y.
+  int16_t lane_x = 290;
+  int16_t lane_y = 340;
+  bool lane_needs_table_level = false;
+  bool lane_any_of_three = false;
+  uint16_t plunger_step = 12;
+  uint16_t plunger_limit = 700;
+  PlungerRule plunger_rule = PlungerRule::kReleaseAboveLimit;
+  bool ctrl_pulls = false;
+  bool lane_clears_mode = true;  // every frame in the lane without a pull clears the mode
+  int16_t plunger_rest_y = 361;
+  // Nudge and tilt.
+  uint8_t nudge_meter = 35;
+  uint8_t nudge_cooldown = 9;
+  uint8_t tilt_above = 80;
+  int16_t nudge_jolt = 4;
+  int16_t nudge_block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
+  uint8_t debug_push_slots = 3;
+  LoopBars loop_bars{};
+
+  // --- Interrupt handlers and frame waits --------------------------------------------------
+  bool isr_guard = true;
+  uint16_t substep_divisor = 6300;
+  uint16_t waiting_slow_divisor = 65535;
+  uint16_t waiting_fast_divisor = 19440;
+  SpeakerOrder speaker_order = SpeakerOrder::kBeforeSubstep;
+  HandlerBars handler_bars = HandlerBars::kFull;
+  FrameWait frame_wait = FrameWait::kRetraceOrReady;
+  bool plain_frame_wait = true;  // wait_frame_plain of its own; otherwise it is wait_frame
+
+  // --- Sound -----------------------------------------------------------------------------
+  bool sound_masks_interrupts = false;
+  uint16_t (*effect_rate)(Engine&) = nullptr;  // written into the record's last word first
+  SpeakerLists speaker{};
+
+  // --- End of ball, players and game over ------------------------------------------------
+  Hook end_of_ball = nullptr;      // a table's own; null runs the engine's
+  Hook tick_mode_timer = nullptr;  // a table's own; null runs the engine's
+  Hook mode_end = nullptr;         // when a mode's seconds run out
+  Hook per_ball_reset = nullptr;
+  Hook shoot_again_used = nullptr;
+  std::span<const BonusLine> bonus_lines{};
+  std::span<const ModeTotal> mode_totals{};
+  uint8_t (*bonus_multiplier)(Engine&) = nullptr;  // null: 1
+  std::span<const char* const> mode_names{};
+  const char* ball_save = "TRY AGAIN!";  // null: no ball save
+  const char* game_over_caption = "SCORE";
+  bool status_line_clears = true;
+  int16_t demo_caption_row = 170;
+  bool game_over_flips_pages = false;
+  uint8_t player_block_size = 120;
+  std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
+};
+
+// The rows of table 1 to 7 (hooks and data left empty: each table program fills in its own).
+FlowTable flow_table_for(int table_number);
 
 }  // namespace engine

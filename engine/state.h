@@ -7,10 +7,27 @@
 
 #include "engine/physics/physics_state.h"
 #include "platform/regs.h"
+#include "platform/ticks.h"
 
 namespace engine {
 
 constexpr int16_t kNoSound = -1;
+constexpr int kPlayers = 4;
+constexpr int kMaxPlayerBlock = 140;
+constexpr int kScoreAt = 1;      // the score's first byte in every PlayerBlock
+constexpr int kLampTableAt = 5;  // the LampTable's first byte in every PlayerBlock
+constexpr int kMaxAttractLamps = 136;
+using PlayerBlock = std::array<uint8_t, kMaxPlayerBlock>;
+
+// CPU time of the original machines that virtual time must see: the main loop and the timer
+// handler take none unless declared, and the frame timing depends on these two.
+struct CpuCost {
+  pc::Ticks substep = pc::ticks_from_us(250);  // one physics substep, about 3 balls
+  pc::Ticks frame_work = 0;                     // the main loop's drawing, once per frame
+  // A frame wait's own work after the retrace has begun (message step, driver poll): it
+  // outlasts the retrace, so the next wait sees the next retrace.
+  pc::Ticks frame_wait = pc::ticks_from_us(150);
+};
 
 struct GameState {
   // Launch parameters.
@@ -25,6 +42,14 @@ struct GameState {
   pc::FarPtr launcher_area{};
   uint8_t driver_present = 0;
 
+  // Start-up state kept for shutdown.
+  uint8_t saved_video_mode = 3;
+  pc::FarPtr old_int8{};
+  pc::FarPtr old_int9{};
+  std::array<uint16_t, 2> picture_segments{};
+  uint16_t attract_counter = 0;
+  std::array<uint8_t, kMaxAttractLamps> attract_lamps{};
+
   // Game flow.
   uint8_t current_player = 1;
   uint8_t ball_number = 1;
@@ -32,16 +57,31 @@ struct GameState {
   uint32_t score_at_ball_start = 0;
   uint8_t shoot_again_pending = 0;
   uint32_t bonus_total = 0;
+  std::array<char, 13> number_text{' '};  // a blank, format_score's ten characters, a 0
+  // The live PlayerBlock (score at byte 1, LampTable from byte 5) and the four save records.
+  PlayerBlock player_block{};
+  std::array<PlayerBlock, kPlayers> player_records{};
 
   // Sound queue.
   int16_t sound_request = kNoSound;  // low byte effect, high byte pan hint
   int16_t sound_spacing = 0;
+  uint16_t fx_channel = 0;
+  std::array<uint8_t, 2> fx_handles{0xFF, 0xFF};
+  int16_t speaker_request = kNoSound;
+  uint8_t speaker_playing = 0;
+  uint16_t speaker_next = 0;  // index of the next divisor in the table's speaker storage
 
   uint8_t trigger_cooldown = 0;
   uint8_t bumper_kick = 0;
   uint8_t hit_lamp = 0;
   uint8_t hit_lamp_frames = 0;
   uint8_t message_hold = 0;
+  // Drawing asked for inside the timer interrupt, done by the main loop in step 7.
+  uint8_t score_redraw = 0;
+  const char* deferred_message = nullptr;
+  uint8_t deferred_font = 0;
+  uint8_t deferred_style = 0;
+  uint16_t deferred_start = 0;
   uint16_t mode = 0;
   uint16_t mode_seconds = 0;
   uint16_t mode_frames = 0;
@@ -100,6 +140,7 @@ struct GameState {
   uint8_t key_alt = 0;
   uint8_t key_plunger = 0;
   uint8_t key_ctrl = 0;
+  CpuCost cost{};
 
   // Message effects.
   uint8_t message_style = 0;
@@ -121,6 +162,9 @@ struct GameState {
   BallState balls;
   PhysicsParams params{};
   FlipperState flippers;
+  // Flipper image cache per side: the frame last drawn and whether both pages have it.
+  std::array<int16_t, 2> flipper_last_frame{};
+  std::array<uint8_t, 2> flipper_drawn_twice{};
   SubstepState substep;
   // The collision copy of the 320 x 400 PlayfieldPicture (the table program owns the storage).
   uint8_t* picture = nullptr;

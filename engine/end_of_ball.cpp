@@ -1,0 +1,281 @@
+#include "engine/end_of_ball.h"
+
+#include <array>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "engine/frame_wait.h"
+#include "engine/main_loop.h"
+#include "engine/messages.h"
+#include "engine/operator_menu.h"
+#include "engine/flipper_display.h"
+#include "engine/physics/flippers.h"
+#include "engine/player_block.h"
+#include "engine/scan_codes.h"
+#include "engine/sound.h"
+#include "engine/state.h"
+#include "engine/table_profile.h"
+#include "graphics/dot_fonts.h"
+#include "graphics/score_panel.h"
+#include "platform/machine.h"
+
+namespace engine {
+namespace {
+
+constexpr int kBonusLineFrames = 120;
+constexpr int kBonusPayFrames = 40;
+constexpr int kBonusEndFrames = 180;
+constexpr int kGameOverKeyFrames = 410;
+constexpr int kGameOverFadeFrames = 20;
+constexpr uint8_t kEndOfBallSound = 7;
+constexpr uint8_t kBonusSound = 1;
+constexpr uint8_t kStyleStill = 0;
+constexpr uint8_t kStyleBreakUp = 1;
+constexpr uint8_t kStyleSnake = 5;
+constexpr uint8_t kStyleSlideLeft = 8;
+constexpr int kMaxShownDigit = 9;
+constexpr int kBallCaptionDigit = 6;
+constexpr int kPlayerCaptionDigit = 8;
+constexpr int kBonusCaptionDigit = 13;
+constexpr int kBallCaptionCell = 40;
+constexpr int kPlayerCaptionCell = 48;
+constexpr int kMaxCaption = 64;
+
+void run(Hook hook, Engine& e) {
+  if (hook) hook(e);
+}
+
+char digit_char(int n) { return char('0' + (n > kMaxShownDigit ? kMaxShownDigit : n)); }
+
+// The formatted score in number_text, ready to be appended (it begins with a blank).
+std::string_view number_text(GameState& g, uint32_t value) {
+  gfx::format_score(value, g.number_text);
+  return std::string_view(g.number_text.data());
+}
+
+void append_number(Engine& e, uint32_t value, int row, int column) {
+  gfx::append_dots_large(e.gfx, number_text(e.g, value), message_at(row, column));
+}
+
+// Both pages show the flippers at rest and the bottom of the table.
+void settle_view(Engine& e) {
+  for (int page = 0; page < 2; ++page) {
+    wait_frame(e);
+    show_flippers(e, flipper_frame(kLeftFlipper, kFlipperRest));
+    show_flippers(e, flipper_frame(kRightFlipper, kFlipperRest));
+    flip_to_view_row(e, int16_t(e.g.view_limit - 120));
+  }
+}
+
+void count_bonus_lines(Engine& e) {
+  GameState& g = e.g;
+  for (const BonusLine& line : e.table.flow.bonus_lines) {
+    uint16_t& count = line.count(e);
+    if (count == 0) continue;
+    if (count > 99) count = 99;
+    std::array<char, kMaxCaption> caption{};
+    std::strncpy(caption.data(), line.caption, caption.size() - 1);
+    write_two_digits(&caption[line.count_at], count);
+    show_message(e, caption.data(), kFontMedium, kStyleBreakUp, message_at(140));
+    wait_frames(e, kBonusLineFrames);
+    g.bonus_total += line.value * count;
+  }
+  for (const ModeTotal& mode : e.table.flow.mode_totals) {
+    uint32_t& total = mode.total(e);
+    if (total == 0) continue;
+    show_message(e, mode.caption, kFontMedium, kStyleBreakUp, message_at(120));
+    g.bonus_total += total;
+    append_number(e, total, 160, 80);
+    wait_frames(e, kBonusLineFrames);
+    total = 0;
+  }
+}
+
+void pay_bonus(Engine& e) {
+  GameState& g = e.g;
+  const int multiplier = e.table.flow.bonus_multiplier ? e.table.flow.bonus_multiplier(e) : 1;
+  for (int k = multiplier; k >= 1; --k) {
+    char caption[] = "TOTAL BONUS X ";
+    caption[kBonusCaptionDigit] = digit_char(k);
+    show_message(e, caption, kFontLarge, kStyleBreakUp, message_at(120));
+    append_number(e, g.bonus_total, 160, 80);
+    add_to_score(g, g.bonus_total);
+    update_score_display(e, player_score(g));
+    play_sound_effect(e, kBonusSound);
+    wait_frames(e, kBonusPayFrames);
+  }
+  wait_frames(e, kBonusEndFrames);
+  g.bonus_total = 0;
+}
+
+void clear_bonus_counts(Engine& e) {
+  for (const BonusLine& line : e.table.flow.bonus_lines) line.count(e) = 0;
+}
+
+[[noreturn]] void game_over(Engine& e) {
+  save_live_player(e.g, e.table.flow.player_block_size);
+  gfx::clear_status_area(e.machine, e.gfx);
+  e.g.game_over = 1;
+  operator_menu(e, MenuEntry::kShutDown);
+  std::abort();  // the shutdown does not come back
+}
+
+// The next player, or the next ball of player 1, or the end of the game.
+void next_turn(Engine& e) {
+  GameState& g = e.g;
+  uint8_t incoming = uint8_t(g.current_player + 1);
+  if (g.current_player >= g.players) {
+    ++g.ball_number;
+    if (g.ball_number == g.balls_per_game + 1) game_over(e);
+    incoming = 1;
+  }
+  change_player(g, e.table.flow.player_block_size, incoming);
+}
+
+void settle_next_ball(Engine& e) {
+  wait_frame(e);
+  draw_status_line(e);
+  wait_frame(e);
+  e.g.score_at_ball_start = player_score(e.g);
+}
+
+// The game-over screen's frame wait; tables that flip the pages keep flipping.
+void game_over_frame(Engine& e) {
+  wait_frame(e);
+  if (e.table.flow.game_over_flips_pages) flip_to_view_row(e, e.g.view_row);
+}
+
+void wait_key_press_and_release(Engine& e) {
+  while (!scan::key_down(e.g.last_scan_code)) game_over_frame(e);
+  while (scan::key_down(e.g.last_scan_code)) game_over_frame(e);
+}
+
+}  // namespace
+
+void write_two_digits(char* at, unsigned n) {
+  if (n > 99) n = 99;
+  at[0] = n >= 10 ? char('0' + n / 10) : ' ';
+  at[1] = char('0' + n % 10);
+}
+
+void run_end_of_ball(Engine& e) {
+  if (e.table.flow.end_of_ball) {
+    e.table.flow.end_of_ball(e);
+  } else {
+    end_of_ball(e);
+  }
+}
+
+void end_of_ball(Engine& e) {
+  GameState& g = e.g;
+  const FlowTable& flow = e.table.flow;
+  g.balls.ball_level[0] = 0;
+  g.balls.ball_level[1] = 0;
+
+  if (flow.ball_save && !g.tilted && player_score(g) == g.score_at_ball_start) {
+    show_message(e, flow.ball_save, kFontMedium, kStyleSlideLeft, message_at(1));
+    settle_next_ball(e);
+    return;
+  }
+
+  play_sound_effect(e, kEndOfBallSound);
+  run(flow.per_ball_reset, e);
+  settle_view(e);
+
+  if (g.tilted) {
+    for (const ModeTotal& mode : flow.mode_totals) mode.total(e) = 0;
+    g.shoot_again_pending = 0;
+    g.tilted = 0;
+  } else {
+    count_bonus_lines(e);
+    pay_bonus(e);
+  }
+  clear_bonus_counts(e);
+
+  if (g.shoot_again_pending) {
+    g.shoot_again_pending = 0;
+    run(flow.shoot_again_used, e);
+    show_message(e, "SHOOT AGAIN", kFontLarge, kStyleBreakUp, message_at(160));
+    wait_frames_x8(e, 5);
+  } else {
+    next_turn(e);
+  }
+  settle_next_ball(e);
+}
+
+void draw_status_line(Engine& e) {
+  GameState& g = e.g;
+  if (g.message_hold != 0) return;
+  if (g.demo) {
+    show_message(e, "DEMO", kFontLarge, kStyleStill, message_at(e.table.flow.demo_caption_row));
+    return;
+  }
+  if (g.tilted) {
+    g.mode = 0;
+    return;
+  }
+  if (e.table.flow.status_line_clears) gfx::clear_status_area(e.machine, e.gfx);
+  char ball[] = "5BALL    ";
+  ball[kBallCaptionDigit] = digit_char(g.ball_number);
+  gfx::draw_panel_text(e.machine, e.gfx, ball, kBallCaptionCell);
+  char player[] = "3PLAYER       ";
+  player[kPlayerCaptionDigit] = digit_char(g.current_player);
+  gfx::draw_panel_text(e.machine, e.gfx, player, kPlayerCaptionCell);
+  update_score_display(e, player_score(g));
+}
+
+void run_tick_mode_timer(Engine& e) {
+  if (e.table.flow.tick_mode_timer) {
+    e.table.flow.tick_mode_timer(e);
+  } else {
+    tick_mode_timer(e);
+  }
+}
+
+void tick_mode_timer(Engine& e) {
+  GameState& g = e.g;
+  if (g.mode_seconds == 0) return;
+  if (++g.mode_frames < 60) return;
+  g.mode_frames = 0;
+  if (--g.mode_seconds == 0) {
+    run(e.table.flow.mode_end, e);
+    g.mode = 0;
+    return;
+  }
+  if (g.mode_seconds > 99) g.mode_seconds = 99;
+  const auto& names = e.table.flow.mode_names;
+  show_message(e, g.mode < names.size() ? names[g.mode] : "", kFontMedium, kStyleBreakUp,
+               message_at(1));
+  char seconds[3] = {};
+  write_two_digits(seconds, g.mode_seconds);
+  gfx::append_dots_large(e.gfx, seconds, message_at(15, 3));
+}
+
+void update_score_display(Engine& e, uint32_t score) {
+  if (!e.g.demo) gfx::draw_score(e.machine, e.gfx, score);
+}
+
+void show_game_over(Engine& e) {
+  GameState& g = e.g;
+  show_message(e, "GAME OVER", kFontLarge, kStyleSnake, message_at(90));
+  while (scan::key_down(g.last_scan_code)) game_over_frame(e);
+  for (int i = 0; i < kGameOverKeyFrames && !scan::key_down(g.last_scan_code); ++i) {
+    game_over_frame(e);
+  }
+  while (scan::key_down(g.last_scan_code)) game_over_frame(e);
+
+  show_message(e, e.table.flow.game_over_caption, kFontLarge, kStyleStill, message_at(70));
+  for (int p = 1; p <= g.players; ++p) {
+    const int row = 105 + 20 * (p - 1);
+    char player[] = "PLAYER 1";
+    player[7] = char('0' + p);
+    gfx::append_dots_medium(e.gfx, player, message_at(row, 40));
+    gfx::append_dots_medium(e.gfx, number_text(g, saved_score(g, p)), message_at(row, 148));
+  }
+  wait_key_press_and_release(e);
+  break_up_message(e);
+  for (int i = 0; i < kGameOverFadeFrames; ++i) game_over_frame(e);
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+// The live PlayerBlock as the engine and the rules reach it: the 32-bit score at byte 1, the
+// LampTable from byte 5, and the four players' save records.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/state.h"
+
+namespace engine {
+
+constexpr uint8_t kLampOn = 1;  // state 1: image A now (the state a flash returns to)
+
+inline uint32_t read_le32(const uint8_t* p) {
+  return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
+}
+
+inline void write_le32(uint8_t* p, uint32_t v) {
+  for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
+}
+
+inline uint32_t player_score(const GameState& g) { return read_le32(&g.player_block[kScoreAt]); }
+inline void set_player_score(GameState& g, uint32_t score) {
+  write_le32(&g.player_block[kScoreAt], score);
+}
+inline void add_to_score(GameState& g, uint32_t award) {
+  set_player_score(g, player_score(g) + award);
+}
+// A player's score as the save record holds it (player 1 to 4).
+inline uint32_t saved_score(const GameState& g, int player) {
+  return read_le32(&g.player_records[size_t(player - 1)][kScoreAt]);
+}
+
+// The live LampTable: byte 0 the scheduler counter, lamp n at index n, 0xFF after the last.
+inline std::span<uint8_t> live_lamps(GameState& g) {
+  return std::span<uint8_t>(g.player_block).subspan(kLampTableAt);
+}
+inline uint8_t& lamp_state(GameState& g, int lamp) { return live_lamps(g)[size_t(lamp)]; }
+
+// Lights a lamp for a number of frames, after which the main loop puts it back to state 1. A
+// flash still pending is put back to state 1 first, so that no lamp stays lit.
+void start_hit_lamp_flash(GameState& g, uint8_t lamp, uint8_t state, uint8_t frames);
+
+// The start of a game: every block (live and the four records) from the table's start block.
+void reset_player_blocks(GameState& g, std::span<const uint8_t> start_block);
+// Copies the live block into the current player's record.
+void save_live_player(GameState& g, int block_size);
+// The player change: save the outgoing player, load the incoming one, and mark the lamps shown
+// (states 5 and 6) to be drawn again.
+void change_player(GameState& g, int block_size, uint8_t incoming);
+
+}  // namespace engine
