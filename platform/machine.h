@@ -57,6 +57,9 @@ class Machine {
   // video window.
   uint8_t* ram(uint32_t linear, uint32_t size);
   static constexpr uint32_t kMemorySize = 1u << 20;
+  // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA.
+  void write_linear(uint32_t linear, const uint8_t* data, uint32_t size);
+  void read_linear(uint32_t linear, uint8_t* data, uint32_t size) const;
 
   // --- Far calls and interrupt vectors -------------------------------------------------------
   // A native entry point placed at a far address; calling that address runs it.
@@ -66,10 +69,14 @@ class Machine {
   FarPtr register_far(NativeFn fn);
   // Runs the entry at `at`. Nothing registered there: AL := 0xFF, reported once on stderr.
   void far_call(FarPtr at, Regs& regs);
+  bool has_far(FarPtr at) const;
   // The vector table lives in memory at 0000:0000 (offset word, segment word).
   FarPtr vector(uint8_t n) const;
   void set_vector(uint8_t n, FarPtr handler);
-  // Software interrupt (INT n): runs whatever the vector points at, with the flags pushed.
+  // Software interrupt (INT n): runs whatever the vector points at, with the flags pushed:
+  // interrupts are masked inside and the caller's flag is back on return (as IRET does).
+  // Hardware interrupts are delivered the same way, with a zeroed register file, only inside
+  // wait(), consume(), sti() and writes to the interrupt controller.
   void intr(uint8_t n, Regs& regs);
 
   // --- CPU flags -------------------------------------------------------------------------
@@ -78,10 +85,12 @@ class Machine {
   bool interrupts_enabled() const;
 
   // --- Time --------------------------------------------------------------------------------
-  Ticks now() const;
+  Ticks now() const { return now_; }
   // The one wait primitive every busy-wait polls through: delivers an interrupt that is
   // pending and allowed; otherwise advances the clock to the next hardware event and delivers
   // what became pending there. The caller re-tests its condition afterwards.
+  // Throws std::logic_error when no device will ever change state (a program waiting for
+  // nothing would hang for ever).
   void wait();
   // Declares CPU time spent by native code: advances the clock by `duration`, delivering the
   // interrupts that fall due on the way unless they are masked.
@@ -96,7 +105,7 @@ class Machine {
   Mixer& mixer();
   // The VGA card is attached by whoever builds the machine (the runtime does it); nullptr
   // before that.
-  Vga* vga();
+  Vga* vga() { return vga_; }
   void attach_vga(Vga& vga);
 
   // --- Displayed frames ---------------------------------------------------------------------
@@ -108,8 +117,16 @@ class Machine {
   void add_frame_observer(FrameObserver observer);
 
  private:
+  bool deliver_pending();
+  Ticks next_event() const;
+  void advance_to(Ticks t);
+
   struct Impl;
   std::unique_ptr<Impl> impl_;
+  uint8_t* memory_;     // kMemorySize bytes, owned by impl_
+  Vga* vga_ = nullptr;  // not owned
+  Ticks now_ = 0;
+  bool interrupts_ = true;
 };
 
 }  // namespace pc

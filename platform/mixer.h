@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "platform/ticks.h"
@@ -24,16 +25,19 @@ class Mixer {
  public:
   Mixer();
   ~Mixer();
+  Mixer(const Mixer&) = delete;
+  Mixer& operator=(const Mixer&) = delete;
   void add_source(AudioSource& source);
   void remove_source(AudioSource& source);
   // PC speaker: the tone in force from time `at` on; frequency 0 = silent.
   void speaker_tone(Ticks at, double frequency_hz);
-  // Appends the samples from the last rendered point up to virtual time `until`.
+  // Appends the samples from the last rendered point up to virtual time `until`: sample n
+  // stands for virtual time n * kPitHz / kSampleRate.
   void render_until(Ticks until, std::vector<int16_t>& stereo_out);
 
  private:
   struct Impl;
-  Impl* impl_;
+  std::unique_ptr<Impl> impl_;
 };
 
 }  // namespace pc

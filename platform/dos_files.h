@@ -1,0 +1,79 @@
+// DOS file handles over the files of one host directory, the DOS current directory. Names are
+// DOS names: an optional drive, components split by '\' or '/', each cut to 8.3 and matched
+// against the host names without regard to case. Nothing outside the directory can be named:
+// "..", and links leading out, are refused. New files are created with lower-case names.
+// A host file without write permission is a read-only file, whoever runs the program.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace pc {
+
+namespace dos_error {
+constexpr uint16_t kBadFunction = 1;
+constexpr uint16_t kFileNotFound = 2;
+constexpr uint16_t kPathNotFound = 3;
+constexpr uint16_t kTooManyOpenFiles = 4;
+constexpr uint16_t kAccessDenied = 5;
+constexpr uint16_t kBadHandle = 6;
+constexpr uint16_t kBadAccessCode = 12;
+constexpr uint16_t kSeekError = 25;
+}  // namespace dos_error
+
+class DosFiles {
+ public:
+  // A call's outcome: ok with a value (handle, byte count, position) or a DOS error code.
+  struct Result {
+    bool ok;
+    uint32_t value;  // the error code when !ok
+  };
+  static constexpr int kHandles = 20;
+
+  // `console` receives what is written to handle 1 (stdout); handle 2 goes to stderr.
+  explicit DosFiles(std::function<void(std::string_view)> console);
+  ~DosFiles();
+  DosFiles(const DosFiles&) = delete;
+  DosFiles& operator=(const DosFiles&) = delete;
+
+  void set_directory(std::filesystem::path dir) { dir_ = std::move(dir); }
+  const std::filesystem::path& directory() const { return dir_; }
+  void set_console(std::function<void(std::string_view)> console) { console_ = std::move(console); }
+  void write_console(std::string_view text) { console_(text); }
+
+  Result open(std::string_view name, uint8_t mode);          // 3Dh
+  Result create(std::string_view name, uint16_t attributes);  // 3Ch
+  Result close(uint16_t handle);                             // 3Eh
+  Result read(uint16_t handle, uint8_t* data, uint16_t size);  // 3Fh
+  Result write(uint16_t handle, const uint8_t* data, uint16_t size);  // 40h; size 0 truncates
+  Result seek(uint16_t handle, uint8_t origin, int32_t offset);  // 42h
+
+  // The host path a DOS name stands for: an existing entry, or (for creation) the new lower-case
+  // name in an existing directory. Error: kFileNotFound, kPathNotFound or kAccessDenied.
+  struct Resolved {
+    std::filesystem::path path;
+    bool exists;
+  };
+  std::optional<Resolved> resolve(std::string_view name, uint16_t* error) const;
+
+ private:
+  enum class Kind { Closed, File, Console, Error, Null };
+  struct Handle {
+    Kind kind = Kind::Closed;
+    int fd = -1;
+    uint8_t access = 2;  // 0 read, 1 write, 2 both
+  };
+  Result install(int fd, uint8_t access);
+  Handle* handle(uint16_t n);
+
+  std::filesystem::path dir_ = ".";
+  std::function<void(std::string_view)> console_;
+  std::vector<Handle> handles_;
+};
+
+}  // namespace pc

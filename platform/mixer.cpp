@@ -1,0 +1,78 @@
+#include "platform/mixer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <deque>
+
+namespace pc {
+namespace {
+
+constexpr float kSpeakerLevel = 0.3f;
+// One-pole low-pass on the speaker: rounds the square wave's edges so that tone changes and
+// switching on and off do not click.
+constexpr float kSmoothing = 0.55f;
+
+struct Tone {
+  Ticks at;
+  double frequency;
+};
+
+Ticks time_of_sample(uint64_t n) { return n * kPitHz / kSampleRate; }
+
+}  // namespace
+
+struct Mixer::Impl {
+  std::vector<AudioSource*> sources;
+  std::deque<Tone> tones;
+  double frequency = 0;
+  double phase = 0;
+  float level = 0;
+  uint64_t rendered = 0;  // samples so far
+  std::vector<float> mix;
+};
+
+Mixer::Mixer() : impl_(std::make_unique<Impl>()) {}
+Mixer::~Mixer() = default;
+
+void Mixer::add_source(AudioSource& source) { impl_->sources.push_back(&source); }
+
+void Mixer::remove_source(AudioSource& source) {
+  auto& s = impl_->sources;
+  s.erase(std::remove(s.begin(), s.end(), &source), s.end());
+}
+
+void Mixer::speaker_tone(Ticks at, double frequency_hz) { impl_->tones.push_back({at, frequency_hz}); }
+
+void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
+  Impl& m = *impl_;
+  const uint64_t end = until * kSampleRate / kPitHz;
+  if (end <= m.rendered) return;
+  const int frames = int(end - m.rendered);
+  m.mix.assign(size_t(frames) * 2, 0.0f);
+  for (AudioSource* source : m.sources) {
+    std::vector<float> part(size_t(frames) * 2, 0.0f);
+    source->render(time_of_sample(m.rendered), part.data(), frames);
+    for (size_t i = 0; i < part.size(); ++i) m.mix[i] += part[i];
+  }
+  for (int i = 0; i < frames; ++i) {
+    const Ticks t = time_of_sample(m.rendered + uint64_t(i));
+    while (!m.tones.empty() && m.tones.front().at <= t) {
+      m.frequency = m.tones.front().frequency;
+      m.tones.pop_front();
+    }
+    float target = 0;
+    if (m.frequency > 0) {
+      m.phase += m.frequency / kSampleRate;
+      m.phase -= std::floor(m.phase);
+      target = m.phase < 0.5 ? kSpeakerLevel : -kSpeakerLevel;
+    }
+    m.level += (target - m.level) * kSmoothing;
+    m.mix[size_t(i) * 2] += m.level;
+    m.mix[size_t(i) * 2 + 1] += m.level;
+  }
+  m.rendered = end;
+  stereo_out.reserve(stereo_out.size() + m.mix.size());
+  for (float v : m.mix) stereo_out.push_back(int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+}
+
+}  // namespace pc

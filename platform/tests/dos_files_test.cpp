@@ -1,0 +1,250 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/dos.h"
+#include "platform/tests/dos_test_support.h"
+
+namespace pc {
+namespace {
+
+namespace fs = std::filesystem;
+using test::dos;
+using test::put_string;
+
+class DosFilesTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("dos_files_" + std::to_string(::getpid()) + "_" +
+                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::remove_all(dir_);
+    fs::create_directories(dir_ / "sub");
+    write_file("DATA.BIN", "0123456789");
+    write_file("sub/inner.txt", "inner");
+    write_file("locked.pin", "ro");
+    fs::permissions(dir_ / "locked.pin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    m_.dos().set_directory(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  void write_file(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  std::string read_file(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+  }
+  Regs open(const std::string& name, uint8_t mode) {
+    Regs r;
+    r.dx = put_string(m_, 0, name);
+    return dos(m_, uint16_t(0x3D00 | mode), r);
+  }
+  Regs create(const std::string& name) {
+    Regs r;
+    r.dx = put_string(m_, 0, name);
+    return dos(m_, 0x3C00, r);
+  }
+  Regs read(uint16_t handle, uint16_t count) {
+    Regs r;
+    r.bx = handle;
+    r.cx = count;
+    r.dx = 0x100;
+    return dos(m_, 0x3F00, r);
+  }
+  Regs write(uint16_t handle, const std::string& text) {
+    Regs r;
+    r.bx = handle;
+    r.cx = uint16_t(text.size());
+    r.dx = put_string(m_, 0x200, text);
+    return dos(m_, 0x4000, r);
+  }
+  Regs close(uint16_t handle) {
+    Regs r;
+    r.bx = handle;
+    return dos(m_, 0x3E00, r);
+  }
+  std::string memory(uint16_t offset, size_t n) {
+    std::string s;
+    for (size_t i = 0; i < n; ++i) s += char(m_.peek(test::kDataSegment, uint16_t(offset + i)));
+    return s;
+  }
+
+  fs::path dir_;
+  Machine m_;
+};
+
+TEST_F(DosFilesTest, OpenReadSeekAndShortRead) {
+  const Regs o = open("c:data.bin", 0);
+  ASSERT_FALSE(o.cf);
+  const uint16_t h = o.ax;
+  Regs r = read(h, 4);
+  EXPECT_FALSE(r.cf);
+  EXPECT_EQ(r.ax, 4);
+  EXPECT_EQ(memory(0x100, 4), "0123");
+  Regs s;
+  s.bx = h;
+  s.cx = 0xFFFF;  // -3 from the end
+  s.dx = 0xFFFD;
+  s = dos(m_, 0x4202, s);
+  EXPECT_FALSE(s.cf);
+  EXPECT_EQ(s.dx << 16 | s.ax, 7);
+  r = read(h, 100);  // asks for more than is left
+  EXPECT_FALSE(r.cf);
+  EXPECT_EQ(r.ax, 3);
+  EXPECT_EQ(memory(0x100, 3), "789");
+  EXPECT_EQ(read(h, 10).ax, 0);
+  EXPECT_FALSE(close(h).cf);
+  const Regs again = close(h);
+  EXPECT_TRUE(again.cf);
+  EXPECT_EQ(again.ax, 6);
+}
+
+TEST_F(DosFilesTest, NamesAreMatchedAsDosNames) {
+  EXPECT_FALSE(open("Data.Bin", 0).cf);
+  EXPECT_FALSE(open("SUB\\INNER.TXT", 0).cf);
+  EXPECT_FALSE(open("sub/inner.txt", 0).cf);
+  EXPECT_FALSE(open("\\sub\\.\\inner.txt", 0).cf);
+  EXPECT_FALSE(open("DATA.BINARY", 0).cf);  // cut to 8.3 as DOS does
+}
+
+TEST_F(DosFilesTest, ErrorsAsDosGivesThem) {
+  struct Case {
+    const char* name;
+    uint8_t mode;
+    uint16_t error;
+  };
+  const Case cases[] = {
+      {"missing.txt", 0, 2},
+      {"nodir\\data.bin", 0, 3},
+      {"locked.pin", 1, 5},  // read-only file opened for writing
+      {"locked.pin", 2, 5},
+      {"sub", 0, 5},         // a directory
+      {"data.bin", 3, 12},   // no such access mode
+      {"..\\data.bin", 0, 3},
+      {"sub\\..\\..\\x", 0, 3},
+      {"*.*", 0, 2},
+  };
+  for (const Case& c : cases) {
+    const Regs r = open(c.name, c.mode);
+    EXPECT_TRUE(r.cf) << c.name;
+    EXPECT_EQ(r.ax, c.error) << c.name;
+  }
+  EXPECT_FALSE(open("locked.pin", 0).cf);
+}
+
+TEST_F(DosFilesTest, AccessModeLimitsTheHandle) {
+  const uint16_t ro = open("data.bin", 0).ax;
+  Regs w = write(ro, "x");
+  EXPECT_TRUE(w.cf);
+  EXPECT_EQ(w.ax, 5);
+  const uint16_t wo = open("data.bin", 1).ax;
+  Regs r = read(wo, 1);
+  EXPECT_TRUE(r.cf);
+  EXPECT_EQ(r.ax, 5);
+}
+
+TEST_F(DosFilesTest, CreateReplacesAnExistingFileAndWrites) {
+  Regs c = create("DATA.BIN");
+  ASSERT_FALSE(c.cf);
+  EXPECT_EQ(write(c.ax, "new").ax, 3);
+  close(c.ax);
+  EXPECT_EQ(read_file("DATA.BIN"), "new");
+
+  c = create("SCREEN.PCX");  // a new file gets a lower-case host name
+  ASSERT_FALSE(c.cf);
+  close(c.ax);
+  EXPECT_TRUE(fs::exists(dir_ / "screen.pcx"));
+
+  const Regs locked = create("locked.pin");
+  EXPECT_TRUE(locked.cf);
+  EXPECT_EQ(locked.ax, 5);
+  const Regs outside = create("..\\escape.txt");
+  EXPECT_TRUE(outside.cf);
+  EXPECT_FALSE(fs::exists(dir_.parent_path() / "escape.txt"));
+}
+
+TEST_F(DosFilesTest, LinksLeadingOutsideAreRefused) {
+  fs::create_directory_symlink(dir_.parent_path(), dir_ / "up");
+  const Regs r = create("up\\escape.txt");
+  EXPECT_TRUE(r.cf);
+  EXPECT_EQ(r.ax, 5);
+  EXPECT_FALSE(fs::exists(dir_.parent_path() / "escape.txt"));
+}
+
+TEST_F(DosFilesTest, WriteOfNothingTruncates) {
+  const uint16_t h = open("data.bin", 2).ax;
+  Regs s;
+  s.bx = h;
+  s.dx = 4;
+  dos(m_, 0x4200, s);
+  EXPECT_FALSE(write(h, "").cf);
+  close(h);
+  EXPECT_EQ(read_file("DATA.BIN"), "0123");
+}
+
+TEST_F(DosFilesTest, TooManyOpenFiles) {
+  Regs last;
+  for (int i = 0; i < DosFiles::kHandles; ++i) last = open("data.bin", 0);
+  EXPECT_TRUE(last.cf);
+  EXPECT_EQ(last.ax, 4);
+}
+
+TEST(DosConsole, DollarStringAndHandleOneGoToTheConsole) {
+  Machine m;
+  std::string out;
+  m.dos().set_console([&](std::string_view s) { out += s; });
+  Regs r;
+  r.dx = put_string(m, 0, "Music not connected$ignored");
+  dos(m, 0x0900, r);
+  r.dx = put_string(m, 0x40, "!\r\n");
+  r.bx = 1;
+  r.cx = 3;
+  dos(m, 0x4000, r);
+  EXPECT_EQ(out, "Music not connected!\r\n");
+}
+
+TEST(DosExit, FunctionFourCThrowsTheCode) {
+  Machine m;
+  for (int code : {0, 1, 124, 255}) {
+    try {
+      dos(m, uint16_t(0x4C00 | code));
+      FAIL() << "no exit";
+    } catch (const ProgramExit& e) {
+      EXPECT_EQ(e.code, code);
+    }
+  }
+}
+
+TEST(DosVectors, SetAndGet) {
+  Machine m;
+  Regs r;
+  r.ds = 0x1234;
+  r.dx = 0x5678;
+  dos(m, 0x2509, r);
+  EXPECT_EQ(m.vector(9), (FarPtr{0x1234, 0x5678}));
+  const Regs g = dos(m, 0x3509);
+  EXPECT_EQ(g.es, 0x1234);
+  EXPECT_EQ(g.bx, 0x5678);
+}
+
+TEST(DosProgram, TailInThePspAndItsLimit) {
+  Machine m;
+  const uint16_t psp = m.dos().load_program(" 1ABC");
+  EXPECT_EQ(m.peek(psp, 0x80), 5);
+  EXPECT_EQ(m.peek(psp, 0x81), ' ');
+  EXPECT_EQ(m.peek(psp, 0x85), 'C');
+  EXPECT_EQ(m.peek(psp, 0x86), 0x0D);
+  EXPECT_EQ(dos(m, 0x6200).bx, psp);
+
+  Machine full;
+  EXPECT_NO_THROW(full.dos().load_program(std::string(126, 'x')));
+  EXPECT_EQ(full.peek(full.dos().psp_segment(), 0xFF), 0x0D);
+  Machine over;
+  EXPECT_THROW(over.dos().load_program(std::string(127, 'x')), std::length_error);
+}
+
+}  // namespace
+}  // namespace pc
