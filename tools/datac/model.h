@@ -1,0 +1,149 @@
+// Everything one data description defines, after its drawing has been carried out.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "canvas.h"
+#include "pixel_list.h"
+#include "sprite_codec.h"
+
+namespace datac {
+
+constexpr int kPictureWidth = 320;
+constexpr int kPictureHeight = 400;
+constexpr int kSpeakerEffects = 25;
+
+struct ColourRange {
+  int first = 0;
+  int last = -1;
+  bool contains(int c) const { return c >= first && c <= last; }
+};
+
+bool in_any(const std::vector<ColourRange>& ranges, int c);
+
+struct Sprite {
+  std::string name;
+  SpriteForm form = SpriteForm::planar;
+  int x = 0, y = 0;
+  Canvas image;
+  bool same = false;  // must equal the finished picture at its place
+  std::string where;
+};
+
+struct Lamp {
+  int number = 0;
+  std::string image_a, image_b;
+  Point at;
+  bool panel = false;  // deliberately placed on the score panel (y 4 or less)
+  std::string where;
+};
+
+struct PixelList {
+  std::string name;
+  Half half = Half::lower;
+  std::vector<Point> points;
+  std::string where;
+};
+
+struct PointerList {
+  std::string name;
+  bool of_sprites = true;  // else of pixel lists
+  std::vector<std::string> items;  // "null" for an empty sprite slot
+};
+
+struct NumberArray {
+  enum class Type { u8, u16, i16 };
+  std::string name;
+  Type type = Type::u8;
+  std::vector<int> values;
+};
+
+struct SpeakerList {
+  int effect = 0;
+  std::vector<int> divisors;
+  int runs_into = -1;  // effect whose list follows in storage, -1 when ended by 0xFFFF
+  std::string where;
+};
+
+struct NamedBytes {
+  std::string name;
+  std::vector<uint8_t> bytes;
+};
+
+struct LevelBands {
+  bool declared = false;
+  std::string where;
+  std::vector<ColourRange> solid, kicker, overlay, trigger;
+};
+
+struct Feature {
+  enum class Kind { at, fill, line, bounds };
+  std::string name;
+  int colour = 0;
+  Kind kind = Kind::at;
+  std::vector<Point> points;  // at: the pixels; fill, line, bounds: two corners or ends
+  int count = -1;             // pixels of the colour in the feature's area, -1 unchecked
+  bool open = false;          // the colour may also occur outside its features
+  std::string where;
+};
+
+struct Confine {
+  ColourRange range;
+  std::vector<std::pair<Point, Point>> rects;
+  std::string where;
+};
+
+struct RangeRule {
+  ColourRange range;
+  std::string where;
+};
+
+struct WallCheck {
+  int level = 0;  // 0 table, 1 ramp
+  std::string where;
+};
+
+struct Model {
+  // Palette and colour names.
+  std::map<std::string, int> colour_names;
+  std::vector<std::string> colour_order;
+  std::array<std::array<uint8_t, 3>, 256> palette{};
+  bool has_palette = false;
+
+  bool has_picture = false;
+  Canvas picture;
+  std::map<std::string, Canvas> snapshots;
+
+  std::vector<Sprite> sprites;
+  std::map<std::string, size_t> sprite_index;
+  int sprite_lamps = 0;
+  std::vector<Lamp> lamps;
+
+  std::vector<PixelList> pixel_lists;
+  std::map<std::string, size_t> pixel_list_index;
+  std::vector<PointerList> pointer_lists;
+  std::vector<NumberArray> arrays;
+  std::vector<NamedBytes> byte_blocks;  // fonts and palette-flipper lists
+  std::vector<SpeakerList> speaker;
+
+  // Checks.
+  LevelBands bands[2];
+  ColourRange flipper_art{211, 230};
+  int flipper_art_cleared_to = 42;
+  std::vector<RangeRule> allowed;
+  std::vector<Feature> features;
+  std::vector<Confine> confines;
+  std::vector<RangeRule> forbidden;
+  std::vector<WallCheck> wall_checks;
+
+  const Sprite* find_sprite(const std::string& name) const {
+    auto it = sprite_index.find(name);
+    return it == sprite_index.end() ? nullptr : &sprites[it->second];
+  }
+};
+
+}  // namespace datac
