@@ -18,6 +18,8 @@ TEST(BounceNormal, ComesFromTheSpanOfTheHits) {
       {{12, 11, 10}, 11, 34},
       {{30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20}, 25, 48},
       {{40, 3}, 45, 20},
+      {{25, 1}, 13, 36},  // a span of 24 is still the short way round
+      {{26, 1}, 37, 12},
       {{48, 47, 2, 1}, 48, 23},  // wraps through 48/1
       {{36}, 36, 11},
   };
@@ -87,7 +89,8 @@ struct FlipperKickCase {
   int16_t position;
   uint8_t first_round;
   std::vector<int> hits;
-  int vx, vy;  // afterwards, from (0, 300)
+  int vx, vy;  // afterwards, from (0, vy0)
+  int vy0 = 300;
 };
 
 TEST(BounceBall, RisingFlipperKicksAndLifts) {
@@ -97,6 +100,10 @@ TEST(BounceBall, RisingFlipperKicksAndLifts) {
       {"right top at 8", 2, 8, 0, {40, 39, 38, 37, 36, 35, 34, 33}, -16, -276},
       {"left top at 0", 1, 0, 0, {40, 39, 38, 37, 36, 35, 34, 33}, -12, -288},
       {"top, later pass", 1, 8, 1, {40, 39, 38, 37, 36, 35, 34, 33}, 0, 300},
+      {"top stops a fall of 40", 1, 8, 0, {40, 39, 38, 37, 36, 35, 34, 33}, 16, -276, 40},
+      {"top keeps a fall of 39", 1, 8, 0, {40, 39, 38, 37, 36, 35, 34, 33}, 16, -237, 39},
+      {"face stops a fall of 30", 1, 5, 0, {12, 11, 10}, 56, -175, 30},
+      {"face keeps a fall of 29", 1, 5, 0, {12, 11, 10}, 56, -146, 29},
       {"face entry 10", 1, 5, 0, {12, 11, 10}, 56, -175},
       {"face, later pass", 1, 5, 1, {12, 11, 10}, 56, -175},
       {"face entry 5", 2, 5, 0, {6}, 56, -175},
@@ -106,7 +113,7 @@ TEST(BounceBall, RisingFlipperKicksAndLifts) {
   for (const FlipperKickCase& c : cases) {
     SCOPED_TRACE(c.what);
     PhysicsFixture f;
-    f.place_ball(0, 100, 350, 0, 300);
+    f.place_ball(0, 100, 350, 0, c.vy0);
     f.set_hits(c.hits);
     f.state.substep.flipper_hit = c.flipper_hit;
     f.state.substep.first_round = c.first_round;

@@ -95,7 +95,9 @@ TEST(Substep, RowsFrom384DownAreNotProbed) {
   f.paint(0, 300, kPictureWidth, 100, kWall);
   f.place_ball(0, 100, 384, 0, 300);
   physics_substep(f.state, f.table);
+  EXPECT_EQ(f.state.balls.ball_x[0], 100);
   EXPECT_EQ(f.state.balls.ball_y[0], 386);
+  EXPECT_EQ(f.state.balls.ball_vx[0], 0);
   EXPECT_EQ(f.state.balls.ball_vy[0], 300);
 }
 
@@ -240,6 +242,7 @@ TEST(Substep, OnlyTheFirstBounceOfASubstepDeflects) {
   f.place_ball(0, 50, 200, 0, 300);
   f.place_ball(1, 150, 200, 0, 300);
   f.state.balls.ball_y_acc = {-300, -300};
+  f.state.substep.first_round = 1;  // as the previous substep left it
   physics_substep(f.state, f.table);
   EXPECT_EQ(f.state.balls.ball_vy[0], -100);
   EXPECT_EQ(f.state.balls.ball_y[0], 199);
@@ -251,9 +254,11 @@ TEST(Substep, SlotsMovedPerTable) {
   for (int table : {1, 3}) {
     PhysicsFixture f(table);
     for (int slot = 0; slot < kBallSlots; ++slot) f.place_ball(slot, 20 + 60 * slot, 100, 128, 0);
+    f.state.balls.ball_active[1] = 0;
     physics_substep(f.state, f.table);
     EXPECT_EQ(f.state.balls.ball_x[3], table == 3 ? 200 : 201) << table;
     EXPECT_EQ(f.state.balls.ball_x[2], 141) << table;
+    EXPECT_EQ(f.state.balls.ball_x[1], 80) << table;  // inactive slots stay put
   }
 }
 
@@ -293,6 +298,7 @@ TEST(Substep, HardWallHitPostsTheWallSound) {
       {4, -600, kNoSound, nine, 3},      {7, -600, kNoSound, nine, 3},
       {1, -600, kNoSound, nine, kNoSound}, {4, -500, kNoSound, nine, kNoSound},
       {4, -600, 7, nine, 7},             {4, -600, kNoSound, {9, 10, 11, 12, 14, 15, 16}, kNoSound},
+      {4, -600, kNoSound, {7, 8, 9, 10, 11, 12, 14, 15, 16}, kNoSound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
