@@ -12,6 +12,7 @@ namespace engine {
 namespace {
 
 constexpr int kPictureWidth = 320;
+constexpr int kPictureRows = 400;
 constexpr int kSpriteHeader = 4;  // width and height words of the short form
 
 bool on_ramp(const GameState& g) { return g.current_ball_level == 1; }
@@ -30,7 +31,8 @@ void draw_ball_with_overlay(Engine& e) {
 
   uint8_t cooldown = g.trigger_cooldown;
   const int x0 = g.cur_x, y0 = g.cur_y;
-  for (int r = 0; r < kBallHeight && y0 + r <= t.last_scanned_row; ++r) {
+  const int last_row = std::min<int>(t.last_scanned_row, kPictureRows - 1);
+  for (int r = 0; r < kBallHeight && y0 + r <= last_row; ++r) {
     const int y = y0 + r;
     if (y < 0) continue;
     for (int k = 0; k < kBallWidth; ++k) {

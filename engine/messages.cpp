@@ -128,7 +128,7 @@ void motion_step(Engine& e) {
   const MessageTimings& t = e.table.effects.message;
   const auto counted = [&g] { return ++g.message_frame; };
   switch (g.message_style) {
-    case 1: {
+    case style::kBreakUp: {
       const int f = counted();
       if (f < t.break_up_start) break;
       if (f == t.break_up_start) {
@@ -139,43 +139,43 @@ void motion_step(Engine& e) {
       break_up_step(g);
       break;
     }
-    case 2: {
+    case style::kWaveLeft: {
       const int f = counted();
       if (f >= 100) ripple(g, kWaveLeft, 1, kLeftEdge);
       if (f > 800) g.message_frame = -1;
       break;
     }
-    case 3:
+    case style::kFlag:
       ripple(g, kFlag, 7, kNeverDies);
       break;
-    case 4: {
+    case style::kDrop: {
       const int f = counted();
       if (f >= 50) ripple(g, kDrop, 1, [](uint16_t dot) { return dot >= 49600; });
       if (f >= 650) g.message_frame = -1;
       break;
     }
-    case 5: {
+    case style::kSnake: {
       const int f = counted();
       if (f == 350) g.message_level = 62;
       if (f >= 350) fade_step(e);
       if (f >= 30) ripple(g, kSnake, 1, kLeftEdge);
       break;
     }
-    case 6: {
+    case style::kHold: {
       const int f = counted();
       if (f == t.hold_fade_start) g.message_level = 63;
       if (f >= t.hold_fade_start) fade_step(e);
       break;
     }
-    case 7:
+    case style::kSmallFlag:
       ripple(g, kFlag, 4, kNeverDies);
       break;
-    case 8:
-    case 9: {
+    case style::kSlideLeft:
+    case style::kSlideRight: {
       const int f = counted();
       if (f == t.slide_start + 1) play_effect(e, t.slide_sound);
       if (f >= t.slide_start && f <= t.slide_start + kSlideFrames) {
-        if (g.message_style == 8)
+        if (g.message_style == style::kSlideLeft)
           move_live_dots(g, -4, [](uint16_t dot) { return column_of(dot) <= 5; });
         else
           move_live_dots(g, 4, [](uint16_t dot) { return column_of(dot) >= 315; });
@@ -183,7 +183,7 @@ void motion_step(Engine& e) {
       if (f > t.slide_start + kSlideFrames) g.message_frame = -1;
       break;
     }
-    case 10: {
+    case style::kFountain: {
       const int f = counted();
       if (f < t.fountain_start) break;
       if (f == t.fountain_start) {
@@ -196,7 +196,7 @@ void motion_step(Engine& e) {
       fountain_step(g);
       break;
     }
-    case 11: {
+    case style::kRise: {
       const int f = counted();
       if (f == t.rise_start + 1) play_effect(e, t.rise_sound);
       if (f >= t.rise_start && f <= t.rise_start + kRiseFrames)
@@ -232,13 +232,13 @@ void draw_dots(pc::Machine& m, GameState& g, SaveList& list) {
 
 }  // namespace
 
-void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t style, uint16_t start) {
+void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t effect_style, uint16_t start) {
   GameState& g = e.g;
   const EffectsTable& t = e.table.effects;
   if (t.demo_caption_replaces_messages && g.demo) {
     text = "DEMO";
     font = kFontLarge;
-    style = 0;
+    effect_style = style::kStill;
     start = message_at(180);
   }
   text = text.substr(0, text.find('\0'));
@@ -251,7 +251,7 @@ void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t style,
     start = uint16_t(start + (kRowPixels - width) / 2 + 1);
   }
   g.message_phase = 0;
-  g.message_style = style;
+  g.message_style = effect_style;
   const std::span<uint16_t> dots(g.message_dots);
   switch (font) {
     case kFontMedium: gfx::text_to_dots_medium(e.gfx, text, start, dots); break;
@@ -283,7 +283,7 @@ void restore_message_dots(Engine& e) { put_back(e.machine, e.g, page_index(e.g))
 void end_message(Engine& e) { e.g.message_frame = -1; }
 
 void break_up_message(Engine& e) {
-  e.g.message_style = 1;
+  e.g.message_style = style::kBreakUp;
   e.g.message_level = 63;
   e.g.message_frame = 500;
 }

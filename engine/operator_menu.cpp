@@ -49,7 +49,7 @@ void serve_test_ball(GameState& g) {
 }  // namespace
 
 void edit_physics_params(Engine& e) {
-  show_message(e, "ENTER PARAMS THEN PRESS ESC", kFontMedium, 0, message_at(160));
+  show_message(e, "ENTER PARAMS THEN PRESS ESC", kFontMedium, style::kStill, message_at(160));
   for (uint16_t& param : e.g.params) {
     const int tens = await_digit(e);
     if (tens == kNoDigit) break;
@@ -65,7 +65,7 @@ void operator_menu(Engine& e, MenuEntry entry) {
   const EffectsTable& t = e.table.effects;
   if (entry == MenuEntry::kShutDown || g.game_over || g.demo) shutdown(e);
 
-  show_message(e, "QUIT? [Y/N]", kFontLarge, 3, message_at(t.quit_prompt_row));
+  show_message(e, "QUIT? [Y/N]", kFontLarge, style::kFlag, message_at(t.quit_prompt_row));
   for (;;) {
     wait_frame(e);
     switch (g.last_scan_code) {

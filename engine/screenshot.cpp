@@ -7,6 +7,7 @@
 #include "engine/pcx_writer.h"
 #include "engine/shutdown.h"
 #include "engine/sound.h"
+#include "engine/start_up.h"
 #include "engine/state.h"
 #include "graphics/graphics.h"
 #include "platform/machine.h"
@@ -78,7 +79,7 @@ void save_screenshot_and_exit(Engine& e) {
   remove_interrupt_handlers(e);
   if (!write_screenshot(e)) std::fprintf(stderr, "%s could not be written\n", kFileName);
   restore_video_mode(e);
-  exit_to_dos(e);
+  dos_exit(e, 0);
 }
 
 }  // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/palette_fade.h"
 #include "engine/player_block.h"
 #include "engine/sound.h"
+#include "engine/start_up.h"
 #include "engine/state.h"
 #include "engine/table_profile.h"
 #include "platform/machine.h"
@@ -15,13 +16,6 @@ void restore_video_mode(Engine& e) {
   pc::Regs r;
   r.ax = e.g.saved_video_mode;  // AH 00h: set mode
   e.machine.intr(0x10, r);
-}
-
-void exit_to_dos(Engine& e, uint8_t code) {
-  pc::Regs r;
-  r.ax = uint16_t(0x4C00 | code);
-  e.machine.intr(0x21, r);
-  throw pc::ProgramExit{code};  // DOS does not come back
 }
 
 void write_score_mailbox(Engine& e) {
@@ -46,7 +40,7 @@ void shutdown(Engine& e) {
   remove_interrupt_handlers(e);
   save_live_player(e.g, e.table.flow.player_block_size);
   if (e.g.driver_present) write_score_mailbox(e);
-  exit_to_dos(e);
+  dos_exit(e, 0);
 }
 
 }  // namespace engine

@@ -2,8 +2,6 @@
 // interrupt vectors, save the live player, hand the scores to the launcher and exit with 0.
 #pragma once
 
-#include <cstdint>
-
 #include "engine/context.h"
 
 namespace engine {
@@ -16,7 +14,5 @@ void write_score_mailbox(Engine& e);
 
 // The BIOS video mode found at start.
 void restore_video_mode(Engine& e);
-// DOS function 4Ch.
-[[noreturn]] void exit_to_dos(Engine& e, uint8_t code = 0);
 
 }  // namespace engine
