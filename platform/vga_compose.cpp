@@ -36,7 +36,7 @@ void Vga::compose(Frame& frame) const {
     return;
   }
   const int repeat = ((crtc_[0x09] & 0x1F) + 1) * ((crtc_[0x09] & 0x80) ? 2 : 1);
-  const int lines = geometry_.display_lines;
+  const int lines = geometry_from_registers().display_lines;
   const int chars = crtc_[0x01] + 1;
   frame.width = chars * 4;
   frame.height = lines / repeat;
