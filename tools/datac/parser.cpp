@@ -368,12 +368,14 @@ class Parser {
     std::string t = l.trimmed();
     if (t.empty() || t[0] == '#') return;
     if (t[0] == '|') {
+      // A row is written "| " and its pixels; the blank after the bar is not a pixel.
+      const size_t first = t.size() > 1 && t[1] == ' ' ? 2 : 1;
       Canvas& c = canvas();
-      for (size_t i = 1; i < t.size(); ++i) {
+      for (size_t i = first; i < t.size(); ++i) {
         auto it = bitmap_->keys.find(t[i]);
         if (it == bitmap_->keys.end()) fail(std::string("bitmap character '") + t[i] + "' has no key");
         if (it->second != kTransparent)
-          c.paint(bitmap_->origin.x + int(i) - 1, bitmap_->origin.y + bitmap_->row, it->second);
+          c.paint(bitmap_->origin.x + int(i - first), bitmap_->origin.y + bitmap_->row, it->second);
       }
       ++bitmap_->row;
       return;
