@@ -33,6 +33,9 @@ void wait_for_retrace_end(Engine& e) {
 
 void wait_frame(Engine& e) {
   e.g.waiting_for_frame = 1;
+  // The caller's work since the last frame: a wait that follows one ending at the start of a
+  // retrace does not take the same retrace again.
+  e.machine.consume(e.g.cost.frame_wait);
   if (e.table.flow.frame_wait == FrameWait::kAnimateFirst) {
     animate_message(e);
     wait_for_retrace_or_ready(e);
@@ -42,7 +45,6 @@ void wait_frame(Engine& e) {
     animate_message(e);
   }
   driver_poll(e);
-  e.machine.consume(e.g.cost.frame_wait);
 }
 
 void wait_frame_plain(Engine& e) {

@@ -24,8 +24,8 @@ using PlayerBlock = std::array<uint8_t, kMaxPlayerBlock>;
 struct CpuCost {
   pc::Ticks substep = pc::ticks_from_us(250);  // one physics substep, about 3 balls
   pc::Ticks frame_work = 0;                     // the main loop's drawing, once per frame
-  // A frame wait's own work after the retrace has begun (message step, driver poll): it
-  // outlasts the retrace, so the next wait sees the next retrace.
+  // The work between two frame waits (message step, driver poll, the caller's loop): it
+  // outlasts the retrace, so a wait never takes the retrace the last one ended in.
   pc::Ticks frame_wait = pc::ticks_from_us(150);
 };
 
