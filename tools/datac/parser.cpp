@@ -28,7 +28,9 @@ class Parser {
 
   void parse(const DescriptionSource& source) {
     source_ = &source;
-    for (const SourceLine& l : split_lines(source.text, source.file_name)) {
+    const std::vector<SourceLine> lines = split_lines(source.text, source.file_name);
+    const SourceLine end_of_file{source.file_name, int(lines.size()), ""};
+    for (const SourceLine& l : lines) {
       line_ = &l;
       if (bitmap_) {
         bitmap_line(l);
@@ -37,6 +39,7 @@ class Parser {
       Words w = l.words();
       if (!w.empty()) statement(w);
     }
+    line_ = &end_of_file;
     if (bitmap_) fail("'bitmap' has no 'end'");
     if (sprite_) fail("sprite '" + sprite_->name + "' has no 'end'");
   }
