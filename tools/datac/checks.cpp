@@ -169,6 +169,10 @@ class Checker {
           add(l.where, label + ": y " + std::to_string(s->y) + " would draw on the score panel (rows 4 and above)");
         if (l.panel && s->y > 4) add(l.where, label + ": a panel lamp needs y 4 or less");
         if (s->y + s->image.height() > kPictureHeight) add(l.where, label + ": image '" + s->name + "' reaches below row 399");
+        if (l.size.x && (s->image.width() != l.size.x || s->image.height() != l.size.y))
+          add(l.where, label + ": image '" + s->name + "' is " + std::to_string(s->image.width()) + " x " +
+                           std::to_string(s->image.height()) + ", not " + std::to_string(l.size.x) + " x " +
+                           std::to_string(l.size.y));
       }
       if (a->image.width() != b->image.width() || a->image.height() != b->image.height())
         add(l.where, label + ": images A and B differ in size");

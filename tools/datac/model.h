@@ -38,6 +38,7 @@ struct Lamp {
   int number = 0;
   std::string image_a, image_b;
   Point at;
+  Point size{0, 0};    // width and height the images must have; 0 = not stated
   bool panel = false;  // deliberately placed on the score panel (y 4 or less)
   std::string where;
 };

@@ -404,9 +404,9 @@ class Parser {
   }
 
   void lamp(const Words& w) {
-    if (w.size() != 7 && w.size() != 8) fail("expected: lamp <n> <image A> <image B> at <x> <y> [panel]");
+    const char* form = "lamp <n> <image A> <image B> at <x> <y> [size <w> <h>] [panel]";
+    if (w.size() < 7 || w[4] != "at") fail(std::string("expected: ") + form);
     if (!model_.sprite_lamps) fail("'lamp' before 'lamps'");
-    if (w[4] != "at") fail("expected: lamp <n> <image A> <image B> at <x> <y> [panel]");
     Lamp l;
     l.number = number(w[1]);
     if (l.number < 1 || l.number > model_.sprite_lamps) fail("lamp number outside 1-" + std::to_string(model_.sprite_lamps));
@@ -420,10 +420,10 @@ class Parser {
       if (sp->form != SpriteForm::planar) fail("lamp image '" + s + "' is not planar");
     }
     l.at = point(w, 5);
-    if (w.size() == 8) {
-      if (w[7] != "panel") fail("expected 'panel' or nothing after the lamp's place");
-      l.panel = true;
-    }
+    size_t i = 7;
+    if (i + 3 <= w.size() && w[i] == "size") l.size = point(w, i + 1), i += 3;
+    if (i < w.size() && w[i] == "panel") l.panel = true, ++i;
+    if (i != w.size()) fail(std::string("expected: ") + form);
     l.where = line_->where();
     model_.lamps.push_back(l);
   }

@@ -44,6 +44,8 @@ TEST(Checks, ABrokenTableFailsNamingTheFeatureAndThePixel) {
        "lamp 3: y 0 would draw on the score panel"},
       {"sprite off planar 200 40 4 2\nend\nsprite on planar 200 40 4 2\nend\nlamp 3 off on at 202 40\n",
        "lamp 3: image 'off' stands at (200, 40), not (202, 40)"},
+      {"sprite off planar 200 40 8 2\nend\nsprite on planar 200 40 8 2\nend\nlamp 3 off on at 200 40 size 4 2\n",
+       "lamp 3: image 'off' is 8 x 2, not 4 x 2"},
       {"sprite copy planar 100 200 16 8 same\n base picture\n pixel 1 3 3\nend\n",
        "sprite 'copy' differs from the picture at (103, 203)"},
   };

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dot_font_data.h"
+#include "dot_font_glyphs.h"
 
 namespace datac {
 namespace {
