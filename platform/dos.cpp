@@ -24,7 +24,11 @@ uint32_t linear(uint16_t seg, uint16_t off) { return (uint32_t(seg) << 4) + off;
 
 Dos::Dos(Machine& machine)
     : machine_(machine),
-      files_([](std::string_view text) { std::fwrite(text.data(), 1, text.size(), stdout); }),
+      files_([](std::string_view text) {
+        // Unbuffered, as a DOS console is: a watcher sees each line when it is written.
+        std::fwrite(text.data(), 1, text.size(), stdout);
+        std::fflush(stdout);
+      }),
       memory_(kArenaStart, kMemoryTop) {}
 
 void Dos::install() {

@@ -75,4 +75,16 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   for (float v : m.mix) stereo_out.push_back(int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
 }
 
+void Mixer::skip_until(Ticks until) {
+  Impl& m = *impl_;
+  const uint64_t end = until * kSampleRate / kPitHz;
+  if (end <= m.rendered) return;
+  const Ticks t = time_of_sample(end);
+  while (!m.tones.empty() && m.tones.front().at <= t) {
+    m.frequency = m.tones.front().frequency;
+    m.tones.pop_front();
+  }
+  m.rendered = end;
+}
+
 }  // namespace pc

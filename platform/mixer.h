@@ -34,6 +34,8 @@ class Mixer {
   // Appends the samples from the last rendered point up to virtual time `until`: sample n
   // stands for virtual time n * kPitHz / kSampleRate.
   void render_until(Ticks until, std::vector<int16_t>& stereo_out);
+  // Moves the rendered point to `until` without producing samples (nobody listens).
+  void skip_until(Ticks until);
 
  private:
   struct Impl;

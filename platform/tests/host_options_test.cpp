@@ -1,0 +1,75 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/host_options.h"
+
+namespace pc {
+namespace {
+
+std::string parse(std::vector<const char*> args, HostOptions& out) {
+  args.insert(args.begin(), "prog");
+  return parse_host_options(int(args.size()), args.data(), out);
+}
+
+TEST(HostOptions, EveryOptionAndTheTail) {
+  HostOptions o;
+  ASSERT_EQ(parse({"--headless", "--frames", "10", "--input=keys.txt", "--screenshot", "a.png", "--dir", "d",
+                   "--wav", "s.wav", "--scale=3", "--fullscreen", "--", "D", "3", "--frames"},
+                  o),
+            "");
+  EXPECT_TRUE(o.headless);
+  EXPECT_EQ(o.frames, 10u);
+  EXPECT_EQ(o.input, "keys.txt");
+  EXPECT_EQ(o.screenshot, "a.png");
+  EXPECT_EQ(o.dir, "d");
+  EXPECT_EQ(o.wav, "s.wav");
+  EXPECT_EQ(o.scale, 3);
+  EXPECT_TRUE(o.fullscreen);
+  EXPECT_EQ(o.tail, " D 3 --frames");  // DOS puts a space before each word
+
+  HostOptions none;
+  ASSERT_EQ(parse({}, none), "");
+  EXPECT_EQ(none.tail, "");
+  EXPECT_FALSE(none.frames);
+}
+
+TEST(HostOptions, BadLinesSayWhatIsWrong) {
+  struct Case {
+    std::vector<const char*> args;
+    const char* message;
+  };
+  const std::string long_word(126, 'x');  // with its leading space: 127 characters
+  const Case cases[] = {
+      {{"--frames"}, "--frames needs a number"},
+      {{"--frames", "0"}, "positive whole number"},
+      {{"--frames", "12x"}, "positive whole number"},
+      {{"--scale", "-1"}, "positive whole number"},
+      {{"--input"}, "--input needs a file name"},
+      {{"--headless=yes"}, "takes no value"},
+      {{"--sound"}, "unknown option '--sound'"},
+      {{"D"}, "unknown option 'D'"},
+      {{"--wav", "x.wav"}, "--wav needs --headless"},
+      {{"--", long_word.c_str()}, "127 characters"},
+  };
+  for (const Case& c : cases) {
+    HostOptions o;
+    const std::string error = parse(c.args, o);
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+  HostOptions o;
+  const std::string fits(125, 'x');
+  EXPECT_EQ(parse({"--", fits.c_str()}, o), "");
+  EXPECT_EQ(o.tail.size(), 126u);
+}
+
+TEST(HostOptions, HelpListsEveryOption) {
+  const std::string help = host_options_help("table1");
+  for (const char* option : {"--headless", "--frames", "--input", "--screenshot", "--dir", "--wav", "--scale",
+                             "--fullscreen", "--help"})
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+}
+
+}  // namespace
+}  // namespace pc
