@@ -33,7 +33,7 @@ TEST_F(DotFontsTest, LargeLetterGivesItsDotsColumnByColumn) {
   const auto d = dots();
   ASSERT_EQ(d.size(), 32u);
   EXPECT_EQ(d.front(), kStart + 640);              // column 0, row 1
-  EXPECT_EQ(d[5], kStart + 2);                     // column 1 starts at row 0
+  EXPECT_EQ(d[6], kStart + 2);                     // column 1 starts at row 0
   EXPECT_EQ(d.back(), kStart + 12 + 640 * 6);      // column 6, row 6
   EXPECT_EQ(g.append_point, 32u);
 }

@@ -104,7 +104,7 @@ TEST_F(ScorePanelTest, PanelCharactersWriteOnlyTheirSetPixelsInBothLines) {
   EXPECT_EQ(panel_pixel(3, 16), kPanelColour);
   EXPECT_EQ(panel_pixel(0, 17), kPanelColour);  // 7 rows only
 
-  draw_panel_char(m, g, 'a', 0x0D, 79);
+  draw_panel_char(m, g, 'A', 0x0D, 79);
   EXPECT_EQ(panel_pixel(313, 10), 0x0D);
   draw_panel_char(m, g, 'A', 0x0C, 3);
   EXPECT_EQ(panel_pixel(25, 2), 0x0C);

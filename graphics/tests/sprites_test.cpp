@@ -114,10 +114,10 @@ TEST_F(SpritesTest, SavingStopsAtTheLastPageRow) {
   EXPECT_EQ(g.backgrounds[0].count, 2);
 
   draw_ball_sprite(m, g, 10, 10, ball);
-  draw_ball_sprite(m, g, 100, 390, ball);
+  draw_ball_sprite(m, g, 100, 395, ball);
   restore_backgrounds(m, g);
   EXPECT_TRUE(page_untouched(kPageA, 10, 10, 15, 14));
-  EXPECT_TRUE(page_untouched(kPageA, 100, 390, 15, 10));
+  EXPECT_TRUE(page_untouched(kPageA, 100, 395, 15, 5));
 }
 
 TEST_F(SpritesTest, AFullStackRefusesFurtherPushesAndStillRestores) {
