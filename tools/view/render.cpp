@@ -107,6 +107,9 @@ RgbImage render_collision(const Model& m, int level, int scale, const datac::Dot
     std::snprintf(text, sizeof text, "%d", c);
     label(img, labels, (p.x + 2) * scale, (p.y + 2) * scale, text, hue(c), scale);
   }
+  // Pixel lists (flipper shapes, gates) as they would be written into the picture.
+  for (const datac::PixelList& list : m.pixel_lists)
+    for (datac::Point p : list.points) blow_up(img, p.x, p.y, scale, {255, 150, 0});
   sprite_rectangles(img, m, scale, labels);
   return img;
 }
