@@ -84,6 +84,16 @@ constexpr uint8_t kPortDefault = 1;
 
 }  // namespace
 
+SettingsLine settings_line(const SetupConfig& config) {
+  SettingsLine line{kCardTexts[config.card_type]};
+  if (config.card_type != kCardNone) {
+    line.port = kPortTexts[config.port_choice];
+    line.irq = kIrqTexts[config.irq_choice];
+    line.dma = kDmaTexts[config.dma_choice];
+  }
+  return line;
+}
+
 // --- Main menu --------------------------------------------------------------------------------
 
 void SetupProgram::main_menu() {
@@ -148,11 +158,12 @@ void SetupProgram::build_main_menu() {
   for (int item = 0; item < kMainItems; ++item)
     add_still_item(kMainItemTexts[item], 60, 40 + 14 * item, first_colour(item), last_colour(item));
   add_still_item("CURRENT SETTINGS", 64, 134, kCaptionColour, kCaptionColour);
-  add_still_item(kCardTexts[config_.card_type], 66, 148, kTitleColour, kTitleColour);
-  if (config_.card_type != kCardNone) {
-    add_still_item(kPortTexts[config_.port_choice], 20, 162, kTitleColour, kTitleColour);
-    add_still_item(kIrqTexts[config_.irq_choice], 148, 162, kTitleColour, kTitleColour);
-    add_still_item(kDmaTexts[config_.dma_choice], 232, 162, kTitleColour, kTitleColour);
+  const SettingsLine line = settings_line(config_);
+  add_still_item(line.card, 66, 148, kTitleColour, kTitleColour);
+  if (line.port) {
+    add_still_item(line.port, 20, 162, kTitleColour, kTitleColour);
+    add_still_item(line.irq, 148, 162, kTitleColour, kTitleColour);
+    add_still_item(line.dma, 232, 162, kTitleColour, kTitleColour);
   }
   set_main_palette();
 }

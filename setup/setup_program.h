@@ -37,6 +37,15 @@ struct Submenu {
   uint8_t palette_last;
 };
 
+// The texts of the main menu's settings line; port, IRQ and DMA only with a card.
+struct SettingsLine {
+  const char* card;
+  const char* port = nullptr;
+  const char* irq = nullptr;
+  const char* dma = nullptr;
+};
+SettingsLine settings_line(const SetupConfig& config);
+
 struct CardFlow;
 
 class SetupProgram {
@@ -93,5 +102,8 @@ class SetupProgram {
   SetupConfig config_;
   MenuState menu_;
 };
+
+// The program's entry: asks DOS for its PSP and runs setup_main.
+[[noreturn]] void run_setup(pc::Machine& m);
 
 }  // namespace setup

@@ -38,6 +38,13 @@ SetupProgram::SetupProgram(pc::Machine& m, uint16_t psp)
       video_(m, dos_),
       text_(m, video_, last_scan_code_) {}
 
+void run_setup(pc::Machine& m) {
+  pc::Regs r;
+  r.ax = 0x6200;  // get PSP
+  m.intr(0x21, r);
+  SetupProgram(m, r.bx).setup_main();
+}
+
 void SetupProgram::setup_main() {
   const uint32_t own_size = get_file_size(kExecutableName);
   if (own_size == 0) {

@@ -1,6 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <string>
 #include <vector>
 
 #include "platform/machine.h"
@@ -33,10 +38,11 @@ std::ostream& operator<<(std::ostream& os, const Particle& p) {
 
 class ParticleTextTest : public ::testing::Test {
  protected:
-  ParticleTextTest() : vga_(m_), dos_(m_, kDataSegment), video_(m_, dos_), text_(m_, video_, scan_code_) {
+  ParticleTextTest() : ParticleTextTest(setup_test::compile(setup_test::kTinyFonts)) {}
+  explicit ParticleTextTest(const std::vector<uint8_t>& bytes)
+      : vga_(m_), dos_(m_, kDataSegment), video_(m_, dos_), text_(m_, video_, scan_code_) {
     m_.attach_vga(vga_);
     vga_.set_composing(false);
-    const std::vector<uint8_t> bytes = setup_test::compile(setup_test::kTinyFonts);
     file_ = m_.ram(kFileAt, uint32_t(bytes.size()));
     std::memcpy(file_, bytes.data(), bytes.size());
     EXPECT_EQ(setup::locate_resources(file_, uint32_t(bytes.size()), &layout_), nullptr);
@@ -218,6 +224,55 @@ TEST_F(ParticleTextTest, AKeyPressedAfterTheReleaseEndsTheAnimationWithBothPages
   });
   text_.play_leave_animation();
   EXPECT_EQ(m_.frames_displayed() - start, 10u + 3u);
+  EXPECT_EQ(off_lattice(setup::kPage0), 0);
+  EXPECT_EQ(off_lattice(setup::kPage1), 0);
+}
+
+// The intro.pin of the build holds the largest main menu: every text with the most dots of
+// its place on the settings line, each dot made and erased again from both pages.
+class ShippedIntroPinTest : public ParticleTextTest {
+ protected:
+  ShippedIntroPinTest() : ParticleTextTest(read_intro_pin()) {}
+
+  static std::vector<uint8_t> read_intro_pin() {
+    std::ifstream in(INTRO_PIN_PATH, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), {});
+  }
+
+  int small_font_dots(const std::string& text) const {
+    int dots = 0;
+    for (char c : text)
+      for (int row = 0; row < 5; ++row)
+        dots += std::popcount(uint8_t(file_[layout_.small_font.start + (c - 0x20) * 5 + row] & 0xF8));
+    return dots;
+  }
+
+  std::string most_dots(const std::vector<std::string>& texts) const {
+    return *std::max_element(texts.begin(), texts.end(), [&](const auto& a, const auto& b) {
+      return small_font_dots(a) < small_font_dots(b);
+    });
+  }
+};
+
+TEST_F(ShippedIntroPinTest, HoldsTheLargestMainMenu) {
+  const std::vector<std::string> texts{
+      "SELECT SOUND CARD", "NONE", "SOUND BLASTER", "SOUND BLASTER PRO", "GRAVIS ULTRASOUND",
+      "EXIT, SAVE", "EXIT, NO SAVE", "CURRENT SETTINGS",
+      most_dots({"NONE (PC SPEAKER)", "SOUNDBLASTER PRO", "GRAVIS ULTRASOUND", "  SOUNDBLASTER"}),
+      most_dots({"PORT 210H", "PORT 220H", "PORT 230H", "PORT 240H", "PORT 250H", "PORT 260H"}),
+      most_dots({"IRQ 2", "IRQ 3", "IRQ 5", "IRQ 7", "IRQ 11", "IRQ 12", "IRQ 15"}),
+      most_dots({"DMA 1", "DMA 3", "DMA 5", "DMA 7"}),
+  };
+  text_.make_title_small(texts[0].c_str(), kStill, 64, 8, 0x40, 0x40);
+  for (size_t i = 1; i < texts.size(); ++i) {
+    text_.set_state(int(i), kStill);
+    text_.add_item_small(texts[i].c_str(), 20, int(30 + 12 * i), 0x41, 0x44);
+  }
+  for (size_t i = 0; i < texts.size(); ++i)
+    EXPECT_EQ(text_.particle_count(int(i)), small_font_dots(texts[i])) << texts[i];
+  frame();
+  frame();
+  text_.clear_particles();
   EXPECT_EQ(off_lattice(setup::kPage0), 0);
   EXPECT_EQ(off_lattice(setup::kPage1), 0);
 }
