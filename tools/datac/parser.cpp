@@ -15,7 +15,21 @@ namespace {
 
 using Words = std::vector<std::string>;
 
+// Names become C++ identifiers in the generated code.
+bool is_cpp_keyword(const std::string& s) {
+  static const std::set<std::string> kKeywords = {
+      "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class",
+      "const", "constexpr", "continue", "default", "delete", "do", "double", "else", "enum",
+      "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline",
+      "int", "long", "mutable", "namespace", "new", "noexcept", "not", "nullptr", "operator", "or",
+      "private", "protected", "public", "register", "return", "short", "signed", "sizeof",
+      "static", "struct", "switch", "template", "this", "throw", "true", "try", "typedef",
+      "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
+  return kKeywords.count(s) > 0;
+}
+
 bool is_identifier(const std::string& s) {
+  if (is_cpp_keyword(s)) return false;
   if (s.empty() || !(std::isalpha(static_cast<unsigned char>(s[0])) || s[0] == '_')) return false;
   for (char ch : s)
     if (!(std::isalnum(static_cast<unsigned char>(ch)) || ch == '_')) return false;
@@ -97,7 +111,20 @@ class Parser {
     if (w.size() != n) fail(std::string("expected: ") + form);
   }
 
-  Point point(const Words& w, size_t i) const { return {number(w[i]), number(w[i + 1])}; }
+  // Coordinates and sizes of drawing stay near the picture, so a slip cannot make a shape of
+  // billions of pixels.
+  int coordinate(const std::string& w) const {
+    int v = number(w);
+    if (v < -4096 || v > 4096) fail("'" + w + "' is far outside the picture");
+    return v;
+  }
+  int thickness(const std::string& w) const {
+    int v = number(w);
+    if (v < 1 || v > 64) fail("widths and thicknesses are 1-64");
+    return v;
+  }
+
+  Point point(const Words& w, size_t i) const { return {coordinate(w[i]), coordinate(w[i + 1])}; }
 
   std::vector<Point> points(const Words& w, size_t from) const {
     if ((w.size() - from) % 2 != 0 || w.size() == from) fail("expected pairs of x y");
@@ -294,13 +321,13 @@ class Parser {
       fill_rect(canvas(), colour(w[1]), point(w, 2), point(w, 4));
     } else if (k == "frame") {
       if (w.size() != 6 && w.size() != 7) fail("expected: frame <colour> <x0> <y0> <x1> <y1> [thickness]");
-      draw_frame(canvas(), colour(w[1]), point(w, 2), point(w, 4), w.size() == 7 ? number(w[6]) : 1);
+      draw_frame(canvas(), colour(w[1]), point(w, 2), point(w, 4), w.size() == 7 ? thickness(w[6]) : 1);
     } else if (k == "line") {
       exactly(w, 6, "line <colour> <x0> <y0> <x1> <y1>");
       draw_line(canvas(), colour(w[1]), point(w, 2), point(w, 4));
     } else if (k == "polyline") {
       need(w, 5, "polyline <colour> <width> <x y>...");
-      draw_thick_polyline(canvas(), colour(w[1]), number(w[2]), points(w, 3));
+      draw_thick_polyline(canvas(), colour(w[1]), thickness(w[2]), points(w, 3));
     } else if (k == "polygon") {
       need(w, 8, "polygon <colour> <x y> <x y> <x y>...");
       fill_polygon(canvas(), colour(w[1]), points(w, 2));
@@ -309,18 +336,18 @@ class Parser {
       draw_outline(canvas(), colour(w[1]), points(w, 2));
     } else if (k == "circle") {
       exactly(w, 5, "circle <colour> <cx> <cy> <radius>");
-      fill_circle(canvas(), colour(w[1]), point(w, 2), number(w[4]));
+      fill_circle(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]));
     } else if (k == "ring") {
       if (w.size() != 5 && w.size() != 6) fail("expected: ring <colour> <cx> <cy> <radius> [thickness]");
-      draw_ring(canvas(), colour(w[1]), point(w, 2), number(w[4]), w.size() == 6 ? number(w[5]) : 1);
+      draw_ring(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), w.size() == 6 ? thickness(w[5]) : 1);
     } else if (k == "ellipse") {
       exactly(w, 6, "ellipse <colour> <cx> <cy> <rx> <ry>");
-      fill_ellipse(canvas(), colour(w[1]), point(w, 2), number(w[4]), number(w[5]));
+      fill_ellipse(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), coordinate(w[5]));
     } else if (k == "arc") {
       if (w.size() != 7 && w.size() != 8)
         fail("expected: arc <colour> <cx> <cy> <radius> <from> <to> [thickness]");
-      draw_arc(canvas(), colour(w[1]), point(w, 2), number(w[4]), number(w[5]), number(w[6]),
-               w.size() == 8 ? number(w[7]) : 1);
+      draw_arc(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), coordinate(w[5]), coordinate(w[6]),
+               w.size() == 8 ? thickness(w[7]) : 1);
     } else if (k == "pixel") {
       need(w, 4, "pixel <colour> <x y>...");
       Canvas& c = canvas();
@@ -451,7 +478,11 @@ class Parser {
       if (!parse_half(w[2], p.half)) fail("a pixel list lies in the upper, lower or whole picture");
       size_t from = 3;
       int count = 0;
-      if (w[0] == "edge" && w[3] == "count") count = number(w[4]), from = 5;
+      if (w[0] == "edge" && w[3] == "count") {
+        count = number(w[4]);
+        if (count < 1 || count > 4096) fail("an edge has 1-4096 points");
+        from = 5;
+      }
       std::vector<Point> pts = points(w, from);
       try {
         p.points = w[0] == "edge" ? connected_edge(pts, count) : pts;

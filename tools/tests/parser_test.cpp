@@ -80,6 +80,7 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"picture 0\nsprite lamp planar 40 10 6 4\nend\n", "needs x and width multiples of 4"},
       {"picture 0\nsprite a short 2 2\nend\nsprite a short 2 2\nend\n", "t.desc:4: the name 'a' is used twice"},
       {"picture 0\nsprite a short 2 2\n", "sprite 'a' has no 'end'"},
+      {"picture 0\nsprite int short 2 2\nend\n", "'int' is not a usable name"},
       {"picture 0\nbitmap 0 0\n| ab\nend\n", "t.desc:3: bitmap character 'a' has no key"},
       {"picture 0\ntext 1 0 0 \"A\xC3\xA9\" large\n", "no glyph for"},
       {"lamp 1 a b at 0 0\n", "'lamp' before 'lamps'"},
@@ -90,6 +91,9 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"edge e lower count 3 0 200 10 205\n", "needs at least 11 points"},
       {"pixels p upper 5 250\n", "lies outside the picture half"},
       {"feature f 1 fill 0 0\n", "expected"},
+      {"picture 0\ncircle 1 5 5 2000000000\n", "t.desc:2: '2000000000' is far outside the picture"},
+      {"picture 0\npolyline 1 900 0 0 9 9\n", "widths and thicknesses are 1-64"},
+      {"edge e lower count 99999 0 200 1 200\n", "an edge has 1-4096 points"},
   };
   for (const Bad& b : cases) {
     try {
