@@ -77,6 +77,8 @@ class Checker {
       if (f.count >= 0 && found != f.count)
         add(f.where, label + ": " + std::to_string(found) + " pixels, not " + std::to_string(f.count));
     }
+    for (const Feature& f : m_.features)
+      if (f.open) closed.erase(f.colour);
     for (const auto& [colour, f] : closed) {
       const auto& places = listed[colour];
       for (int y = 0; y < kPictureHeight; ++y)

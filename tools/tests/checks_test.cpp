@@ -63,5 +63,11 @@ TEST(Checks, APanelLampIsAcceptedWhenDeclaredSo) {
   EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
+TEST(Checks, AnOpenFeatureLetsItsColourStandElsewhereToo) {
+  std::vector<std::string> failures =
+      check_fixture("pixel rollover 151 60 152 61\nfeature beside rollover at 151 60 open\n");
+  EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
 }  // namespace
 }  // namespace datac
