@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-#include "graphics/tests/font_fixture.h"
 
 namespace gfx {
 namespace {
@@ -14,8 +13,7 @@ constexpr uint16_t kStart = 30 * 320 + 40;
 
 class DotFontsTest : public ::testing::Test {
  protected:
-  test::FontFixture font_data;
-  Graphics g{GraphicsTable{}, font_data.fonts()};
+  Graphics g;
   std::array<uint16_t, 1021> list{};
 
   // The dots before the first 0 word, checking the three end words.
@@ -77,8 +75,8 @@ TEST_F(DotFontsTest, AppendContinuesTheListAtTheAppendPoint) {
   ASSERT_EQ(d.size(), 32u + 3 * 14);
   EXPECT_EQ(d[32], at + 640);
   EXPECT_EQ(d[32 + 28] - d[32], 24);               // appended medium text advances 12
-  append_dots_large(g, "1", at);
-  EXPECT_EQ(dots().size(), 32u + 42 + 10);
+  append_dots_large(g, "A", at);
+  EXPECT_EQ(dots().size(), 32u + 42 + 32);
 }
 
 TEST_F(DotFontsTest, AppendBeforeAnyConversionChangesNothing) {

@@ -1,4 +1,4 @@
-// A machine with the VGA attached and the mode set, table1's rows, small fonts, and ways to read
+// A machine with the VGA attached and the mode set, table1's rows, and ways to read
 // pixels back plane by plane through the read map select.
 #pragma once
 
@@ -9,7 +9,6 @@
 
 #include "graphics/graphics.h"
 #include "graphics/tests/art_fixture.h"
-#include "graphics/tests/font_fixture.h"
 #include "graphics/video.h"
 #include "platform/machine.h"
 #include "platform/vga.h"
@@ -49,8 +48,7 @@ class VgaTest : public ::testing::Test {
   pc::Machine m;
   pc::Vga vga{m};
   GraphicsTable table;
-  FontFixture font_data;
-  Graphics g{table, font_data.fonts()};
+  Graphics g{table};
 };
 
 }  // namespace gfx::test
