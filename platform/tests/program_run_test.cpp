@@ -41,9 +41,10 @@ class ProgramRun : public testing::Test {
 
   void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
 
-  // Runs pc_probe with `args` (already quoted where needed), with no display in reach.
+  // Runs pc_probe with `args` (already quoted where needed), with no display in reach and SDL
+  // kept to X11, so that a window cannot open on some headless video driver instead.
   Result run(const std::string& args) const {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY '" PC_PROBE "' " + args + " >'" +
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" PC_PROBE "' " + args + " >'" +
                                 file("out").string() + "' 2>'" + file("err").string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(file("out")), slurp(file("err"))};
