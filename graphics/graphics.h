@@ -1,6 +1,8 @@
 // The graphics module's own state, kept apart from the engine's: page bases, view offset, the
 // row and bit-reverse tables, one background stack per page, the lamp redraw queue and the dot
 // fonts' append point. One instance per program; every routine of the module takes it.
+// The routines run on the main loop's side only, never from the timer handler: they share the
+// VGA's index registers and the map mask with it.
 #pragma once
 
 #include <array>
