@@ -59,7 +59,6 @@ class ParticleText {
 
   int object_count() const { return object_count_; }
   uint16_t particle_count(int object) const { return counts_[size_t(object)]; }
-  uint16_t state(int object) const { return states_[size_t(object)]; }
   void set_state(int object, uint16_t state) { states_[size_t(object)] = state; }
   // Byte position of object `object`'s first particle in the file.
   uint32_t first_particle(int object) const;

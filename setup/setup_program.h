@@ -55,8 +55,6 @@ class SetupProgram {
   [[noreturn]] void setup_main();
   [[noreturn]] void exit_setup();
 
-  const SetupConfig& config() const { return config_; }
-
  private:
   // Start-up and files.
   uint32_t get_file_size(const char* name);

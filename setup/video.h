@@ -35,7 +35,6 @@ class SetupVideo {
   void draw_lattice();
 
   uint16_t draw_page() const { return draw_page_; }
-  uint16_t shown_page() const { return shown_page_; }
 
  private:
   bool in_vertical_retrace();
