@@ -438,6 +438,13 @@ void honour_deferred_drawing(Engine& e) {
   }
 }
 
+void post_message(GameState& g, const char* text, uint8_t font, uint8_t style, uint16_t start) {
+  g.deferred_font = font;
+  g.deferred_style = style;
+  g.deferred_start = start;
+  g.deferred_message = text;
+}
+
 void step_restore_and_redraw(Engine& e) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;

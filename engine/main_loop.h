@@ -38,7 +38,10 @@ void keys_music_and_sound(Engine& e);
 // 7. Restore what the last frame drew, lamps, hit-lamp flash, flippers, deferred drawing.
 void step_restore_and_redraw(Engine& e);
 void hit_lamp_flash(Engine& e);
+// Drawing that code inside the timer interrupt (the kicker hook) asked for: the score digits
+// when score_redraw is set, and a message posted with post_message.
 void honour_deferred_drawing(Engine& e);
+void post_message(GameState& g, const char* text, uint8_t font, uint8_t style, uint16_t start);
 // 8. Gravity and drawing of each drawn ball, with trigger dispatch.
 void step_balls(Engine& e);
 // 9. Message animation, the frame-end wait and the physics scheduled there.
