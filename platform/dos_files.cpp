@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <string_view>
 
@@ -25,7 +25,8 @@ std::string upper(std::string_view s) {
 }
 
 bool valid_char(char c) {
-  return static_cast<unsigned char>(c) > 0x20 && std::string_view("\"*+,/:;<=>?[\\]|").find(c) == std::string_view::npos;
+  return static_cast<unsigned char>(c) > 0x20 &&
+         std::string_view("\"*+,/:;<=>?[\\]|").find(c) == std::string_view::npos;
 }
 
 // One name component cut to 8.3 and upper-cased, as DOS stores it; nullopt if it is no name.
@@ -119,7 +120,8 @@ std::optional<DosFiles::Resolved> DosFiles::resolve(std::string_view name, uint1
       current = *found;
       continue;
     }
-    Resolved r{found ? *found : current / fs::path(std::string(part->begin(), part->end())), found.has_value()};
+    Resolved r{found ? *found : current / fs::path(std::string(part->begin(), part->end())),
+               found.has_value()};
     if (!found) {
       std::string lowered = r.path.filename().string();
       for (char& c : lowered) c = lower(c);

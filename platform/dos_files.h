@@ -46,12 +46,12 @@ class DosFiles {
   void set_console(std::function<void(std::string_view)> console) { console_ = std::move(console); }
   void write_console(std::string_view text) { console_(text); }
 
-  Result open(std::string_view name, uint8_t mode);          // 3Dh
-  Result create(std::string_view name, uint16_t attributes);  // 3Ch
-  Result close(uint16_t handle);                             // 3Eh
-  Result read(uint16_t handle, uint8_t* data, uint16_t size);  // 3Fh
+  Result open(std::string_view name, uint8_t mode);                   // 3Dh
+  Result create(std::string_view name, uint16_t attributes);          // 3Ch
+  Result close(uint16_t handle);                                      // 3Eh
+  Result read(uint16_t handle, uint8_t* data, uint16_t size);         // 3Fh
   Result write(uint16_t handle, const uint8_t* data, uint16_t size);  // 40h; size 0 truncates
-  Result seek(uint16_t handle, uint8_t origin, int32_t offset);  // 42h
+  Result seek(uint16_t handle, uint8_t origin, int32_t offset);       // 42h
 
   // The host path a DOS name stands for: an existing entry, or (for creation) the new lower-case
   // name in an existing directory. Error: kFileNotFound, kPathNotFound or kAccessDenied.

@@ -58,7 +58,8 @@ MemoryArena::Result MemoryArena::resize(uint16_t segment, uint16_t paragraphs) {
   const size_t n = size_t(i);
   uint32_t available = blocks_[n].size;
   if (n + 1 < blocks_.size() && !blocks_[n + 1].used) available += 1 + blocks_[n + 1].size;
-  if (paragraphs > available) return {false, uint16_t(std::min<uint32_t>(available, 0xFFFF)), kNotEnoughMemory};
+  if (paragraphs > available)
+    return {false, uint16_t(std::min<uint32_t>(available, 0xFFFF)), kNotEnoughMemory};
   if (paragraphs > blocks_[n].size) {  // take the following free block in
     blocks_[n].size = available;
     blocks_.erase(blocks_.begin() + long(n) + 1);

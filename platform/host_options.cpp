@@ -48,15 +48,18 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
       if (!take_value()) return name + " needs a number";
       if (arg == "--frames") {
         uint64_t n = 0;
-        if (!parse_number(value, n, uint64_t(1))) return "--frames needs a positive whole number, not '" + std::string(value) + "'";
+        if (!parse_number(value, n, uint64_t(1)))
+          return "--frames needs a positive whole number, not '" + std::string(value) + "'";
         out.frames = n;
       } else if (!parse_number(value, out.scale, 1)) {
         return "--scale needs a positive whole number, not '" + std::string(value) + "'";
       }
     } else if (arg == "--input" || arg == "--screenshot" || arg == "--dir" || arg == "--wav") {
       if (!take_value() || value.empty()) return name + " needs a file name";
-      std::string& field = arg == "--input" ? out.input : arg == "--screenshot" ? out.screenshot
-                           : arg == "--dir" ? out.dir : out.wav;
+      std::string& field = arg == "--input"        ? out.input
+                           : arg == "--screenshot" ? out.screenshot
+                           : arg == "--dir"        ? out.dir
+                                                   : out.wav;
       field = value;
     } else {
       return "unknown option '" + std::string(argv[i]) + "' (the DOS command line goes after --)";
@@ -74,7 +77,8 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
 }
 
 std::string host_options_help(const std::string& program) {
-  return "usage: " + program + " [host options] [-- DOS command line]\n"
+  return "usage: " + program +
+         " [host options] [-- DOS command line]\n"
          "\n"
          "host options:\n"
          "  --headless          no window and no sound device; runs as fast as it can\n"

@@ -18,12 +18,10 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"esc", {0x01, false}},    {"enter", {0x1C, false}},  {"space", {0x39, false}},
-    {"lshift", {0x2A, false}}, {"rshift", {0x36, false}}, {"lctrl", {0x1D, false}},
-    {"lalt", {0x38, false}},   {"left", {0x4B, true}},    {"right", {0x4D, true}},
-    {"up", {0x48, true}},      {"down", {0x50, true}},    {"comma", {0x33, false}},
-    {"period", {0x34, false}}, {"slash", {0x35, false}},  {"f11", {0x57, false}},
-    {"f12", {0x58, false}},
+    {"esc", {0x01, false}},    {"enter", {0x1C, false}}, {"space", {0x39, false}}, {"lshift", {0x2A, false}},
+    {"rshift", {0x36, false}}, {"lctrl", {0x1D, false}}, {"lalt", {0x38, false}},  {"left", {0x4B, true}},
+    {"right", {0x4D, true}},   {"up", {0x48, true}},     {"down", {0x50, true}},   {"comma", {0x33, false}},
+    {"period", {0x34, false}}, {"slash", {0x35, false}}, {"f11", {0x57, false}},   {"f12", {0x58, false}},
 };
 
 // Set 1 make codes of the letters a-z.

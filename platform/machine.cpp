@@ -268,8 +268,6 @@ void Machine::retrace(const Frame& frame) {
 
 uint64_t Machine::frames_displayed() const { return impl_->frames; }
 
-void Machine::add_frame_observer(FrameObserver observer) {
-  impl_->observers.push_back(std::move(observer));
-}
+void Machine::add_frame_observer(FrameObserver observer) { impl_->observers.push_back(std::move(observer)); }
 
 }  // namespace pc

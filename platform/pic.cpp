@@ -46,7 +46,7 @@ void Pic::out(uint16_t port, uint8_t value) {
     } else {  // OCW2
       const int command = value >> 5;
       if (command == 1) end_of_interrupt(highest(isr_));  // non-specific EOI
-      if (command == 3) end_of_interrupt(value & 7);     // specific EOI
+      if (command == 3) end_of_interrupt(value & 7);      // specific EOI
     }
     return;
   }

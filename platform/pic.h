@@ -25,7 +25,6 @@ class Pic final : public Device {
 
   uint8_t pending() const { return irr_; }
   uint8_t in_service() const { return isr_; }
-  uint8_t mask() const { return imr_; }
 
  private:
   void end_of_interrupt(int irq);

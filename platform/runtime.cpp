@@ -44,8 +44,8 @@ class Run {
       }
     }
     std::error_code ec;
-    const std::filesystem::path dir = options_.dir.empty() ? std::filesystem::current_path(ec)
-                                                                : std::filesystem::path(options_.dir);
+    const std::filesystem::path dir =
+        options_.dir.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(options_.dir);
     if (!std::filesystem::is_directory(dir, ec)) {
       complain(program_.name, "--dir " + dir.string() + ": no such directory");
       return kUsageExit;
@@ -84,7 +84,8 @@ class Run {
     if (backend_) {
       machine_.add_frame_observer([this](Machine& m, const Frame& f) { backend_->present(m, f); });
     } else if (!options_.wav.empty()) {
-      machine_.add_frame_observer([this](Machine& m, const Frame&) { m.mixer().render_until(m.now(), audio_); });
+      machine_.add_frame_observer(
+          [this](Machine& m, const Frame&) { m.mixer().render_until(m.now(), audio_); });
     } else {
       machine_.add_frame_observer([](Machine& m, const Frame&) { m.mixer().skip_until(m.now()); });
     }

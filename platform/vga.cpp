@@ -20,9 +20,7 @@ Vga::Vga(Machine& machine)
 
 Vga::~Vga() = default;
 
-int Vga::line_compare() const {
-  return crtc_[0x18] | (crtc_[0x07] & 0x10) << 4 | (crtc_[0x09] & 0x40) << 3;
-}
+int Vga::line_compare() const { return crtc_[0x18] | (crtc_[0x07] & 0x10) << 4 | (crtc_[0x09] & 0x40) << 3; }
 
 // --- Ports -------------------------------------------------------------------------------
 

@@ -11,7 +11,7 @@
 // Timing: the dot clock (misc output bits 2-3: 25.175 or 28.322 MHz, halved by sequencer 01h
 // bit 3), the character width (8 or 9 dots), the horizontal total and the vertical total,
 // display end, retrace start and end give the scan lines and the retrace edges on the virtual
-// clock. Registers written during a frame take effect from the next frame. Input status 3DAh:
+// clock. Timing registers written during a frame take effect from the next frame. Input status 3DAh:
 // bit 3 during the vertical retrace, bit 0 while the beam is outside the displayed lines
 // (vertical blanking only: horizontal blanking is not modelled).
 //
@@ -72,10 +72,8 @@ class Vga final : public Device {
   uint16_t latched_start_address() const { return latched_start_; }
   int line_compare() const;
 
-  // Timing of the current frame, in scan lines and in PIT ticks per frame (rounded).
-  int total_lines() const { return geometry_.total_lines; }
+  // Frames per second of the current frame's timing.
   double frame_rate() const;
-  bool in_retrace() const { return in_retrace_; }
 
   // Composing the frame at every retrace costs a pass over every pixel. A headless run that
   // never looks at the picture turns it off; frames then carry no pixels.

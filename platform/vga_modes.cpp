@@ -1,6 +1,6 @@
 // The register values the BIOS programs for modes 03h and 13h, and its default palette.
-#include <array>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 

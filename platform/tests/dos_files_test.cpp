@@ -25,7 +25,8 @@ class DosFilesTest : public testing::Test {
     write_file("DATA.BIN", "0123456789");
     write_file("sub/inner.txt", "inner");
     write_file("locked.pin", "ro");
-    fs::permissions(dir_ / "locked.pin", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir_ / "locked.pin",
+                    fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     m_.dos().set_directory(dir_);
   }
   void TearDown() override { fs::remove_all(dir_); }
@@ -117,14 +118,11 @@ TEST_F(DosFilesTest, ErrorsAsDosGivesThem) {
     uint16_t error;
   };
   const Case cases[] = {
-      {"missing.txt", 0, 2},
-      {"nodir\\data.bin", 0, 3},
-      {"locked.pin", 1, 5},  // read-only file opened for writing
-      {"locked.pin", 2, 5},
-      {"sub", 0, 5},         // a directory
-      {"data.bin", 3, 12},   // no such access mode
-      {"..\\data.bin", 0, 3},
-      {"sub\\..\\..\\x", 0, 3},
+      {"missing.txt", 0, 2},  {"nodir\\data.bin", 0, 3},
+      {"locked.pin", 1, 5},                   // read-only file opened for writing
+      {"locked.pin", 2, 5},   {"sub", 0, 5},  // a directory
+      {"data.bin", 3, 12},                    // no such access mode
+      {"..\\data.bin", 0, 3}, {"sub\\..\\..\\x", 0, 3},
       {"*.*", 0, 2},
   };
   for (const Case& c : cases) {

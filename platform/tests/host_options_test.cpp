@@ -1,9 +1,9 @@
+#include "platform/host_options.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
-
-#include "platform/host_options.h"
 
 namespace pc {
 namespace {
@@ -42,16 +42,11 @@ TEST(HostOptions, BadLinesSayWhatIsWrong) {
   };
   const std::string long_word(126, 'x');  // with its leading space: 127 characters
   const Case cases[] = {
-      {{"--frames"}, "--frames needs a number"},
-      {{"--frames", "0"}, "positive whole number"},
-      {{"--frames", "12x"}, "positive whole number"},
-      {{"--scale", "-1"}, "positive whole number"},
-      {{"--input"}, "--input needs a file name"},
-      {{"--headless=yes"}, "takes no value"},
-      {{"--sound"}, "unknown option '--sound'"},
-      {{"D"}, "unknown option 'D'"},
-      {{"--wav", "x.wav"}, "--wav needs --headless"},
-      {{"--", long_word.c_str()}, "127 characters"},
+      {{"--frames"}, "--frames needs a number"},      {{"--frames", "0"}, "positive whole number"},
+      {{"--frames", "12x"}, "positive whole number"}, {{"--scale", "-1"}, "positive whole number"},
+      {{"--input"}, "--input needs a file name"},     {{"--headless=yes"}, "takes no value"},
+      {{"--sound"}, "unknown option '--sound'"},      {{"D"}, "unknown option 'D'"},
+      {{"--wav", "x.wav"}, "--wav needs --headless"}, {{"--", long_word.c_str()}, "127 characters"},
   };
   for (const Case& c : cases) {
     HostOptions o;

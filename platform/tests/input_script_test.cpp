@@ -1,7 +1,8 @@
+#include "platform/input_script.h"
+
 #include <gtest/gtest.h>
 
 #include "platform/game_port.h"
-#include "platform/input_script.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -16,15 +17,30 @@ TEST(InputScript, KeyNamesGiveSetOneCodes) {
     Bytes down, up;
   };
   const Case cases[] = {
-      {"esc", {0x01}, {0x81}},         {"enter", {0x1C}, {0x9C}},       {"space", {0x39}, {0xB9}},
-      {"lshift", {0x2A}, {0xAA}},      {"rshift", {0x36}, {0xB6}},      {"lctrl", {0x1D}, {0x9D}},
-      {"lalt", {0x38}, {0xB8}},        {"left", {0xE0, 0x4B}, {0xE0, 0xCB}},
-      {"right", {0xE0, 0x4D}, {0xE0, 0xCD}}, {"up", {0xE0, 0x48}, {0xE0, 0xC8}},
-      {"down", {0xE0, 0x50}, {0xE0, 0xD0}},  {"a", {0x1E}, {0x9E}},      {"z", {0x2C}, {0xAC}},
-      {"q", {0x10}, {0x90}},           {"1", {0x02}, {0x82}},           {"0", {0x0B}, {0x8B}},
-      {"comma", {0x33}, {0xB3}},       {"period", {0x34}, {0xB4}},      {"slash", {0x35}, {0xB5}},
-      {"f1", {0x3B}, {0xBB}},          {"f10", {0x44}, {0xC4}},         {"f11", {0x57}, {0xD7}},
-      {"f12", {0x58}, {0xD8}},         {"0x2d", {0x2D}, {0xAD}},
+      {"esc", {0x01}, {0x81}},
+      {"enter", {0x1C}, {0x9C}},
+      {"space", {0x39}, {0xB9}},
+      {"lshift", {0x2A}, {0xAA}},
+      {"rshift", {0x36}, {0xB6}},
+      {"lctrl", {0x1D}, {0x9D}},
+      {"lalt", {0x38}, {0xB8}},
+      {"left", {0xE0, 0x4B}, {0xE0, 0xCB}},
+      {"right", {0xE0, 0x4D}, {0xE0, 0xCD}},
+      {"up", {0xE0, 0x48}, {0xE0, 0xC8}},
+      {"down", {0xE0, 0x50}, {0xE0, 0xD0}},
+      {"a", {0x1E}, {0x9E}},
+      {"z", {0x2C}, {0xAC}},
+      {"q", {0x10}, {0x90}},
+      {"1", {0x02}, {0x82}},
+      {"0", {0x0B}, {0x8B}},
+      {"comma", {0x33}, {0xB3}},
+      {"period", {0x34}, {0xB4}},
+      {"slash", {0x35}, {0xB5}},
+      {"f1", {0x3B}, {0xBB}},
+      {"f10", {0x44}, {0xC4}},
+      {"f11", {0x57}, {0xD7}},
+      {"f12", {0x58}, {0xD8}},
+      {"0x2d", {0x2D}, {0xAD}},
   };
   for (const Case& c : cases) {
     const std::optional<KeyCode> key = key_by_name(c.name);
@@ -32,7 +48,8 @@ TEST(InputScript, KeyNamesGiveSetOneCodes) {
     EXPECT_EQ(key_bytes(*key, true), c.down) << c.name;
     EXPECT_EQ(key_bytes(*key, false), c.up) << c.name;
   }
-  for (const char* bad : {"A", "f13", "f0", "0x80", "0x1", "shift", ""}) EXPECT_FALSE(key_by_name(bad)) << bad;
+  for (const char* bad : {"A", "f13", "f0", "0x80", "0x1", "shift", ""})
+    EXPECT_FALSE(key_by_name(bad)) << bad;
 }
 
 TEST(InputScript, EventsInFrameOrderWithTapsSplit) {

@@ -1,8 +1,9 @@
+#include "platform/keyboard.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
-#include "platform/keyboard.h"
 #include "platform/machine.h"
 #include "platform/pic.h"
 

@@ -1,8 +1,8 @@
+#include "platform/mixer.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
-
-#include "platform/mixer.h"
 
 namespace pc {
 namespace {

@@ -91,7 +91,8 @@ void draw_tables_mode(Machine& m) {
   for (int plane = 0; plane < 4; ++plane) {
     m.outw(0x3C4, uint16_t((1 << plane) << 8 | 0x02));
     for (int y = 0; y < 400; ++y)
-      for (int x = plane; x < 320; x += 4) m.poke(0xA000, uint16_t(kPageBase + y * 80 + x / 4), colour_at(x, y));
+      for (int x = plane; x < 320; x += 4)
+        m.poke(0xA000, uint16_t(kPageBase + y * 80 + x / 4), colour_at(x, y));
     for (int offset = 0; offset < 20 * 80; ++offset) m.poke(0xA000, uint16_t(offset), 4);
   }
   pc::test::set_start_address(m, kPageBase);

@@ -1,9 +1,10 @@
+#include "platform/pit.h"
+
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "platform/machine.h"
-#include "platform/pit.h"
 
 namespace pc {
 namespace {

@@ -44,8 +44,8 @@ class ProgramRun : public testing::Test {
   // Runs pc_probe with `args` (already quoted where needed), with no display in reach and SDL
   // kept to X11, so that a window cannot open on some headless video driver instead.
   Result run(const std::string& args) const {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" PC_PROBE "' " + args + " >'" +
-                                file("out").string() + "' 2>'" + file("err").string() + "'";
+    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" PC_PROBE "' " +
+                                args + " >'" + file("out").string() + "' 2>'" + file("err").string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(file("out")), slurp(file("err"))};
   }
@@ -89,8 +89,9 @@ TEST_F(ProgramRun, ScriptedKeysReachTheProgramInOrder) {
 
 TEST_F(ProgramRun, TwoRunsOfOneScriptAreIdentical) {
   write("keys.txt", "3 tap space\n4 down lshift\n30 up lshift\n31 tap z\n40 tap slash\n");
-  const std::string args = "--headless --frames 60 --input '" + file("keys.txt").string() + "' --screenshot '" +
-                           file("a.png").string() + "' --wav '" + file("a.wav").string() + "' -- 240 beep";
+  const std::string args = "--headless --frames 60 --input '" + file("keys.txt").string() +
+                           "' --screenshot '" + file("a.png").string() + "' --wav '" +
+                           file("a.wav").string() + "' -- 240 beep";
   const Result first = run(args);
   fs::rename(file("a.png"), file("first.png"));
   fs::rename(file("a.wav"), file("first.wav"));
@@ -113,7 +114,8 @@ TEST_F(ProgramRun, ScreenshotShowsTheKnownFrame) {
     int height;
   };
   for (const Case c : {Case{"", 200}, Case{"-- 240", 240}}) {
-    const Result r = run(std::string("--headless --frames 5 --screenshot '") + file("s.png").string() + "' " + c.tail);
+    const Result r =
+        run(std::string("--headless --frames 5 --screenshot '") + file("s.png").string() + "' " + c.tail);
     EXPECT_EQ(r.code, 124) << r.err;
     int w = 0, h = 0;
     const std::vector<uint8_t> rgb = read_png(file("s.png"), &w, &h);

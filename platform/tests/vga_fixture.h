@@ -13,7 +13,9 @@ class VgaTest : public testing::Test {
   VgaTest() { m.attach_vga(vga); }
 
   // Pixel (x, y) of a frame.
-  static uint8_t at(const Frame& f, int x, int y) { return f.pixels[size_t(y) * size_t(f.width) + size_t(x)]; }
+  static uint8_t at(const Frame& f, int x, int y) {
+    return f.pixels[size_t(y) * size_t(f.width) + size_t(x)];
+  }
 
   Machine m;
   Vga vga{m};

@@ -60,7 +60,8 @@ TEST_F(VgaTest, MapMaskUsesOnlyItsLowNibble) {
     m.outw(0x3C4, uint16_t(c.mask << 8 | 0x02));
     m.poke(0xA000, 100, 0x5A);
     for (int p = 0; p < 4; ++p)
-      EXPECT_EQ(vga.plane(p)[100], (c.planes >> p & 1) ? 0x5A : 0) << "mask " << int(c.mask) << " plane " << p;
+      EXPECT_EQ(vga.plane(p)[100], (c.planes >> p & 1) ? 0x5A : 0)
+          << "mask " << int(c.mask) << " plane " << p;
   }
 }
 
@@ -68,10 +69,10 @@ TEST_F(VgaTest, WriteModeZeroWithBitMaskAndSetReset) {
   test::set_setup_mode(m);
   for (int p = 0; p < 4; ++p) vga.plane(p)[7] = 0xA0;
   m.outw(0x3C4, 0x0F02);
-  m.peek(0xA000, 7);        // load the latches
-  m.outw(0x3CE, 0x0F08);    // bit mask: low four bits from the CPU
-  m.outw(0x3CE, 0x0201);    // set/reset enabled for plane 1 ...
-  m.outw(0x3CE, 0x0000);    // ... with value 0
+  m.peek(0xA000, 7);      // load the latches
+  m.outw(0x3CE, 0x0F08);  // bit mask: low four bits from the CPU
+  m.outw(0x3CE, 0x0201);  // set/reset enabled for plane 1 ...
+  m.outw(0x3CE, 0x0000);  // ... with value 0
   m.poke(0xA000, 7, 0x5F);
   EXPECT_EQ(vga.plane(0)[7], 0xAF);
   EXPECT_EQ(vga.plane(1)[7], 0xA0);

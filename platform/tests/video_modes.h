@@ -15,7 +15,9 @@ inline void set_bios_mode(Machine& m, uint8_t mode) {
   m.intr(0x10, r);
 }
 
-inline void write_crtc(Machine& m, uint8_t index, uint8_t value) { m.outw(0x3D4, uint16_t(value << 8 | index)); }
+inline void write_crtc(Machine& m, uint8_t index, uint8_t value) {
+  m.outw(0x3D4, uint16_t(value << 8 | index));
+}
 
 inline void set_line_compare(Machine& m, int line) {
   write_crtc(m, 0x18, uint8_t(line));
