@@ -25,6 +25,7 @@ class Pit final : public Device {
 
   // Channel 0's period in ticks (1..65,536); 0 while stopped.
   uint32_t period() const { return channels_[0].running ? channels_[0].count : 0; }
+  uint8_t mode(int channel) const { return channels_[channel].mode; }
   // The speaker's tone now: 0 when silent.
   double speaker_frequency() const;
 
