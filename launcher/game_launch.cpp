@@ -1,0 +1,105 @@
+#include "launcher/game_launch.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "launcher/command_tail_writer.h"
+#include "launcher/resident.h"
+#include "launcher/score_mailbox.h"
+#include "launcher/sound_config.h"
+#include "launcher/sound_sets.h"
+#include "launcher/table_process.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A private directory for the shared area's round trip, removed when the game is over.
+class ScratchDirectory {
+ public:
+  ScratchDirectory() {
+    std::string pattern = (fs::temp_directory_path() / "zantor-XXXXXX").string();
+    if (mkdtemp(pattern.data())) path_ = pattern;
+  }
+  ~ScratchDirectory() {
+    std::error_code ec;
+    if (!path_.empty()) fs::remove_all(path_, ec);
+  }
+  ScratchDirectory(const ScratchDirectory&) = delete;
+  ScratchDirectory& operator=(const ScratchDirectory&) = delete;
+  const fs::path& path() const { return path_; }
+
+ private:
+  fs::path path_;
+};
+
+bool write_file(const fs::path& path, const uint8_t* data, size_t size) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
+  return bool(out.flush());
+}
+
+std::vector<uint8_t> read_file(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+int complain(const std::string& message) {
+  std::fflush(stdout);
+  std::fprintf(stderr, "zantor: %s\n", message.c_str());
+  return 1;
+}
+
+}  // namespace
+
+int launch_game(const ZantorCommand& command, const fs::path& programs) {
+  const GameChoice& game = command.game;
+  const std::string name = "table" + std::to_string(game.table);
+  const fs::path program = programs / name;
+  std::error_code ec;
+  if (!fs::is_regular_file(program, ec)) return complain("no table program " + name + " in " + programs.string());
+
+  const fs::path dos_dir = command.host.dir.empty() ? fs::current_path() : fs::path(command.host.dir);
+  const bool with_driver = wants_music_driver(read_sound_config(dos_dir));
+
+  std::vector<std::string> args = command.host_args;
+  ScratchDirectory scratch;
+  ResidentSpec spec;
+  if (with_driver) {
+    if (scratch.path().empty()) return complain("cannot make a scratch directory for the shared area");
+    spec.music = game.table;
+    spec.area_file = (scratch.path() / "area.bin").string();
+    spec.call_log = command.driver_log;
+    const auto records = shared_area_records(game.table);
+    if (!write_file(spec.area_file, records.data(), records.size()))
+      return complain("cannot write the shared area " + spec.area_file);
+    args.insert(args.end(), {"--resident", format_resident_spec(spec)});
+  }
+  const std::optional<DriverAddresses> addresses =
+      with_driver ? std::optional<DriverAddresses>({spec.driver, spec.area}) : std::nullopt;
+  args.insert(args.end(), {"--", tail_argument(command_tail(game, addresses))});
+
+  const ProcessEnd end = run_process(program, args);
+  if (!end.started) return complain(end.describe());
+
+  const std::optional<Scores> scores =
+      with_driver ? read_score_mailbox(read_file(spec.area_file)) : std::nullopt;
+  if (scores) {
+    std::fputs(score_lines(*scores, game.players).c_str(), stdout);
+  } else if (with_driver) {
+    std::puts("No scores came back.");
+  } else {
+    std::puts("No scores came back: config.pin names no sound card, so the table ran without the music driver.");
+  }
+  if (!end.succeeded()) {
+    complain(name + " failed with " + end.describe());
+    return end.shell_status();
+  }
+  return 0;
+}
+
+}  // namespace launcher

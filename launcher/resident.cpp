@@ -1,0 +1,163 @@
+#include "launcher/resident.h"
+
+#include <charconv>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+#include "launcher/music_driver.h"
+#include "platform/host_options.h"
+#include "platform/machine.h"
+
+namespace launcher {
+namespace {
+
+std::string far_text(pc::FarPtr p) {
+  char text[16];
+  std::snprintf(text, sizeof text, "%04x:%04x", p.seg, p.off);
+  return text;
+}
+
+std::optional<uint16_t> hex_word(std::string_view text) {
+  uint16_t v = 0;
+  auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
+  if (text.empty() || text.size() > 4 || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  return v;
+}
+
+std::optional<pc::FarPtr> parse_far(std::string_view text) {
+  const size_t colon = text.find(':');
+  if (colon == std::string_view::npos) return std::nullopt;
+  const auto seg = hex_word(text.substr(0, colon));
+  const auto off = hex_word(text.substr(colon + 1));
+  if (!seg || !off) return std::nullopt;
+  return pc::FarPtr{*seg, *off};
+}
+
+// What the two hooks share.
+struct Parts {
+  ResidentSpec spec;
+  std::shared_ptr<MusicDriver> driver;
+};
+
+void place(Parts& parts, pc::Machine& m) {
+  const ResidentSpec& spec = parts.spec;
+  const pc::MemoryArena::Result block = m.dos().memory().allocate(kResidentParagraphs);
+  if (!block.ok) throw std::runtime_error("no memory for the launcher's resident parts");
+  const uint32_t first = uint32_t(block.value) << 4;
+  const uint32_t end = first + (uint32_t(kResidentParagraphs) << 4);
+  const auto inside = [&](pc::FarPtr p, uint32_t size) { return p.linear() >= first && p.linear() + size <= end; };
+  if (!inside(spec.driver, 1) || !inside(spec.area, kAreaSize))
+    throw std::runtime_error("the launcher's resident block is at " + far_text({block.value, 0}) +
+                             ", not where its parts were named (driver " + far_text(spec.driver) +
+                             ", area " + far_text(spec.area) + ")");
+
+  std::ifstream in(spec.area_file, std::ios::binary);
+  std::vector<uint8_t> area((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (!in.is_open() || area.size() != size_t(kAreaSize))
+    throw std::runtime_error("the launcher's shared area " + spec.area_file + " is missing or not " +
+                             std::to_string(kAreaSize) + " bytes long");
+  m.write_linear(spec.area.linear(), area.data(), kAreaSize);
+  parts.driver = install_music_driver(m, spec.driver, spec.music);
+}
+
+void hand_back(const Parts& parts, pc::Machine& m) {
+  std::vector<uint8_t> area(static_cast<size_t>(kAreaSize));
+  m.read_linear(parts.spec.area.linear(), area.data(), kAreaSize);
+  std::ofstream out(parts.spec.area_file, std::ios::binary | std::ios::trunc);
+  out.write(reinterpret_cast<const char*>(area.data()), std::streamsize(area.size()));
+  if (!out.flush()) throw std::runtime_error("cannot write the launcher's shared area " + parts.spec.area_file);
+  if (parts.spec.call_log.empty() || !parts.driver) return;
+  std::ofstream log(parts.spec.call_log, std::ios::trunc);
+  for (const DriverCall& call : parts.driver->calls()) log << describe(call) << '\n';
+  if (!log.flush()) throw std::runtime_error("cannot write the driver's call log " + parts.spec.call_log);
+}
+
+}  // namespace
+
+std::string format_resident_spec(const ResidentSpec& s) {
+  std::string text = "driver=" + far_text(s.driver) + ",area=" + far_text(s.area) +
+                     ",music=" + std::to_string(s.music) + ",file=" + s.area_file;
+  if (!s.call_log.empty()) text += ",log=" + s.call_log;
+  return text;
+}
+
+std::optional<ResidentSpec> parse_resident_spec(std::string_view text, std::string* error) {
+  ResidentSpec spec;
+  bool driver = false, area = false;
+  const auto fail = [&](const std::string& why) {
+    *error = why;
+    return std::nullopt;
+  };
+  while (!text.empty()) {
+    const size_t comma = text.find(',');
+    const std::string_view field = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    const size_t eq = field.find('=');
+    const std::string_view key = field.substr(0, eq);
+    const std::string_view value = eq == std::string_view::npos ? std::string_view{} : field.substr(eq + 1);
+    if (key == "driver" || key == "area") {
+      const auto p = parse_far(value);
+      if (!p) return fail(std::string(key) + " needs a far address SSSS:OOOO, not '" + std::string(value) + "'");
+      (key == "driver" ? spec.driver : spec.area) = *p;
+      (key == "driver" ? driver : area) = true;
+    } else if (key == "music") {
+      if (value.size() != 1 || value[0] < '1' || value[0] > '7') return fail("music needs a table 1-7");
+      spec.music = value[0] - '0';
+    } else if (key == "file" || key == "log") {
+      if (value.empty()) return fail(std::string(key) + " needs a file name");
+      (key == "file" ? spec.area_file : spec.call_log) = value;
+    } else {
+      return fail("unknown field '" + std::string(field) + "'");
+    }
+  }
+  if (!driver || !area || spec.area_file.empty()) return fail("needs driver=, area= and file=");
+  return spec;
+}
+
+pc::Program with_resident_parts(pc::Program program, const ResidentSpec& spec) {
+  auto parts = std::make_shared<Parts>(Parts{spec, nullptr});
+  program.before_load = [parts, own = program.before_load](pc::Machine& m) {
+    if (own) own(m);
+    place(*parts, m);
+  };
+  program.after_exit = [parts, own = program.after_exit](pc::Machine& m, int code) {
+    if (own) own(m, code);
+    hand_back(*parts, m);
+  };
+  return program;
+}
+
+int run_table_program(int argc, char** argv, pc::Program program) {
+  std::vector<char*> args(argv, argv + argc);
+  std::optional<std::string> spec_text;
+  for (size_t i = 1; i < args.size() && std::string_view(args[i]) != "--"; ++i) {
+    const std::string_view arg = args[i];
+    if (arg == "--resident" && i + 1 < args.size()) {
+      spec_text = args[i + 1];
+      args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
+      break;
+    }
+    if (arg.starts_with("--resident=")) {
+      spec_text = std::string(arg.substr(11));
+      args.erase(args.begin() + long(i));
+      break;
+    }
+  }
+  if (spec_text) {
+    std::string error;
+    const auto spec = parse_resident_spec(*spec_text, &error);
+    if (!spec) {
+      std::fprintf(stderr, "%s: --resident: %s\n", program.name.c_str(), error.c_str());
+      return pc::kUsageExit;
+    }
+    program = with_resident_parts(std::move(program), *spec);
+  }
+  args.push_back(nullptr);
+  return pc::run_program(int(args.size()) - 1, args.data(), program);
+}
+
+}  // namespace launcher

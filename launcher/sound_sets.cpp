@@ -1,0 +1,191 @@
+#include "launcher/sound_sets.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace launcher {
+namespace {
+
+// What a sound is made of before a theme colours it.
+enum class Voice : uint8_t { kTone, kAccent, kNoise };
+enum class Arp : uint8_t { kNone, kChordUp, kChordDown, kChordLoop };
+
+struct Role {
+  const char* name;
+  Voice voice;
+  uint16_t start_hz, end_hz, length_ms;
+  uint16_t attack_ms, decay_ms;
+  uint8_t sustain;
+  uint16_t release_ms;
+  uint8_t noise;
+  Arp arp;
+  uint8_t arp_ms;
+  uint8_t volume;
+};
+
+// Effect numbers as the tables use them: 0 bumper, 1 bonus step, 4 flipper, 5 serve,
+// 6 plunger release, 7 the pitch-slid effect of table4 and table6, and so on.
+constexpr Role kRoles[kRecordsPerTable] = {
+    {"BUMPER", Voice::kTone, 330, 220, 110, 1, 40, 120, 30, 40, Arp::kNone, 0, 230},
+    {"BONUS", Voice::kAccent, 880, 880, 70, 1, 30, 100, 20, 0, Arp::kNone, 0, 190},
+    {"TARGET", Voice::kTone, 660, 600, 90, 1, 30, 140, 30, 20, Arp::kNone, 0, 210},
+    {"LANE", Voice::kAccent, 520, 780, 120, 2, 40, 140, 40, 0, Arp::kNone, 0, 190},
+    {"FLIPPER", Voice::kNoise, 1800, 900, 45, 1, 15, 60, 15, 0, Arp::kNone, 0, 150},
+    {"SERVE", Voice::kAccent, 392, 392, 360, 2, 60, 150, 80, 0, Arp::kChordUp, 80, 190},
+    {"PLUNGER", Voice::kNoise, 600, 3500, 260, 5, 80, 120, 80, 0, Arp::kNone, 0, 200},
+    {"SWEEP", Voice::kTone, 700, 700, 120, 2, 20, 170, 30, 0, Arp::kNone, 0, 200},
+    {"SCOOP", Voice::kTone, 500, 140, 300, 2, 60, 150, 80, 30, Arp::kNone, 0, 220},
+    {"ROLLOVER", Voice::kAccent, 990, 1320, 90, 1, 30, 120, 30, 0, Arp::kNone, 0, 180},
+    {"KICK", Voice::kTone, 180, 520, 200, 2, 40, 160, 60, 60, Arp::kNone, 0, 230},
+    {"RAMP", Voice::kTone, 260, 780, 420, 10, 80, 170, 100, 0, Arp::kNone, 0, 210},
+    {"JACKPOT", Voice::kAccent, 523, 523, 900, 2, 100, 170, 200, 0, Arp::kChordLoop, 60, 230},
+    {"EXTRA", Voice::kAccent, 659, 659, 700, 2, 80, 170, 160, 0, Arp::kChordUp, 90, 230},
+    {"MODEGO", Voice::kTone, 330, 660, 500, 5, 100, 170, 120, 0, Arp::kChordUp, 120, 220},
+    {"MODEEND", Voice::kTone, 660, 330, 500, 5, 100, 150, 150, 0, Arp::kChordDown, 120, 210},
+    {"HOLE", Voice::kTone, 400, 90, 450, 5, 120, 140, 150, 50, Arp::kNone, 0, 220},
+    {"MULTI", Voice::kAccent, 440, 440, 1000, 2, 80, 180, 200, 0, Arp::kChordLoop, 50, 230},
+    {"WARNING", Voice::kTone, 150, 150, 250, 2, 30, 200, 40, 40, Arp::kNone, 0, 220},
+    {"TILT", Voice::kTone, 110, 70, 700, 5, 100, 200, 200, 90, Arp::kNone, 0, 240},
+    {"DRAIN", Voice::kTone, 300, 60, 650, 5, 150, 150, 200, 30, Arp::kNone, 0, 220},
+    {"TOTAL", Voice::kAccent, 1047, 1047, 140, 1, 50, 100, 40, 0, Arp::kNone, 0, 200},
+    {"AWARD", Voice::kAccent, 784, 784, 500, 2, 80, 160, 120, 0, Arp::kChordUp, 60, 220},
+    {"SPECIAL", Voice::kAccent, 523, 1046, 1100, 2, 100, 180, 250, 0, Arp::kChordLoop, 45, 230},
+    {"GAMEOVER", Voice::kTone, 392, 196, 1400, 10, 200, 160, 400, 0, Arp::kChordDown, 250, 220},
+};
+
+// A table's colour: which waveforms, how high, how rough, and the chord its fanfares spell.
+struct Theme {
+  Waveform tone;
+  uint8_t tone_duty;
+  Waveform accent;
+  uint8_t accent_duty;
+  double pitch;
+  double sweep;   // how far sweeps reach: 1 as designed, more for wider slides
+  double length;  // how long the sounds ring
+  uint8_t grit;   // noise added to every tone
+  uint8_t vibrato_cents, vibrato_hz;
+  int8_t chord[4];
+};
+
+constexpr Theme kThemes[7] = {
+    // table1 fantasy: soft triangles, sine chimes, a shimmer of vibrato, open fifths.
+    {Waveform::kTriangle, 128, Waveform::kSine, 128, 1.0, 1.0, 1.2, 0, 10, 6, {0, 7, 12, 19}},
+    // table2 space: sawtooth and thin pulses, wide laser sweeps, quartal chords.
+    {Waveform::kSawtooth, 128, Waveform::kSquare, 48, 1.15, 1.8, 1.0, 10, 0, 0, {0, 5, 10, 15}},
+    // table3 Greek myth: plucked triangles, phrygian colour, lower.
+    {Waveform::kTriangle, 128, Waveform::kTriangle, 128, 0.9, 1.0, 1.1, 0, 6, 5, {0, 1, 5, 7}},
+    // table4 lanes and ramps: bright square waves, plain major.
+    {Waveform::kSquare, 128, Waveform::kSquare, 64, 1.1, 1.2, 0.9, 0, 0, 0, {0, 4, 7, 12}},
+    // table5 pool hall: round sines, jazz sevenths.
+    {Waveform::kSine, 128, Waveform::kTriangle, 128, 1.0, 0.8, 1.0, 0, 0, 0, {0, 4, 7, 11}},
+    // table6 swords: thin metallic pulses with grit, minor.
+    {Waveform::kSquare, 32, Waveform::kSawtooth, 128, 1.3, 1.2, 0.9, 40, 0, 0, {0, 3, 7, 12}},
+    // table7 ghosts: wavering sines sliding down, diminished chords.
+    {Waveform::kSine, 128, Waveform::kSine, 128, 0.8, 1.5, 1.4, 0, 45, 6, {0, 3, 6, 9}},
+};
+
+uint16_t scaled(double hz) { return uint16_t(std::clamp(std::lround(hz), 20l, 12000l)); }
+
+Effect themed(const Role& role, const Theme& t) {
+  Effect e;
+  e.name = effect_name(role.name);
+  switch (role.voice) {
+    case Voice::kTone:
+      e.waveform = t.tone;
+      e.duty = t.tone_duty;
+      e.noise = uint8_t(std::min(255, role.noise + t.grit));
+      e.vibrato_cents = t.vibrato_cents;
+      e.vibrato_hz = t.vibrato_hz;
+      break;
+    case Voice::kAccent:
+      e.waveform = t.accent;
+      e.duty = t.accent_duty;
+      e.noise = role.noise;
+      e.vibrato_cents = uint8_t(t.vibrato_cents / 2);
+      e.vibrato_hz = t.vibrato_hz;
+      break;
+    case Voice::kNoise:
+      e.waveform = Waveform::kNoise;
+      break;
+  }
+  const double start = role.start_hz * t.pitch;
+  // Sweeps keep their start and reach further (or less far) in the theme's measure.
+  const double ratio = std::pow(double(role.end_hz) / role.start_hz, t.sweep);
+  e.start_hz = scaled(start);
+  e.end_hz = scaled(start * ratio);
+  e.length_ms = uint16_t(role.length_ms * t.length);
+  e.attack_ms = role.attack_ms;
+  e.decay_ms = uint16_t(role.decay_ms * t.length);
+  e.sustain = role.sustain;
+  e.release_ms = std::min<uint16_t>(uint16_t(role.release_ms * t.length), e.length_ms);
+  e.volume = role.volume;
+  if (role.arp != Arp::kNone) {
+    e.arpeggio_ms = role.arp_ms;
+    e.arpeggio_count = 4;
+    for (int i = 0; i < 4; ++i)
+      e.arpeggio[size_t(i)] = t.chord[role.arp == Arp::kChordDown ? 3 - i : i];
+    if (role.arp == Arp::kChordLoop) e.flags = kFlagArpeggioLoops;
+  }
+  return e;
+}
+
+// The few sounds a theme makes its own; a field left 0 keeps the themed value.
+struct Signature {
+  int table, effect;
+  bool noise_wave;
+  uint16_t start_hz, end_hz, length_ms, decay_ms, release_ms;
+  uint8_t sustain, grit, vibrato_cents, vibrato_hz;
+};
+
+constexpr Signature kSignatures[] = {
+    {2, 2, false, 2400, 300, 160, 0, 0, 0, 0, 0, 0},      // space: a laser zap on the targets
+    {5, 0, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // pool: balls clacking on the bumper
+    {5, 2, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // and on the targets
+    {6, 2, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},  // swords: steel ringing on steel
+    {6, 10, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},
+    {7, 20, false, 0, 0, 1200, 0, 500, 0, 0, 80, 4},       // ghosts: a moan for the drain
+};
+
+template <class T>
+void keep_or(T& field, T value) {
+  if (value) field = value;
+}
+
+void signature_sounds(int table, SoundSet& set) {
+  for (const Signature& s : kSignatures) {
+    if (s.table != table) continue;
+    Effect& e = set[size_t(s.effect)];
+    if (s.noise_wave) e.waveform = Waveform::kNoise;
+    keep_or(e.start_hz, s.start_hz);
+    keep_or(e.end_hz, s.end_hz);
+    keep_or(e.length_ms, s.length_ms);
+    keep_or(e.decay_ms, s.decay_ms);
+    keep_or(e.release_ms, s.release_ms);
+    keep_or(e.sustain, s.sustain);
+    keep_or(e.noise, s.grit);
+    keep_or(e.vibrato_cents, s.vibrato_cents);
+    keep_or(e.vibrato_hz, s.vibrato_hz);
+  }
+}
+
+}  // namespace
+
+SoundSet sound_set_for_table(int table) {
+  if (table < 1 || table > 7) table = 1;
+  SoundSet set;
+  for (int n = 0; n < kRecordsPerTable; ++n) set[size_t(n)] = themed(kRoles[n], kThemes[table - 1]);
+  signature_sounds(table, set);
+  return set;
+}
+
+std::array<uint8_t, kAreaSize> shared_area_records(int table) {
+  std::array<uint8_t, kAreaSize> area{};
+  const SoundSet set = sound_set_for_table(table);
+  for (int n = 0; n < kRecordsPerTable; ++n) {
+    const RecordBytes r = encode_effect(set[size_t(n)]);
+    std::copy(r.begin(), r.end(), area.begin() + n * kRecordSize);
+  }
+  return area;
+}
+
+}  // namespace launcher

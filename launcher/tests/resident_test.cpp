@@ -1,0 +1,133 @@
+// The resident parts in a program run by the runtime: named by --resident, placed below the
+// program before it loads, the shared area handed back through its file at the end.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "launcher/music_driver.h"
+#include "launcher/resident.h"
+#include "launcher/sound_sets.h"
+#include "launcher/tests/temp_dir.h"
+#include "platform/dos.h"
+#include "platform/host_options.h"
+#include "platform/machine.h"
+
+namespace launcher {
+namespace {
+
+TEST(ResidentSpec, RoundTripAndFaults) {
+  ResidentSpec spec;
+  spec.music = 6;
+  spec.area_file = "/tmp/a b/area.bin";
+  spec.call_log = "calls.txt";
+  const std::string text = format_resident_spec(spec);
+  EXPECT_EQ(text, "driver=0101:0020,area=0101:0100,music=6,file=/tmp/a b/area.bin,log=calls.txt");
+  std::string error;
+  const auto back = parse_resident_spec(text, &error);
+  ASSERT_TRUE(back.has_value()) << error;
+  EXPECT_EQ(back->driver, spec.driver);
+  EXPECT_EQ(back->area, spec.area);
+  EXPECT_EQ(back->music, 6);
+  EXPECT_EQ(back->area_file, spec.area_file);
+  EXPECT_EQ(back->call_log, spec.call_log);
+
+  const struct {
+    const char* text;
+    const char* error;
+  } faults[] = {
+      {"driver=0101:0020,area=0101:0100", "needs driver=, area= and file="},
+      {"driver=0101,area=0101:0100,file=a", "driver needs a far address SSSS:OOOO, not '0101'"},
+      {"driver=0101:0020,area=1:10000,file=a", "area needs a far address SSSS:OOOO, not '1:10000'"},
+      {"driver=0101:0020,area=0101:0100,music=8,file=a", "music needs a table 1-7"},
+      {"driver=0101:0020,area=0101:0100,file=", "file needs a file name"},
+      {"driver=0101:0020,area=0101:0100,file=a,colour=red", "unknown field 'colour=red'"},
+  };
+  for (const auto& f : faults) {
+    EXPECT_FALSE(parse_resident_spec(f.text, &error).has_value()) << f.text;
+    EXPECT_EQ(error, f.error);
+  }
+}
+
+class ResidentRun : public TempDirTest {
+ protected:
+  void SetUp() override {
+    TempDirTest::SetUp();
+    spec_.area_file = (dir_ / "area.bin").string();
+    spec_.call_log = (dir_ / "calls.txt").string();
+  }
+  void write_area(size_t size) {
+    const auto records = shared_area_records(1);
+    std::ofstream(spec_.area_file, std::ios::binary).write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
+  }
+  std::vector<uint8_t> read(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  int run(void (*entry)(pc::Machine&)) {
+    const std::string spec = format_resident_spec(spec_);
+    const char* argv[] = {"table1", "--headless", "--resident", spec.c_str(), "--", "tail"};
+    return run_table_program(6, const_cast<char**>(argv), {"table1", entry});
+  }
+
+  ResidentSpec spec_;
+};
+
+// What a table program does with the parts: calls the driver at the address of the tail,
+// writes a mailbox over record 0, ends with a code.
+void table_like_program(pc::Machine& m) {
+  // The program was loaded above the launcher's block.
+  EXPECT_GT(m.dos().psp_segment(), kResidentSegment + kResidentParagraphs);
+  pc::Regs r;
+  r.bx = engine::driver::kEffects;
+  r.set_dl(engine::driver::kStartEffect);
+  r.cx = kSharedArea.seg;
+  r.di = uint16_t(kSharedArea.off + 2 * kRecordSize);
+  m.far_call(kDriverEntry, r);
+  EXPECT_NE(r.al(), engine::driver::kRefused);  // the records came from the area file
+  m.poke(kSharedArea.seg, kSharedArea.off, 'S');
+  m.poke(kSharedArea.seg, uint16_t(kSharedArea.off + 1), 'C');
+  m.poked(kSharedArea.seg, uint16_t(kSharedArea.off + 2), 4321);
+  throw pc::ProgramExit{3};
+}
+
+TEST_F(ResidentRun, PlacedBeforeTheProgramAndHandedBackAfterIt) {
+  write_area(kAreaSize);
+  EXPECT_EQ(run(table_like_program), 3);
+  const std::vector<uint8_t> area = read(spec_.area_file);
+  ASSERT_EQ(area.size(), size_t(kAreaSize));
+  EXPECT_EQ(area[0], 'S');
+  EXPECT_EQ(area[1], 'C');
+  EXPECT_EQ(area[2] | area[3] << 8, 4321);
+  const auto records = shared_area_records(1);
+  EXPECT_TRUE(std::equal(area.begin() + kRecordSize, area.end(), records.begin() + kRecordSize));
+  const std::vector<uint8_t> log = read(spec_.call_log);
+  EXPECT_EQ(std::string(log.begin(), log.end()), "start 0101:0180 -> 04\n");
+}
+
+TEST_F(ResidentRun, AMissingOrShortAreaFileStopsTheRunBeforeTheProgram) {
+  static bool ran = false;
+  const auto program = [](pc::Machine&) { ran = true; };
+  EXPECT_EQ(run(program), 1);
+  write_area(kAreaSize - 1);
+  EXPECT_EQ(run(program), 1);
+  EXPECT_FALSE(ran);
+}
+
+TEST_F(ResidentRun, WithoutResidentTheProgramRunsAlone) {
+  static pc::FarPtr entry_seen{};
+  const char* argv[] = {"table1", "--headless", "--", "tail"};
+  const int code = run_table_program(4, const_cast<char**>(argv), {"table1", [](pc::Machine& m) {
+                                                                      entry_seen = {m.dos().psp_segment(), 0};
+                                                                      EXPECT_FALSE(m.has_far(kDriverEntry));
+                                                                    }});
+  EXPECT_EQ(code, 0);
+  EXPECT_LT(entry_seen.seg, kResidentSegment + kResidentParagraphs);
+
+  const char* bad[] = {"table1", "--headless", "--resident", "driver=1", "--", "tail"};
+  EXPECT_EQ(run_table_program(6, const_cast<char**>(bad), {"table1", [](pc::Machine&) {}}), pc::kUsageExit);
+}
+
+}  // namespace
+}  // namespace launcher

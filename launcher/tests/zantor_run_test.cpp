@@ -1,0 +1,100 @@
+// zantor started as a user starts it, with the fixture table standing in for table1: the demo
+// ended by a key, a one-player game whose printed score is the table's, config.pin's card 0,
+// a failing and a missing table program.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+
+#include "engine/player_block.h"
+#include "engine/scan_codes.h"
+#include "engine/tests/fixture/fixture_run.h"
+#include "launcher/score_mailbox.h"
+#include "launcher/tests/temp_dir.h"
+
+namespace launcher {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Outcome {
+  int status;
+  std::string output;  // stdout and stderr
+};
+
+class Zantor : public TempDirTest {
+ protected:
+  // Runs zantor headless in the test's directory (its DOS directory).
+  Outcome zantor(const std::string& args) {
+    const std::string command = "cd '" + dir_.string() + "' && '" LAUNCHER_PROGRAMS "/zantor' --headless " +
+                                args + " 2>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    Outcome out{-1, {}};
+    char buffer[256];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) out.output.append(buffer, n);
+    const int status = pclose(pipe);
+    out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return out;
+  }
+  std::string read(const std::string& name) {
+    std::ifstream in(dir_ / name);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  }
+  static std::string script(const char* name) { return std::string(LAUNCHER_SCRIPTS "/") + name; }
+};
+
+TEST_F(Zantor, DemoEndedByAKeyHandsBackItsScore) {
+  const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_TRUE(run.output.starts_with("PLAYER 1  ")) << run.output;
+  EXPECT_EQ(run.output.find("PLAYER 2"), std::string::npos);
+  // The driver lived in the table's machine: music from the start-up to the shutdown.
+  const std::string calls = read("calls.txt");
+  EXPECT_NE(calls.find("music on\npoll x"), std::string::npos) << calls;
+  EXPECT_TRUE(calls.ends_with("music on\nfinal stop\n")) << calls;
+}
+
+TEST_F(Zantor, OnePlayerGamePrintsTheScoreTheTableMade) {
+  // The same game played in this process: the score the table shows at the end.
+  engine::fixture::FixtureRun same;
+  same.hold(200, 260, engine::scan::kSpace);
+  same.tap(400, engine::scan::kEsc);
+  same.tap(405, engine::scan::kY);
+  ASSERT_EQ(same.run(3000), 0);
+  const uint32_t score = engine::saved_score(same.g, 1);
+  ASSERT_GT(score, 0u);
+
+  const Outcome run = zantor("--frames 3000 --input " + script("one_player.input"));
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "PLAYER 1  " + grouped(score) + "\n");
+}
+
+TEST_F(Zantor, CardZeroRunsTheTableWithoutTheDriver) {
+  std::ofstream(dir_ / "config.pin", std::ios::binary).write("\0\0\3\4\2\1\1\0\1\1", 10);
+  const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_NE(run.output.find("Music not connected"), std::string::npos) << run.output;
+  EXPECT_NE(run.output.find("No scores came back"), std::string::npos) << run.output;
+  EXPECT_FALSE(fs::exists(dir_ / "calls.txt"));
+}
+
+TEST_F(Zantor, FailingAndMissingTablePrograms) {
+  const Outcome cut = zantor("--frames 50");
+  EXPECT_EQ(cut.status, 124);
+  EXPECT_EQ(cut.output, "No scores came back.\nzantor: table1 failed with exit status 124\n");
+
+  const Outcome missing = zantor("--table 3");
+  EXPECT_EQ(missing.status, 1);
+  EXPECT_EQ(missing.output, "zantor: no table program table3 in " LAUNCHER_PROGRAMS "\n");
+
+  const Outcome bad = zantor("--players 5");
+  EXPECT_EQ(bad.status, 2);
+  EXPECT_EQ(bad.output, "zantor: --players needs a number from 1 to 4, not '5' (try --help)\n");
+}
+
+}  // namespace
+}  // namespace launcher
