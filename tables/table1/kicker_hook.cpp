@@ -1,0 +1,60 @@
+#include "tables/table1/kicker_hook.h"
+
+#include "engine/player_block.h"
+#include "tables/table1/mode_totals.h"
+
+namespace table1 {
+namespace {
+
+constexpr int16_t kTopKickersBelowY = 200;  // a ball at y 200 or less meets a top kicker
+constexpr int16_t kRightSlingshotX = 140;
+constexpr uint8_t kTriggerCooldown = 7;
+constexpr uint8_t kSlingshotKick = 8;
+constexpr uint8_t kTopKickerFrames = 40;
+constexpr uint32_t kTopKickerAward = 7'000;
+constexpr int16_t kTopKickerSound = 0;
+constexpr int16_t kSlingshotSound = 12;
+constexpr int kKickerLampBelowColour = 181;  // colours 208-210 light lamps 27-29
+constexpr uint8_t kLeftSlingshotLamp = 46;
+constexpr uint8_t kRightSlingshotLamp = 47;
+constexpr uint8_t kLampLit = 2;
+constexpr uint8_t kHitLampFrames = 3;
+constexpr uint8_t kSlingshotLampFrames = 5;
+constexpr uint8_t kRightFlashSteps = 4;  // entry 0x90
+constexpr uint8_t kLeftFlashSteps = 2;   // entry 0x9F
+
+void top_kicker(engine::GameState& g, Table1Rules& r, uint8_t colour) {
+  g.sound_request = kTopKickerSound;
+  r.top_kicker_timer = kTopKickerFrames;
+  const uint8_t lamp = uint8_t(colour - kKickerLampBelowColour);
+  engine::start_hit_lamp_flash(g, lamp, kLampLit, kHitLampFrames);
+  engine::add_to_score(g, kTopKickerAward);
+  request_score_redraw(g, r);
+}
+
+void slingshot(engine::GameState& g, Table1Rules& r, int16_t x) {
+  g.sound_request = kSlingshotSound;
+  g.bumper_kick = kSlingshotKick;
+  const bool right = x >= kRightSlingshotX;
+  r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
+  engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLampLit,
+                               kSlingshotLampFrames);
+}
+
+}  // namespace
+
+void on_kicker_hit(engine::GameState& g, Table1Rules& r, uint32_t picture_offset, int slot) {
+  if (!g.tilted) {
+    g.bumper_kick = uint8_t(g.params[2]);
+    g.trigger_cooldown = kTriggerCooldown;
+    const size_t s = size_t(slot);
+    if (g.balls.ball_y[s] <= kTopKickersBelowY) {
+      top_kicker(g, r, g.picture[picture_offset]);
+    } else {
+      slingshot(g, r, g.balls.ball_x[s]);
+    }
+  }
+  if (const uint32_t* total = add_to_running_total(g, r)) request_total_redraw(g, r, *total);
+}
+
+}  // namespace table1

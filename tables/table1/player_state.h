@@ -1,0 +1,94 @@
+// table1's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table1 {
+
+constexpr int kPlayerBlockSize = 120;
+constexpr int kLamps = 82;
+constexpr int kTargets = 7;
+
+// A little-endian 16-bit field inside the PlayerBlock's bytes.
+class Word {
+ public:
+  constexpr explicit Word(uint8_t* at) : at_(at) {}
+  constexpr operator uint16_t() const { return uint16_t(at_[0] | at_[1] << 8); }
+  constexpr Word& operator=(uint16_t v) {
+    at_[0] = uint8_t(v);
+    at_[1] = uint8_t(v >> 8);
+    return *this;
+  }
+  constexpr Word& operator+=(int d) { return *this = uint16_t(*this + d); }
+
+ private:
+  uint8_t* at_;
+};
+
+// table1's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
+// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
+class Player {
+ public:
+  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
+  constexpr explicit Player(uint8_t* block) : b_(block) {}
+
+  constexpr uint8_t& crystal_lit() { return b_[89]; }
+  constexpr uint8_t& extra_ball_lit() { return b_[90]; }
+  constexpr uint8_t& target_down(int i) { return b_[91 + i]; }  // 0-6
+  constexpr Word combo_level() { return Word(b_ + 98); }
+  constexpr uint8_t& bonus_multiplier() { return b_[100]; }
+  constexpr uint8_t& kickback_armed_right() { return b_[101]; }
+  constexpr uint8_t& kickback_armed_left() { return b_[102]; }
+  constexpr Word gold_step() { return Word(b_ + 103); }
+  constexpr Word crystal_step() { return Word(b_ + 105); }
+  constexpr Word jackpot_level() { return Word(b_ + 107); }
+  constexpr uint8_t& jackpot_lit() { return b_[109]; }
+  constexpr uint8_t& ball_locked() { return b_[110]; }
+  constexpr Word lock_step() { return Word(b_ + 111); }
+
+ private:
+  uint8_t* b_;
+};
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// The LampTable of the attract scroll.
+std::span<const uint8_t> attract_lamps();
+
+struct AnimationArt;
+
+// Fields of table1 outside the PlayerBlock.
+struct Table1Rules {
+  std::array<uint8_t, 3> combo_marks{};  // crystal-ball hole, lock hole, jackpot hole
+  uint8_t ramp_count = 0;                // ramp entries during the current ball
+  uint8_t top_kicker_timer = 0;          // frames since a top-kicker hit, from 40 down
+  uint8_t flash_counter = 0;             // slingshot lightning steps left
+  uint16_t bonepile_count = 0;
+  uint16_t gold_count = 0;
+  uint16_t crystal_count = 0;
+  uint32_t mode2_total = 0;  // FIREBALL
+  uint32_t mode3_total = 0;  // LIGHTNING
+  uint8_t flash_state_a = 1;
+  uint8_t flash_state_b = 1;
+  uint8_t flash_state_background = 1;
+  // A mode total the kicker hook wants on the panel; the main loop draws it (score_redraw).
+  uint8_t panel_total_pending = 0;
+  uint32_t panel_total = 0;
+
+  const AnimationArt* animations = nullptr;  // the frames of the hole animations
+};
+
+inline Table1Rules& rules(const engine::Engine& e) { return engine::rules_of<Table1Rules>(e); }
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+
+}  // namespace table1

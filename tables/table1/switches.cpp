@@ -1,0 +1,210 @@
+#include "tables/table1/switches.h"
+
+#include "engine/messages.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+#include "tables/table1/mode_totals.h"
+#include "tables/table1/player_state.h"
+
+namespace table1 {
+namespace {
+
+using engine::Engine;
+using engine::GameState;
+
+constexpr uint8_t kFirstTargetColour = 243;
+constexpr uint8_t kSwitchCooldown = 15;
+constexpr uint8_t kLampDown = 1;
+constexpr uint8_t kLampLit = 2;
+constexpr uint8_t kLampBlink = 3;
+constexpr int kTargetBarLamp = 13;       // 13-19
+constexpr int kTargetDiamondLamp = 20;   // 20-26
+constexpr int kMultiplierLampBase = 28;  // lamp 28 + m for multiplier m (2X-5X: 30-33)
+constexpr uint8_t kMaxMultiplier = 5;
+constexpr uint32_t kBankAward = 1'000'000;
+constexpr uint32_t kTargetAward = 10'000;
+constexpr int16_t kTargetSound = 1;
+
+constexpr int16_t kGoldSound = 11;
+constexpr int kFirstCoinLamp = 34;  // 34-39
+constexpr uint16_t kCoins = 6;
+constexpr uint16_t kGoldLadder = 7;  // the seventh hit resets the coins
+constexpr uint32_t kGoldAward = 100'000;
+constexpr int kFirstJackpotLamp = 41;  // 41-43
+constexpr uint16_t kMaxJackpotLevel = 2;
+constexpr uint32_t kWarriorAward = 1'000'000;
+constexpr int kWarriorLamp = 40;
+
+constexpr int16_t kKickbackSound = 7;
+constexpr int16_t kKickbackY = 359;
+constexpr int16_t kKickbackVy = -300;
+constexpr uint8_t kOutlaneLampFrames = 6;
+
+constexpr int kExtraBallLamp = 1;
+constexpr int kCrystalLamp = 2;
+constexpr int kShootAgainLamp = 44;
+constexpr uint8_t kRampEnterCooldown = 5;
+constexpr uint8_t kRampExitCooldown = 21;
+constexpr int16_t kLeftExitBelowX = 100;
+
+struct Kickback {
+  uint8_t& (Player::*armed)();
+  int skull_lamp;
+  int candle_lamp;
+  uint8_t outlane_lamp;
+  int16_t ball_x;
+};
+constexpr Kickback kLeftKickback{&Player::kickback_armed_left, 8, 10, 48, 9};
+constexpr Kickback kRightKickback{&Player::kickback_armed_right, 9, 11, 49, 273};
+
+void arm(Engine& e, const Kickback& k) {
+  Player p(e.g);
+  set_lamp(e.g, k.skull_lamp, kLampLit);
+  set_lamp(e.g, k.candle_lamp, kLampBlink);
+  (p.*k.armed)() = 1;
+}
+
+void arm_kickback(Engine& e, const Kickback& k) {
+  arm(e, k);
+  e.g.trigger_cooldown = kSwitchCooldown;
+  event_common_tail(e);
+}
+
+void fire_kickback(Engine& e, const Kickback& k) {
+  GameState& g = e.g;
+  Player p(g);
+  if ((p.*k.armed)()) {
+    g.sound_request = kKickbackSound;
+    (p.*k.armed)() = 0;
+    set_lamp(g, k.skull_lamp, kLampBlink);
+    set_lamp(g, k.candle_lamp, kLampLit);
+    g.cur_x = k.ball_x;
+    g.cur_y = kKickbackY;
+    g.cur_vx = 0;
+    g.cur_vy = kKickbackVy;
+    g.ball_moved_by_rule = 1;
+    engine::start_hit_lamp_flash(g, k.outlane_lamp, kLampLit, kOutlaneLampFrames);
+    g.trigger_cooldown = kSwitchCooldown;
+  }
+  event_common_tail(e);
+}
+
+// All seven down: the bank resets and the multiplier rises.
+void complete_bank(Engine& e) {
+  GameState& g = e.g;
+  Player p(g);
+  for (int i = 0; i < kTargets; ++i) {
+    p.target_down(i) = 0;
+    set_lamp(g, kTargetBarLamp + i, kLampLit);
+    set_lamp(g, kTargetDiamondLamp + i, kLampLit);
+  }
+  engine::add_to_score(g, kBankAward);
+  if (p.bonus_multiplier() >= kMaxMultiplier) return;
+  const int m = ++p.bonus_multiplier();
+  set_lamp(g, kMultiplierLampBase + m, kLampLit);
+  if (m != kMaxMultiplier) set_lamp(g, kMultiplierLampBase + m + 1, kLampBlink);
+}
+
+// The seventh gold resets the coins and raises the jackpot level.
+void gold_ladder(GameState& g) {
+  Player p(g);
+  const uint16_t k = p.gold_step();
+  if (k < kCoins) set_lamp(g, kFirstCoinLamp + k, kLampDown);
+  if (k + 1 < kCoins) set_lamp(g, kFirstCoinLamp + k + 1, kLampBlink);
+  p.gold_step() += 1;
+  if (p.gold_step() != kGoldLadder) return;
+  p.gold_step() = 0;
+  set_lamp(g, kFirstCoinLamp, kLampBlink);
+  for (int lamp = kFirstCoinLamp + 1; lamp < kFirstCoinLamp + kCoins; ++lamp) set_lamp(g, lamp, kLampLit);
+  if (p.jackpot_level() >= kMaxJackpotLevel) return;
+  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), kLampLit);
+  p.jackpot_level() += 1;
+  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), kLampBlink);
+}
+
+}  // namespace
+
+void ignore_event(Engine&, uint8_t) {}
+
+void on_target_bank(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
+  Player p(g);
+  const int i = colour - kFirstTargetColour;
+  if (p.target_down(i) == 1) {
+    g.trigger_cooldown = 1;
+    return;
+  }
+  set_lamp(g, kTargetBarLamp + i, kLampDown);
+  set_lamp(g, kTargetDiamondLamp + i, kLampDown);
+  p.target_down(i) = 1;
+  bool all_down = true;
+  for (int t = 0; t < kTargets; ++t) all_down = all_down && p.target_down(t);
+  if (all_down) complete_bank(e);
+  award(e, kTargetAward);
+  g.sound_request = kTargetSound;
+  g.trigger_cooldown = kSwitchCooldown;
+  event_common_tail(e);
+}
+
+void on_dragon_gold_target(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  if (g.mode == kModeWarriorJackpot) {
+    engine::add_to_score(g, kWarriorAward * (g.mode_seconds + 1u));
+    g.mode_frames = 59;  // the mode ends at the next frame
+    g.mode_seconds = 1;
+    set_lamp(g, kWarriorLamp, kLampLit);
+  } else {
+    g.sound_request = kGoldSound;
+    ++rules(e).gold_count;
+    gold_ladder(g);
+    engine::add_to_score(g, kGoldAward * Player(g).gold_step());
+  }
+  show_score(e);
+  g.trigger_cooldown = kSwitchCooldown;
+  event_common_tail(e);
+}
+
+void fire_left_kickback(Engine& e, uint8_t) { fire_kickback(e, kLeftKickback); }
+void arm_left_kickback(Engine& e, uint8_t) { arm_kickback(e, kLeftKickback); }
+void fire_right_kickback(Engine& e, uint8_t) { fire_kickback(e, kRightKickback); }
+void arm_right_kickback(Engine& e, uint8_t) { arm_kickback(e, kRightKickback); }
+
+void arm_kickbacks(Engine& e) {
+  arm(e, kLeftKickback);
+  arm(e, kRightKickback);
+}
+
+void on_ramp_enter(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Player p(g);
+  ++rules(e).ramp_count;
+  if (p.extra_ball_lit()) {
+    set_lamp(g, kExtraBallLamp, kLampLit);
+    p.extra_ball_lit() = 0;
+    g.shoot_again_pending = 1;
+    set_lamp(g, kShootAgainLamp, kLampBlink);
+    engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, engine::style::kSlideRight,
+                         engine::message_at(1));
+  }
+  g.current_ball_level = 1;
+  p.crystal_lit() = 1;
+  set_lamp(g, kCrystalLamp, kLampBlink);
+  g.trigger_cooldown = kRampEnterCooldown;
+  event_common_tail(e);
+}
+
+void on_ramp_exit(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  if (g.current_ball_level != 0) {
+    g.current_ball_level = 0;
+    g.trigger_cooldown = kRampExitCooldown;
+    if (g.cur_x < kLeftExitBelowX) {
+      g.cur_vx = 0;
+      g.cur_vy = 0;
+      g.ball_moved_by_rule = 1;
+    }
+  }
+  event_common_tail(e);
+}
+
+}  // namespace table1
