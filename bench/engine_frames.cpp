@@ -34,8 +34,8 @@ void DemoWithThreeBalls(benchmark::State& state) {
   std::string text = tail.text();
   text[2] = 'A';  // an address character that stands for no nibble: no driver
   FixtureRun run(text);
-  // As the headless runtime runs a program: no picture composed, no sound kept.
-  run.vga.set_composing(false);
+  // As the headless runtime runs a program: no picture composed (the fixture's default), no
+  // sound kept.
   run.m.add_frame_observer([](pc::Machine& m, const pc::Frame&) { m.mixer().skip_until(m.now()); });
   run.run_routine(uint64_t(1) << 40, [&] {
     engine::reset_game_state(run.e);
