@@ -28,6 +28,10 @@ struct Engine {
 // A table hook: called by the engine at a fixed point of its flow; a null hook is skipped.
 using Hook = void (*)(Engine&);
 
+inline void run_hook(Hook hook, Engine& e) {
+  if (hook) hook(e);
+}
+
 template <class T>
 T& rules_of(const Engine& e) {
   return *static_cast<T*>(e.rules);

@@ -42,10 +42,6 @@ constexpr int kBallCaptionCell = 40;
 constexpr int kPlayerCaptionCell = 48;
 constexpr int kMaxCaption = 64;
 
-void run(Hook hook, Engine& e) {
-  if (hook) hook(e);
-}
-
 char digit_char(int n) { return char('0' + (n > kMaxShownDigit ? kMaxShownDigit : n)); }
 
 // The formatted score in number_text, ready to be appended (it begins with a blank).
@@ -180,7 +176,7 @@ void end_of_ball(Engine& e) {
   }
 
   play_sound_effect(e, kEndOfBallSound);
-  run(flow.per_ball_reset, e);
+  run_hook(flow.per_ball_reset, e);
   settle_view(e);
 
   if (g.tilted) {
@@ -195,7 +191,7 @@ void end_of_ball(Engine& e) {
 
   if (g.shoot_again_pending) {
     g.shoot_again_pending = 0;
-    run(flow.shoot_again_used, e);
+    run_hook(flow.shoot_again_used, e);
     show_message(e, "SHOOT AGAIN", kFontLarge, kStyleBreakUp, message_at(160));
     wait_frames_x8(e, 5);
   } else {
@@ -239,7 +235,7 @@ void tick_mode_timer(Engine& e) {
   if (++g.mode_frames < 60) return;
   g.mode_frames = 0;
   if (--g.mode_seconds == 0) {
-    run(e.table.flow.mode_end, e);
+    run_hook(e.table.flow.mode_end, e);
     g.mode = 0;
     return;
   }

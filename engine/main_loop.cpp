@@ -52,10 +52,6 @@ void clear_mode(GameState& g) {
   g.mode_frames = 0;
 }
 
-void run(Hook hook, Engine& e) {
-  if (hook) hook(e);
-}
-
 // The ball waiting in the plunger lane, -1 when none.
 int lane_ball(Engine& e) {
   const FlowTable& flow = e.table.flow;
@@ -76,7 +72,7 @@ bool serve_countdown(Engine& e) {
   const FlowTable& flow = e.table.flow;
   if (g.serve_countdown == 0) return false;
   --g.serve_countdown;
-  if (g.serve_countdown == flow.serve_hook_at) run(flow.serve_hook, e);
+  if (g.serve_countdown == flow.serve_hook_at) run_hook(flow.serve_hook, e);
   if (g.serve_countdown == flow.serve_sound_at) g.sound_request = kServeSound;
   if (g.serve_countdown != 1) return false;
   clear_mode(g);
@@ -102,7 +98,7 @@ void release_plunger(Engine& e, int slot) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   g.manual_scroll = 0;
-  run(flow.on_plunger_release, e);
+  run_hook(flow.on_plunger_release, e);
   g.sound_request = kPlungerSound;
   gfx::draw_plunger(e.machine, e.gfx, flow.plunger_rest_y);
   g.balls.ball_vy[slot] = int16_t(g.balls.ball_vy[slot] - g.plunger_pull);
@@ -179,10 +175,10 @@ void count_message_hold(Engine& e) {
 
 void step_counters(Engine& e) {
   count_trigger_cooldown(e);
-  run(e.table.flow.counter_hook, e);
+  run_hook(e.table.flow.counter_hook, e);
   run_tick_mode_timer(e);
   count_message_hold(e);
-  run(e.table.flow.counter_hook_2, e);
+  run_hook(e.table.flow.counter_hook_2, e);
 }
 
 // --- 3 -------------------------------------------------------------------------------------
@@ -462,7 +458,7 @@ void step_restore_and_redraw(Engine& e) {
   show_flippers(e, flipper_frame(kLeftFlipper, f.flipper_position[kLeftFlipper]));
   show_flippers(e, flipper_frame(kRightFlipper, f.flipper_position[kRightFlipper]));
   g.bumper_kick = 0;
-  run(flow.after_flippers, e);
+  run_hook(flow.after_flippers, e);
   honour_deferred_drawing(e);
 }
 

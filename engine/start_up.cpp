@@ -34,10 +34,6 @@ constexpr uint16_t kAttractEnd = 14240;
 constexpr int16_t kViewAfterAttract = 177;
 constexpr uint8_t kStartMessageStyle = 6;
 
-void run(Hook hook, Engine& e) {
-  if (hook) hook(e);
-}
-
 uint16_t psp_segment(Engine& e) { return e.machine.dos().psp_segment(); }
 
 uint8_t bios_video_mode(Engine& e) {
@@ -131,7 +127,7 @@ void attract_scroll(Engine& e) {
     flip_to_view_row(e, int16_t(offset / gfx::kRowBytes));
     wait_frame(e);
     gfx::update_lamps(e.machine, e.gfx, g.attract_lamps);
-    run(e.table.flow.attract_hook, e);
+    run_hook(e.table.flow.attract_hook, e);
     ++g.attract_counter;
   }
 }
@@ -141,7 +137,7 @@ void start_up(Engine& e) {
   const FlowTable& flow = e.table.flow;
   pc::Machine& m = e.machine;
   g.saved_video_mode = bios_video_mode(e);
-  run(flow.after_video_mode_saved, e);
+  run_hook(flow.after_video_mode_saved, e);
   gfx::init_video(m, e.gfx);
   install_interrupt_handlers(e);
   load_picture(e);
@@ -159,7 +155,7 @@ void start_up(Engine& e) {
   flippers_at_rest(e);
   flip_to_view_row(e, 0);
   flippers_at_rest(e);
-  run(flow.start_up_hook, e);
+  run_hook(flow.start_up_hook, e);
   g.attract_counter = 0;
   if (g.driver_present && g.music_on) music_on(e);
   attract_scroll(e);
@@ -173,7 +169,7 @@ void table_main(Engine& e) {
   reset_game_state(e);
   read_launch_parameters(e);
   start_up(e);
-  run(e.table.flow.after_start_message, e);
+  run_hook(e.table.flow.after_start_message, e);
   e.g.view_row = kViewAfterAttract;
   main_loop(e);
 }
