@@ -4,6 +4,7 @@
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "graphics/lamps.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/player_state.h"
 
@@ -34,8 +35,6 @@ constexpr engine::ModeTotal kModeTotals[] = {
 constexpr int kCrystalLamp = 2;
 constexpr int kWarriorLamp = 40;
 constexpr int kShootAgainLamp = 44;
-constexpr uint8_t kLampLit = 2;
-constexpr uint8_t kLampUsed = 1;
 
 constexpr uint8_t kReleaseCooldown = 25;
 constexpr int16_t kReleaseX = 267, kReleaseY = 153;
@@ -53,13 +52,13 @@ uint8_t bonus_multiplier(Engine& e) { return Player(e.g).bonus_multiplier(); }
 void on_mode_end(Engine& e) {
   if (e.g.mode != kModeWarriorJackpot) return;
   Player(e.g).crystal_lit() = 0;
-  set_lamp(e.g, kCrystalLamp, kLampLit);
-  set_lamp(e.g, kWarriorLamp, kLampLit);
+  set_lamp(e.g, kCrystalLamp, gfx::kLampShowB);
+  set_lamp(e.g, kWarriorLamp, gfx::kLampShowB);
 }
 
 void reset_per_ball(Engine& e) { rules(e).ramp_count = 0; }
 
-void shoot_again_used(Engine& e) { set_lamp(e.g, kShootAgainLamp, kLampUsed); }
+void shoot_again_used(Engine& e) { set_lamp(e.g, kShootAgainLamp, gfx::kLampShowA); }
 
 void release_locked_ball(Engine& e) {
   engine::GameState& g = e.g;

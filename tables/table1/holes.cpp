@@ -8,6 +8,7 @@
 #include "engine/player_block.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "graphics/lamps.h"
 #include "graphics/sprites.h"
 #include "tables/table1/animations.h"
 #include "tables/table1/mode_totals.h"
@@ -23,9 +24,6 @@ using engine::message_at;
 
 constexpr uint8_t kHoleCooldown = 15;
 constexpr uint8_t kGateCooldown = 2;
-constexpr uint8_t kLampLit = 2;
-constexpr uint8_t kLampDone = 1;
-constexpr uint8_t kLampBlink = 3;
 
 constexpr uint32_t kCharmAward = 2'000'000;
 constexpr int kCharmWaitX8 = 10;  // 80 frames
@@ -106,14 +104,21 @@ void combo_mark(Engine& e, ComboHole hole) {
   p.combo_level() += 1;
   const uint16_t level = p.combo_level();
   if (level > kLastComboLevel) return;
-  set_lamp(g, kComboLampBase + level, kLampDone);
+  set_lamp(g, kComboLampBase + level, gfx::kLampShowA);
   award(e, kComboAward);
   if (level == kLastComboLevel) {
-    set_lamp(g, kJackpotLamp, kLampBlink);
+    set_lamp(g, kJackpotLamp, gfx::kLampBlinkA);
     p.jackpot_lit() = 1;
   } else {
-    set_lamp(g, kComboLampBase + level + 1, kLampBlink);
+    set_lamp(g, kComboLampBase + level + 1, gfx::kLampBlinkA);
   }
+}
+
+// The ending of a hole shot that counts for the combo: score shown, combo mark, cooldown.
+void end_combo_shot(Engine& e, ComboHole hole) {
+  show_score(e);
+  combo_mark(e, hole);
+  e.g.trigger_cooldown = kHoleCooldown;
 }
 
 // The lit crystal ball's award for ladder step s; false beyond the ladder.
@@ -123,7 +128,7 @@ bool crystal_award(Engine& e, uint16_t s) {
   switch (s) {
     case 2:
       start_mode(g, kModeWarriorJackpot, 25, 58);
-      set_lamp(g, kWarriorLamp, kLampBlink);
+      set_lamp(g, kWarriorLamp, gfx::kLampBlinkA);
       return true;
     case 3:
       engine::add_to_score(g, 4 * kMillion);
@@ -133,17 +138,17 @@ bool crystal_award(Engine& e, uint16_t s) {
       return true;
     case 5:
       p.extra_ball_lit() = 1;
-      set_lamp(g, kExtraBallLamp, kLampBlink);
+      set_lamp(g, kExtraBallLamp, gfx::kLampBlinkA);
       return true;
     case 6:
       arm_kickbacks(e);
       return true;
     case 7:
       p.jackpot_lit() = 1;
-      set_lamp(g, kJackpotLamp, kLampBlink);
+      set_lamp(g, kJackpotLamp, gfx::kLampBlinkA);
       return true;
     case 8:
-      for (int lamp = kFirstJackpotLamp; lamp < kFirstJackpotLamp + 3; ++lamp) set_lamp(g, lamp, kLampLit);
+      for (int lamp = kFirstJackpotLamp; lamp < kFirstJackpotLamp + 3; ++lamp) set_lamp(g, lamp, gfx::kLampShowB);
       p.jackpot_level() = 2;
       return true;
     default:
@@ -210,10 +215,8 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
     }
   }
   p.crystal_lit() = 0;
-  set_lamp(g, kCrystalLamp, kLampLit);
-  show_score(e);
-  combo_mark(e, kComboCrystal);
-  g.trigger_cooldown = kHoleCooldown;
+  set_lamp(g, kCrystalLamp, gfx::kLampShowB);
+  end_combo_shot(e, kComboCrystal);
   event_common_tail(e);
 }
 
@@ -246,9 +249,7 @@ void on_lock_hole(Engine& e, uint8_t) {
   play_animation_b(e, step - 1);
   g.balls.ball_vx[0] = kLockEjectVx;
   g.balls.ball_vy[0] = kLockEjectVy;
-  show_score(e);
-  combo_mark(e, kComboLock);
-  g.trigger_cooldown = kHoleCooldown;
+  end_combo_shot(e, kComboLock);
   event_common_tail(e);
 }
 
@@ -271,7 +272,7 @@ void on_jackpot_hole(Engine& e, uint8_t) {
     p.jackpot_lit() = 0;
     engine::wait_frames(e, kJackpotWaitFrames);
     engine::show_message(e, "JACKPOT!", engine::kFontLarge, engine::style::kFountain, message_at(1));
-    set_lamp(g, kJackpotLamp, kLampLit);
+    set_lamp(g, kJackpotLamp, gfx::kLampShowB);
     const uint32_t jackpot = kJackpots[std::min<uint16_t>(p.jackpot_level(), 2)];
     engine::add_to_score(g, jackpot);
     engine::update_score_display(e, jackpot);
@@ -280,9 +281,8 @@ void on_jackpot_hole(Engine& e, uint8_t) {
     return;
   }
   play_animation_c(e, kSwordBonus, false);
-  award(e, kMillion);
-  combo_mark(e, kComboJackpot);
-  g.trigger_cooldown = kHoleCooldown;
+  engine::add_to_score(g, kMillion);
+  end_combo_shot(e, kComboJackpot);  // no mode totals here
 }
 
 }  // namespace table1

@@ -1,6 +1,7 @@
 #include "tables/table1/kicker_hook.h"
 
 #include "engine/player_block.h"
+#include "graphics/lamps.h"
 #include "tables/table1/mode_totals.h"
 
 namespace table1 {
@@ -17,7 +18,6 @@ constexpr int16_t kSlingshotSound = 12;
 constexpr int kKickerLampBelowColour = 181;  // colours 208-210 light lamps 27-29
 constexpr uint8_t kLeftSlingshotLamp = 46;
 constexpr uint8_t kRightSlingshotLamp = 47;
-constexpr uint8_t kLampLit = 2;
 constexpr uint8_t kHitLampFrames = 3;
 constexpr uint8_t kSlingshotLampFrames = 5;
 constexpr uint8_t kRightFlashSteps = 4;  // entry 0x90
@@ -27,7 +27,7 @@ void top_kicker(engine::GameState& g, Table1Rules& r, uint8_t colour) {
   g.sound_request = kTopKickerSound;
   r.top_kicker_timer = kTopKickerFrames;
   const uint8_t lamp = uint8_t(colour - kKickerLampBelowColour);
-  engine::start_hit_lamp_flash(g, lamp, kLampLit, kHitLampFrames);
+  engine::start_hit_lamp_flash(g, lamp, gfx::kLampShowB, kHitLampFrames);
   engine::add_to_score(g, kTopKickerAward);
   request_score_redraw(g, r);
 }
@@ -37,7 +37,7 @@ void slingshot(engine::GameState& g, Table1Rules& r, int16_t x) {
   g.bumper_kick = kSlingshotKick;
   const bool right = x >= kRightSlingshotX;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
-  engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLampLit,
+  engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, gfx::kLampShowB,
                                kSlingshotLampFrames);
 }
 

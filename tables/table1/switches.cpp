@@ -3,6 +3,7 @@
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "graphics/lamps.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/player_state.h"
 
@@ -14,9 +15,6 @@ using engine::GameState;
 
 constexpr uint8_t kFirstTargetColour = 243;
 constexpr uint8_t kSwitchCooldown = 15;
-constexpr uint8_t kLampDown = 1;
-constexpr uint8_t kLampLit = 2;
-constexpr uint8_t kLampBlink = 3;
 constexpr int kTargetBarLamp = 13;       // 13-19
 constexpr int kTargetDiamondLamp = 20;   // 20-26
 constexpr int kMultiplierLampBase = 28;  // lamp 28 + m for multiplier m (2X-5X: 30-33)
@@ -59,8 +57,8 @@ constexpr Kickback kRightKickback{&Player::kickback_armed_right, 9, 11, 49, 273}
 
 void arm(Engine& e, const Kickback& k) {
   Player p(e.g);
-  set_lamp(e.g, k.skull_lamp, kLampLit);
-  set_lamp(e.g, k.candle_lamp, kLampBlink);
+  set_lamp(e.g, k.skull_lamp, gfx::kLampShowB);
+  set_lamp(e.g, k.candle_lamp, gfx::kLampBlinkA);
   (p.*k.armed)() = 1;
 }
 
@@ -76,14 +74,14 @@ void fire_kickback(Engine& e, const Kickback& k) {
   if ((p.*k.armed)()) {
     g.sound_request = kKickbackSound;
     (p.*k.armed)() = 0;
-    set_lamp(g, k.skull_lamp, kLampBlink);
-    set_lamp(g, k.candle_lamp, kLampLit);
+    set_lamp(g, k.skull_lamp, gfx::kLampBlinkA);
+    set_lamp(g, k.candle_lamp, gfx::kLampShowB);
     g.cur_x = k.ball_x;
     g.cur_y = kKickbackY;
     g.cur_vx = 0;
     g.cur_vy = kKickbackVy;
     g.ball_moved_by_rule = 1;
-    engine::start_hit_lamp_flash(g, k.outlane_lamp, kLampLit, kOutlaneLampFrames);
+    engine::start_hit_lamp_flash(g, k.outlane_lamp, gfx::kLampShowB, kOutlaneLampFrames);
     g.trigger_cooldown = kSwitchCooldown;
   }
   event_common_tail(e);
@@ -95,31 +93,31 @@ void complete_bank(Engine& e) {
   Player p(g);
   for (int i = 0; i < kTargets; ++i) {
     p.target_down(i) = 0;
-    set_lamp(g, kTargetBarLamp + i, kLampLit);
-    set_lamp(g, kTargetDiamondLamp + i, kLampLit);
+    set_lamp(g, kTargetBarLamp + i, gfx::kLampShowB);
+    set_lamp(g, kTargetDiamondLamp + i, gfx::kLampShowB);
   }
   engine::add_to_score(g, kBankAward);
   if (p.bonus_multiplier() >= kMaxMultiplier) return;
   const int m = ++p.bonus_multiplier();
-  set_lamp(g, kMultiplierLampBase + m, kLampLit);
-  if (m != kMaxMultiplier) set_lamp(g, kMultiplierLampBase + m + 1, kLampBlink);
+  set_lamp(g, kMultiplierLampBase + m, gfx::kLampShowB);
+  if (m != kMaxMultiplier) set_lamp(g, kMultiplierLampBase + m + 1, gfx::kLampBlinkA);
 }
 
 // The seventh gold resets the coins and raises the jackpot level.
 void gold_ladder(GameState& g) {
   Player p(g);
   const uint16_t k = p.gold_step();
-  if (k < kCoins) set_lamp(g, kFirstCoinLamp + k, kLampDown);
-  if (k + 1 < kCoins) set_lamp(g, kFirstCoinLamp + k + 1, kLampBlink);
+  if (k < kCoins) set_lamp(g, kFirstCoinLamp + k, gfx::kLampShowA);
+  if (k + 1 < kCoins) set_lamp(g, kFirstCoinLamp + k + 1, gfx::kLampBlinkA);
   p.gold_step() += 1;
   if (p.gold_step() != kGoldLadder) return;
   p.gold_step() = 0;
-  set_lamp(g, kFirstCoinLamp, kLampBlink);
-  for (int lamp = kFirstCoinLamp + 1; lamp < kFirstCoinLamp + kCoins; ++lamp) set_lamp(g, lamp, kLampLit);
+  set_lamp(g, kFirstCoinLamp, gfx::kLampBlinkA);
+  for (int lamp = kFirstCoinLamp + 1; lamp < kFirstCoinLamp + kCoins; ++lamp) set_lamp(g, lamp, gfx::kLampShowB);
   if (p.jackpot_level() >= kMaxJackpotLevel) return;
-  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), kLampLit);
+  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), gfx::kLampShowB);
   p.jackpot_level() += 1;
-  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), kLampBlink);
+  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), gfx::kLampBlinkA);
 }
 
 }  // namespace
@@ -134,8 +132,8 @@ void on_target_bank(Engine& e, uint8_t colour) {
     g.trigger_cooldown = 1;
     return;
   }
-  set_lamp(g, kTargetBarLamp + i, kLampDown);
-  set_lamp(g, kTargetDiamondLamp + i, kLampDown);
+  set_lamp(g, kTargetBarLamp + i, gfx::kLampShowA);
+  set_lamp(g, kTargetDiamondLamp + i, gfx::kLampShowA);
   p.target_down(i) = 1;
   bool all_down = true;
   for (int t = 0; t < kTargets; ++t) all_down = all_down && p.target_down(t);
@@ -152,7 +150,7 @@ void on_dragon_gold_target(Engine& e, uint8_t) {
     engine::add_to_score(g, kWarriorAward * (g.mode_seconds + 1u));
     g.mode_frames = 59;  // the mode ends at the next frame
     g.mode_seconds = 1;
-    set_lamp(g, kWarriorLamp, kLampLit);
+    set_lamp(g, kWarriorLamp, gfx::kLampShowB);
   } else {
     g.sound_request = kGoldSound;
     ++rules(e).gold_count;
@@ -179,16 +177,16 @@ void on_ramp_enter(Engine& e, uint8_t) {
   Player p(g);
   ++rules(e).ramp_count;
   if (p.extra_ball_lit()) {
-    set_lamp(g, kExtraBallLamp, kLampLit);
+    set_lamp(g, kExtraBallLamp, gfx::kLampShowB);
     p.extra_ball_lit() = 0;
     g.shoot_again_pending = 1;
-    set_lamp(g, kShootAgainLamp, kLampBlink);
+    set_lamp(g, kShootAgainLamp, gfx::kLampBlinkA);
     engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, engine::style::kSlideRight,
                          engine::message_at(1));
   }
   g.current_ball_level = 1;
   p.crystal_lit() = 1;
-  set_lamp(g, kCrystalLamp, kLampBlink);
+  set_lamp(g, kCrystalLamp, gfx::kLampBlinkA);
   g.trigger_cooldown = kRampEnterCooldown;
   event_common_tail(e);
 }
