@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 #include <vector>
@@ -98,8 +99,20 @@ std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptio
                                              std::string* error) {
   // Signals keep their usual meaning; only closing the window ends the program quietly.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
+  if (!driver_chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+    *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
+    return nullptr;
+  }
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     *error = std::string("no display: ") + SDL_GetError();
+    SDL_Quit();
+    return nullptr;
+  }
+  // SDL falls back to drivers that draw into memory only; nobody would see that window.
+  const std::string driver = SDL_GetCurrentVideoDriver();
+  if (!driver_chosen && (driver == "offscreen" || driver == "dummy" || driver == "evdev")) {
+    *error = "no display: cannot reach the X or Wayland display";
     SDL_Quit();
     return nullptr;
   }
