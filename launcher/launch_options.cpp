@@ -1,6 +1,7 @@
 #include "launcher/launch_options.h"
 
 #include <charconv>
+#include <optional>
 #include <string_view>
 
 #include "engine/flow_table.h"
@@ -26,6 +27,35 @@ std::string accepted_balls(uint16_t mask) {
   return list;
 }
 
+// One of zantor's own options: a number in a range, a switch, or a file name.
+struct Option {
+  const char* name;
+  enum Kind { kNumber, kSwitch, kFile } kind;
+  int min = 0, max = 0;
+  int GameChoice::*number = nullptr;
+  bool GameChoice::*flag = nullptr;
+  bool set_to = true;
+};
+
+constexpr Option kOptions[] = {
+    {"--table", Option::kNumber, 1, 7, &GameChoice::table},
+    {"--players", Option::kNumber, 1, 4, &GameChoice::players},
+    {"--balls", Option::kNumber, 1, 9, &GameChoice::balls},
+    {"--angle", Option::kNumber, 0, 2, &GameChoice::angle},
+    {"--demo", Option::kSwitch, 0, 0, nullptr, &GameChoice::demo, true},
+    {"--no-fx", Option::kSwitch, 0, 0, nullptr, &GameChoice::sound_fx, false},
+    {"--no-music", Option::kSwitch, 0, 0, nullptr, &GameChoice::music, false},
+    {"--no-timer", Option::kSwitch, 0, 0, nullptr, &GameChoice::no_timer, true},
+    {"--palette-flippers", Option::kSwitch, 0, 0, nullptr, &GameChoice::palette_flippers, true},
+    {"--driver-log", Option::kFile},
+};
+
+const Option* find_option(std::string_view name) {
+  for (const Option& o : kOptions)
+    if (name == o.name) return &o;
+  return nullptr;
+}
+
 }  // namespace
 
 std::string parse_zantor_options(int argc, const char* const* argv, ZantorCommand& out) {
@@ -33,66 +63,39 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
   bool players_given = false;
   std::vector<const char*> host{argv[0]};
   for (int i = 1; i < argc; ++i) {
-    std::string_view arg = argv[i];
-    std::string_view value;
-    bool has_value = false;
-    if (const size_t eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      value = arg.substr(eq + 1);
-      arg = arg.substr(0, eq);
-      has_value = true;
-    }
-    const std::string name(arg);
-    const auto take = [&]() {
-      if (!has_value && i + 1 < argc) {
-        value = argv[++i];
-        has_value = true;
-      }
-      return has_value;
-    };
-    const auto number = [&](int min, int max, int& field) -> std::string {
-      if (!take() || !small_number(value, min, max, field))
-        return name + " needs a number from " + std::to_string(min) + " to " + std::to_string(max) +
-               (has_value ? ", not '" + std::string(value) + "'" : "");
-      return {};
-    };
-    const auto flag = [&](bool& field, bool to) -> std::string {
-      if (has_value) return name + " takes no value";
-      field = to;
-      return {};
-    };
-    std::string error;
-    if (arg == "--table") {
-      error = number(1, 7, game.table);
-    } else if (arg == "--players") {
-      error = number(1, 4, game.players);
-      players_given = true;
-    } else if (arg == "--balls") {
-      error = number(1, 9, game.balls);
-    } else if (arg == "--angle") {
-      error = number(0, 2, game.angle);
-    } else if (arg == "--demo") {
-      error = flag(game.demo, true);
-    } else if (arg == "--no-fx") {
-      error = flag(game.sound_fx, false);
-    } else if (arg == "--no-music") {
-      error = flag(game.music, false);
-    } else if (arg == "--no-timer") {
-      error = flag(game.no_timer, true);
-    } else if (arg == "--palette-flippers") {
-      error = flag(game.palette_flippers, true);
-    } else if (arg == "--driver-log") {
-      if (!take() || value.empty()) error = "--driver-log needs a file name";
-      else if (value.find(',') != std::string_view::npos) error = "--driver-log: the file name may not hold a comma";
-      else out.driver_log = value;
-    } else if (arg == "--help" || arg == "-h") {
+    const std::string_view word = argv[i];
+    const size_t eq = word.starts_with("--") ? word.find('=') : std::string_view::npos;
+    const std::string name(word.substr(0, eq));
+    std::optional<std::string_view> value;
+    if (eq != std::string_view::npos) value = word.substr(eq + 1);
+
+    const Option* option = find_option(name);
+    if (name == "--") return "zantor writes the table's DOS command line itself: nothing goes after --";
+    if (name == "--help" || name == "-h") {
       out.help = true;
-    } else if (arg == "--") {
-      return "zantor writes the table's DOS command line itself: nothing goes after --";
-    } else {
+      continue;
+    }
+    if (!option) {
       host.push_back(argv[i]);  // a host option (or its value), checked below
       out.host_args.emplace_back(argv[i]);
+      continue;
     }
-    if (!error.empty()) return error;
+    if (option->kind == Option::kSwitch) {
+      if (value) return name + " takes no value";
+      game.*option->flag = option->set_to;
+      continue;
+    }
+    if (!value && i + 1 < argc) value = argv[++i];
+    if (option->kind == Option::kFile) {
+      if (!value || value->empty()) return name + " needs a file name";
+      if (value->find(',') != std::string_view::npos) return name + ": the file name may not hold a comma";
+      out.driver_log = *value;
+      continue;
+    }
+    if (!value || !small_number(*value, option->min, option->max, game.*option->number))
+      return name + " needs a number from " + std::to_string(option->min) + " to " +
+             std::to_string(option->max) + (value ? ", not '" + std::string(*value) + "'" : "");
+    players_given |= name == "--players";
   }
   if (out.help) return {};
   if (game.demo && players_given) return "--demo and --players exclude each other";
