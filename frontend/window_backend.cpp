@@ -128,3 +128,10 @@ std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptio
 }
 
 }  // namespace pc
+
+#if defined(__SANITIZE_ADDRESS__)
+// SDL's D-Bus connection (screen saver, input methods) keeps the library's state until the
+// process ends, which the leak checker would report in every program that opens a window.
+extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
+extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
+#endif
