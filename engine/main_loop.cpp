@@ -73,7 +73,9 @@ bool serve_countdown(Engine& e) {
   if (g.serve_countdown == 0) return false;
   --g.serve_countdown;
   if (g.serve_countdown == flow.serve_hook_at) run_hook(flow.serve_hook, e);
-  if (g.serve_countdown == flow.serve_sound_at) g.sound_request = kServeSound;
+  if (flow.serve_sound_at != 0 && g.serve_countdown == flow.serve_sound_at) {
+    g.sound_request = kServeSound;
+  }
   if (g.serve_countdown != 1) return false;
   clear_mode(g);
   run_end_of_ball(e);

@@ -138,6 +138,31 @@ TEST_F(Play, ServeCountdownRunsTheHookAtThreeAndEndOfBallAtOne) {
   EXPECT_EQ(g.plunger_pull, 12 * 6);
 }
 
+// Sound 5 comes at the serve itself or, where the table says so, when the countdown reaches 2;
+// never when the countdown runs out after the end of ball.
+TEST(ServeCountdown, PostsSoundFiveOnlyAtTheTablesCountdownValue) {
+  struct Case {
+    int table;
+    std::vector<int> posted_at;  // countdown values after the frames that posted sound 5
+  };
+  for (const Case& c : {Case{1, {}}, Case{2, {2}}, Case{5, {}}, Case{6, {}}}) {
+    fixture::FixtureRun run;
+    run.table.profile.flow = flow_table_for(c.table);
+    run.prepare_steps();
+    run.table.profile.flow.end_of_ball = [](Engine&) {};
+    GameState& g = run.g;
+    g.serve_countdown = 7;
+    std::vector<int> posted;
+    for (int frame = 0; frame < 9; ++frame) {
+      g.sound_request = kNoSound;
+      step_plunger_lane(run.e);
+      if (g.sound_request == 5) posted.push_back(g.serve_countdown);
+    }
+    EXPECT_EQ(g.serve_countdown, 0);
+    EXPECT_EQ(posted, c.posted_at) << "table " << c.table;
+  }
+}
+
 TEST_F(Play, EnterIsIgnoredForTwentyFramesAfterAPress) {
   g.key_debounce = 0;
   g.last_scan_code = scan::kEnter;
