@@ -84,7 +84,7 @@ struct GameState {
   uint16_t deferred_start = 0;
   uint16_t mode = 0;
   uint16_t mode_seconds = 0;
-  uint16_t mode_frames = 0;
+  int16_t mode_frames = 0;  // signed: a table may set it below 0 to delay the next second
 
   uint8_t tilt_meter = 0;
   uint8_t tilted = 0;

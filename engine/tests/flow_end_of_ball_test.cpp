@@ -170,6 +170,21 @@ TEST_F(EndOfBall, ModeCountdownShows99AndEndsWithTheTablesStep) {
   EXPECT_EQ(g.tilt_meter, 77);
 }
 
+// The frame count is signed: a table that sets it below 0 (to delay the countdown after a
+// message) waits that much longer for the next second.
+TEST_F(EndOfBall, NegativeModeFramesDelayTheNextSecond) {
+  run.table.profile.flow.mode_end = [](Engine&) {};
+  g.mode = 1;
+  g.mode_seconds = 5;
+  g.mode_frames = -40;
+  run.run_routine(200, [this] {
+    for (int frame = 0; frame < 99; ++frame) tick_mode_timer(e);
+    EXPECT_EQ(g.mode_seconds, 5);
+    tick_mode_timer(e);
+  });
+  EXPECT_EQ(g.mode_seconds, 4);
+}
+
 TEST(TwoDigits, TensOrBlankThenUnits) {
   for (const auto& [n, text] : {std::pair{0u, " 0"}, {7u, " 7"}, {42u, "42"}, {150u, "99"}}) {
     char out[3] = {};
