@@ -41,6 +41,7 @@ FlowTable table2() {
 
 FlowTable table3() {
   FlowTable t = later_table();
+  t.player_block_size = 134;
   t.alternate_marker = AlternateMarker::kTestGame;
   t.start_message_row = 100;
   t.initial_ball = {297, 346, 0};
@@ -54,6 +55,7 @@ FlowTable table3() {
 
 FlowTable table4() {
   FlowTable t = later_table();
+  t.player_block_size = 121;
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
@@ -80,6 +82,7 @@ FlowTable table4() {
 
 FlowTable table5() {
   FlowTable t = later_table();
+  t.player_block_size = 140;
   t.alternate_marker = AlternateMarker::kTestGame;
   t.serve = {298, 351, 2};
   t.serve_sound = 5;
@@ -94,6 +97,7 @@ FlowTable table5() {
 
 FlowTable table6() {
   FlowTable t = later_table();
+  t.player_block_size = 93;
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
@@ -114,6 +118,7 @@ FlowTable table6() {
 
 FlowTable table7() {
   FlowTable t = later_table();
+  t.player_block_size = 133;
   t.alternate_marker = AlternateMarker::kTestGame;
   t.serve = {297, 346, 0};
   t.plunger_rest_y = 364;

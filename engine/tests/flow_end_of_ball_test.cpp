@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/end_of_ball.h"
+#include "engine/flow_table.h"
 #include "engine/interrupts.h"
 #include "engine/player_block.h"
 #include "engine/tests/fixture/fixture_run.h"
@@ -183,6 +184,22 @@ TEST_F(EndOfBall, NegativeModeFramesDelayTheNextSecond) {
     tick_mode_timer(e);
   });
   EXPECT_EQ(g.mode_seconds, 4);
+}
+
+// Each table's PlayerBlock goes whole into the outgoing player's record and comes back whole.
+TEST(PlayerChange, EveryTablesWholeBlockTravelsWithThePlayer) {
+  for (const auto& [table, size] : {std::pair{1, 120}, {2, 120}, {3, 134}, {4, 121}, {5, 140},
+                                    {6, 93}, {7, 133}}) {
+    const int block_size = flow_table_for(table).player_block_size;
+    GameState g;
+    g.players = 2;
+    g.player_block[size_t(size - 1)] = 0xAB;
+    change_player(g, block_size, 2);
+    EXPECT_EQ(g.player_records[0][size_t(size - 1)], 0xAB) << "table " << table;
+    change_player(g, block_size, 1);
+    EXPECT_EQ(g.player_block[size_t(size - 1)], 0xAB) << "table " << table;
+    EXPECT_EQ(block_size, size) << "table " << table << ": no byte of another record";
+  }
 }
 
 TEST(TwoDigits, TensOrBlankThenUnits) {
