@@ -152,12 +152,9 @@ Table1Test* current_test = nullptr;
 
 Dots dots_until_end(const engine::GameState& state);
 
-Table1Test::Table1Test()
-    : profile(make_profile(fixture.view, rules, views)), graphics(profile.graphics),
-      picture(fixture.picture) {
+Table1Test::Table1Test() : Table1Machine(fixture.view), picture(fixture.picture) {
   current_test = this;
   profile.effects.after_show_message = [](engine::Engine&) { current_test->record_message(); };
-  m.attach_vga(vga);
   engine::reset_game_state(e);
   gfx::init_video(m, graphics);
   gfx::select_draw_page(m, graphics, 0);

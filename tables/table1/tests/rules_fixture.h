@@ -12,15 +12,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/context.h"
 #include "engine/state.h"
-#include "engine/table_profile.h"
-#include "graphics/generated_art.h"
-#include "graphics/graphics.h"
-#include "platform/machine.h"
-#include "platform/vga.h"
 #include "tables/table1/player_state.h"
 #include "tables/table1/profile.h"
+#include "tables/table1/tests/table1_machine.h"
 
 namespace table1::test {
 
@@ -49,7 +44,11 @@ struct FixtureData {
 // A message as show_message built it: its dot list.
 using Dots = std::vector<uint16_t>;
 
-class Table1Test : public ::testing::Test {
+struct HasFixtureData {
+  FixtureData fixture;
+};
+
+class Table1Test : public ::testing::Test, protected HasFixtureData, protected Table1Machine {
  protected:
   Table1Test();
 
@@ -79,15 +78,6 @@ class Table1Test : public ::testing::Test {
   // Sound effects started at once through the driver, in order.
   std::vector<int> effects_started;
 
-  pc::Machine m;
-  pc::Vga vga{m};
-  FixtureData fixture;
-  Table1Rules rules;
-  gfx::ArtViews views;
-  engine::TableProfile profile;
-  gfx::Graphics graphics;
-  engine::GameState g;
-  engine::Engine e{m, g, graphics, profile, &rules};
   std::vector<uint8_t> picture;  // the collision copy
 
  private:
