@@ -8,6 +8,7 @@
 #include "engine/start_up.h"
 #include "graphics/dot_fonts.h"
 #include "graphics/video.h"
+#include "tables/table1/animations.h"
 
 namespace table1::test {
 namespace {
@@ -70,6 +71,49 @@ FramePlace bonepile_place(int n) {
   return {48, 72};
 }
 
+// Scripts as lists: runs of one frame, runs of frames counting up.
+struct ScriptText {
+  std::vector<int16_t> entries;
+  ScriptText& add(std::initializer_list<int16_t> e) {
+    entries.insert(entries.end(), e);
+    return *this;
+  }
+  ScriptText& repeat(int16_t v, int times) {
+    entries.insert(entries.end(), size_t(times), v);
+    return *this;
+  }
+  ScriptText& run(int16_t first, int16_t last) {
+    for (int16_t v = first; v <= last; ++v) entries.push_back(v);
+    return *this;
+  }
+};
+
+constexpr int16_t kSlot = kScriptSlot;
+constexpr int16_t kFlash = kScriptFlash;
+constexpr int16_t kEnd = kScriptEnd;
+
+std::vector<int16_t> crystal_script_text() {
+  ScriptText t;
+  t.add({1, kSlot, kFlash, 1, 18, 18, 3, 18, 2, 18, 1, 18, 4, 18, 1, 18, 2, 18, 1, 18, 6, 18, 1, 18,
+         5, 18, 7, 18, 18, 18, 18, 1});
+  return t.repeat(18, 9).add({17, 8, kEnd}).entries;
+}
+
+std::vector<int16_t> book_script_text() {
+  ScriptText t;
+  for (int i = 0; i < 3; ++i) t.run(1, 10).add({1}).repeat(19, 3);
+  return t.run(1, 10).add({1, 19, 11, kSlot}).repeat(19, 15).add({18, kEnd}).entries;
+}
+
+// 10 rising to 63, 63 for 26 more frames, then 62 falling to 43.
+std::vector<uint8_t> lightning_curve_levels() {
+  std::vector<uint8_t> c;
+  for (int v = 10; v <= 63; ++v) c.push_back(uint8_t(v));
+  c.insert(c.end(), 26, 63);
+  for (int v = 62; v >= 43; --v) c.push_back(uint8_t(v));
+  return c;
+}
+
 }  // namespace
 
 FixtureData::FixtureData()
@@ -124,6 +168,12 @@ FixtureData::FixtureData()
     const FramePlace b = bonepile_place(n);
     bonepile.push_back(n == 16 ? nullptr : keep(planar(b.x, b.y, 1, 2, uint8_t(kFrameColourBase + n))));
   }
+  crystal_script = crystal_script_text();
+  book_script = book_script_text();
+  bonepile_script_2 = ScriptText().add({15}).repeat(18, 11).add({17, kEnd}).entries;
+  bonepile_script_3 = ScriptText().add({1}).repeat(18, 5).add({5, kSlot}).repeat(18, 5).add({kSlot})
+                          .repeat(18, 9).add({2, 4, 6, kEnd}).entries;
+  lightning_curve = lightning_curve_levels();
   view = data();
 }
 
@@ -142,7 +192,8 @@ Table1Data FixtureData::data() const {
   d.right_flipper_shapes = right_shapes;
   d.speaker_storage = speaker_storage;
   d.speaker_tables = speaker_tables;
-  d.animations = {crystal, book, bonepile};
+  d.animations = {crystal,           book,        bonepile,          crystal_script,
+                   book_script,       bonepile_script_2, bonepile_script_3, lightning_curve};
   return d;
 }
 

@@ -38,6 +38,8 @@ struct FixtureData {
   std::vector<uint16_t> speaker_storage;
   std::vector<const uint16_t*> speaker_tables;
   std::vector<const uint8_t*> crystal, book, bonepile;
+  std::vector<int16_t> crystal_script, book_script, bonepile_script_2, bonepile_script_3;
+  std::vector<uint8_t> lightning_curve;
   Table1Data view;
 };
 

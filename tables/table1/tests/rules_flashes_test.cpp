@@ -117,13 +117,7 @@ TEST_F(FlashesTest, LightningFollowsTheCurveOneValuePerFrame) {
                   b_levels.push_back(dac(0x90)[0]);
                   a_levels.push_back(dac(0x9F)[0]);
                 });
-  const auto curve = lightning_curve();
-  ASSERT_EQ(curve.size(), 100u);
-  EXPECT_EQ(curve[0], 10);
-  EXPECT_EQ(curve[53], 63);
-  EXPECT_EQ(curve[79], 63);
-  EXPECT_EQ(curve[80], 62);
-  EXPECT_EQ(curve[99], 43);
+  const std::vector<uint8_t>& curve = fixture.lightning_curve;
   ASSERT_EQ(b_levels.size(), 100u);
   // Each frame shows the value written after the previous frame's wait.
   for (size_t i = 1; i < 100; ++i) {
@@ -202,14 +196,14 @@ TEST_F(FlashesTest, BonepileAnimationShowsTheMillionsDigitAndTheX5) {
 
 TEST_F(FlashesTest, OutOfRangeArgumentsPlayFramesThatExist) {
   const auto entries = [](const Script& s) { return std::vector<int16_t>(s.view().begin(), s.view().end()); };
-  for (int s : {0, 1, 9, 200, -4}) EXPECT_EQ(entries(crystal_script(s)), entries(crystal_script(2))) << s;
-  EXPECT_EQ(entries(crystal_script(2))[1], 10);
-  EXPECT_EQ(entries(crystal_script(8))[1], 16);
-  EXPECT_EQ(entries(book_script(-1)), entries(book_script(0)));
-  EXPECT_EQ(entries(book_script(9)), entries(book_script(5)));
-  for (int n : {-1, 0, 1}) EXPECT_EQ(entries(bonepile_script(n, true)), entries(bonepile_script(2, false)));
-  EXPECT_EQ(entries(bonepile_script(40, false)), entries(bonepile_script(11, false)));
-  EXPECT_EQ(entries(bonepile_script(2, false)).front(), 15);
+  for (int s : {0, 1, 9, 200, -4}) EXPECT_EQ(entries(crystal_script(fixture.view.animations, s)), entries(crystal_script(fixture.view.animations, 2))) << s;
+  EXPECT_EQ(entries(crystal_script(fixture.view.animations, 2))[1], 10);
+  EXPECT_EQ(entries(crystal_script(fixture.view.animations, 8))[1], 16);
+  EXPECT_EQ(entries(book_script(fixture.view.animations, -1)), entries(book_script(fixture.view.animations, 0)));
+  EXPECT_EQ(entries(book_script(fixture.view.animations, 9)), entries(book_script(fixture.view.animations, 5)));
+  for (int n : {-1, 0, 1}) EXPECT_EQ(entries(bonepile_script(fixture.view.animations, n, true)), entries(bonepile_script(fixture.view.animations, 2, false)));
+  EXPECT_EQ(entries(bonepile_script(fixture.view.animations, 40, false)), entries(bonepile_script(fixture.view.animations, 11, false)));
+  EXPECT_EQ(entries(bonepile_script(fixture.view.animations, 2, false)).front(), 15);
 }
 
 }  // namespace

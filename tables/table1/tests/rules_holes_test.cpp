@@ -55,7 +55,7 @@ TEST_F(HolesTest, LitCrystalBallClimbsItsLadder) {
     const int frames = shoot(242);
     EXPECT_EQ(score(), 1'050 + c.award);
     EXPECT_EQ(p.crystal_step(), c.step + 1);
-    EXPECT_EQ(frames, script_frames(crystal_script(c.step), 4));
+    EXPECT_EQ(frames, script_frames(crystal_script(fixture.view.animations, c.step), 4));
     EXPECT_EQ(p.crystal_lit(), 0);
     EXPECT_EQ(lamp(2), 2);
     EXPECT_EQ(g.ball_moved_by_rule, 1);
@@ -168,7 +168,7 @@ TEST_F(HolesTest, LockLadderStartsModesLocksABallAndPays) {
     EXPECT_EQ(g.mode, c.mode_after);
     EXPECT_EQ(g.mode_seconds, c.seconds_after);
     EXPECT_EQ(score(), c.award);
-    EXPECT_EQ(frames, script_frames(book_script(step - 1), 3));
+    EXPECT_EQ(frames, script_frames(book_script(fixture.view.animations, step - 1), 3));
     EXPECT_EQ(g.balls.ball_vx[0], -70);
     EXPECT_EQ(g.balls.ball_vy[0], 50);
     EXPECT_EQ(g.ball_moved_by_rule, 0);
@@ -211,7 +211,7 @@ TEST_F(HolesTest, BonepilePaysMillionsByRampsAndFiveTimesAfterATopKicker) {
     effects_started.clear();
     const int frames = shoot(251, 240, 65);
     EXPECT_EQ(score(), c.award);
-    EXPECT_EQ(frames, script_frames(bonepile_script(3 + c.ramps, c.kicker_timer != 0), 4));
+    EXPECT_EQ(frames, script_frames(bonepile_script(fixture.view.animations, 3 + c.ramps, c.kicker_timer != 0), 4));
     EXPECT_EQ(effects_started.front(), 9);
     EXPECT_EQ(g.cur_x, 228);
     EXPECT_EQ(g.cur_y, 83);
@@ -248,7 +248,7 @@ TEST_F(HolesTest, UnlitJackpotHoleGivesTheSwordBonusWithoutModeTotals) {
   g.mode = kModeFireball;
   rules.mode2_total = 1'000'000;
   const int frames = shoot(254, 10, 135);
-  EXPECT_EQ(frames, script_frames(bonepile_script(2, false), 4));
+  EXPECT_EQ(frames, script_frames(bonepile_script(fixture.view.animations, 2, false), 4));
   EXPECT_EQ(score(), 1'000'000u);
   EXPECT_EQ(rules.mode2_total, 1'000'000u);
   EXPECT_EQ(rules.combo_marks[2], 1);
