@@ -1,0 +1,138 @@
+// table1's playfield under the engine's physics: plunges, balls dropped all over the table,
+// every eject and kickback, and the ramp from its entry to its exits.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "table1_data.h"
+#include "tables/table1/tests/data_table_sim.h"
+
+namespace table1_test {
+namespace {
+
+constexpr int kServeX = 297, kServeY = 346;
+constexpr int kMinute = 3600;  // frames
+
+bool in_upper_playfield(Point p) { return p.x < 244 && p.y < 120; }
+
+// Pulls the plunger for a ball resting in the lane, as the main loop releases it.
+TableSim plunged(int pull) {
+  TableSim sim;
+  sim.place(kServeX, kServeY, 0, 0);
+  sim.frame();
+  sim.plunge(pull);
+  return sim;
+}
+
+TEST(Table1Plunger, FirmPlungesPassTheGateIntoTheUpperPlayfield) {
+  for (const int pull : {348, 504, 708}) {
+    TableSim sim = plunged(pull);
+    const Outcome end = sim.run(kMinute);
+    bool upper = false;
+    for (const Point p : sim.trail()) upper = upper || in_upper_playfield(p);
+    EXPECT_TRUE(sim.dispatched(254)) << "pull " << pull << " never met the one-way gate";
+    EXPECT_TRUE(upper) << "pull " << pull << " never reached the upper playfield";
+    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained) << "pull " << pull << ": " << outcome_name(end);
+  }
+}
+
+// The gate sits 283 rows above the resting ball: a pull of 300 lifts it about 257 rows
+// (gravity 4 per frame), so it falls back and waits for the plunger again.
+TEST(Table1Plunger, ASoftPlungeFallsBackToThePlunger) {
+  TableSim sim = plunged(300);
+  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
+  EXPECT_FALSE(sim.dispatched(254));
+}
+
+// Every place where a ball fits on the table level, 10 pixels apart: the ball comes down to
+// the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
+TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
+  const auto fits = [](int x, int y) {
+    for (int r = 0; r < 14; ++r)
+      for (int k = 0; k < 15; ++k) {
+        const uint8_t c = table1_data::picture[(y + r) * 320 + x + k];
+        if (c >= 207 && c <= 239) return false;
+      }
+    return true;
+  };
+  int dropped = 0;
+  for (int y = 18; y <= 330; y += 10)
+    for (int x = 1; x <= 305; x += 10) {
+      if (!fits(x, y)) continue;
+      ++dropped;
+      TableSim sim;
+      sim.place(x, y, 0, 0);
+      const Outcome end = sim.run(kMinute);
+      const bool behind_gate = x >= 244 && y < 65;
+      EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (behind_gate && end == Outcome::kPlunger))
+          << "dropped at (" << x << ", " << y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0] << ", "
+          << sim.balls().ball_y[0] << ")";
+    }
+  EXPECT_GT(dropped, 500);
+}
+
+struct Eject {
+  const char* name;
+  int x, y, vx, vy, cooldown;
+};
+
+// Each place a rule puts a ball back into play (with the cooldown its handler sets).
+TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
+  const Eject ejects[] = {
+      {"crystal-ball hole", 267, 153, -80, -40, 15},
+      {"bonepile hole", 228, 83, -100, 100, 15},
+      {"lock hole", 272, 149, -70, 50, 15},
+      {"jackpot hole", 9, 141, 40, 120, 15},
+      {"lock release", 267, 153, -40, 20, 25},
+      {"left ramp exit", 9, 140, 0, 0, 21},
+  };
+  for (const Eject& e : ejects) {
+    TableSim sim;
+    sim.place(e.x, e.y, e.vx, e.vy);
+    sim.set_trigger_cooldown(static_cast<uint8_t>(e.cooldown));
+    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << e.name;
+  }
+}
+
+// A fired kickback sends the ball up out of its outlane and it comes back to the flippers.
+TEST(Table1Ejects, ArmedKickbacksSaveBallsFromTheOutlanes) {
+  for (const int side : {0, 1}) {
+    TableSim sim;
+    sim.arm_kickbacks();
+    sim.place(side ? 273 : 9, 300, 0, 100);  // falling down the outlane
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(sim.dispatched(side ? 202 : 200)) << "side " << side;
+    EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
+  }
+}
+
+// Shots up the mouth of the ramp of several strengths: each one ends on the table level again,
+// the firm ones at the ramp's far exit on the left.
+TEST(Table1Ramp, ShotsUpTheEntryComeDownAtAnExit) {
+  for (const int vy : {-400, -600, -800, -1000})
+    for (const int x : {256, 262, 268}) {
+      TableSim sim;
+      sim.place(x, 125, 0, vy);
+      int frames = 0;
+      while (frames < kMinute && !(sim.dispatched(240) && sim.balls().ball_level[0] == 0)) {
+        sim.frame();
+        ++frames;
+      }
+      const std::string shot = "x " + std::to_string(x) + " vy " + std::to_string(vy);
+      ASSERT_TRUE(sim.dispatched(240)) << shot << " missed the entry";
+      ASSERT_EQ(sim.balls().ball_level[0], 0) << shot << " never left the ramp";
+      EXPECT_LT(sim.last_ramp_exit().x, 100) << shot << " rolled back instead of making the ramp";
+      EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << shot << " after the exit";
+    }
+}
+
+TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
+  TableSim sim;
+  sim.place(262, 125, 0, -260);
+  sim.run(kMinute);
+  EXPECT_TRUE(sim.dispatched(240));
+  EXPECT_EQ(sim.balls().ball_level[0], 0);
+}
+
+}  // namespace
+}  // namespace table1_test
