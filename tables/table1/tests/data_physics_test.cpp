@@ -2,6 +2,7 @@
 // every eject and kickback, and the ramp from its entry to its exits.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <string>
 
 #include "table1_data.h"
@@ -132,6 +133,38 @@ TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
   sim.run(kMinute);
   EXPECT_TRUE(sim.dispatched(240));
   EXPECT_EQ(sim.balls().ball_level[0], 0);
+}
+
+// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: every
+// switch that scores a shot is hit by some of them.
+TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
+  std::array<bool, 256> hit{};
+  bool jackpot = false;
+  for (const bool right : {false, true})
+    for (int offset = 0; offset < 60; offset += 2)
+      for (int delay = 0; delay < 24; ++delay) {
+        TableSim sim;
+        sim.place(right ? 210 - offset : 70 + offset, 300, 0, 0);
+        int reached = -1;
+        for (int f = 0; f < 300 && sim.balls().ball_active[0]; ++f) {
+          const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
+          if (reached < 0 && y >= 340 && x >= 66 && x <= 215) reached = f;
+          const bool press = reached >= 0 && f >= reached + delay && f < reached + delay + 12;
+          sim.set_flippers(press && !right, press && right);
+          sim.frame();
+          if (reached >= 0 && f > reached + delay + 20 && sim.balls().ball_y[0] > 330) break;
+        }
+        for (int c = 0; c < 256; ++c) hit[size_t(c)] = hit[size_t(c)] || sim.dispatched(uint8_t(c));
+        jackpot = jackpot || sim.jackpot_hole_hit();
+      }
+  const struct {
+    int colour;
+    const char* name;
+  } shots[] = {{199, "dragon gold"}, {240, "ramp"},       {242, "crystal-ball hole"}, {243, "target 1"},
+               {244, "target 2"},    {245, "target 3"},   {246, "target 4"},          {247, "target 5"},
+               {248, "target 6"},    {249, "target 7"},   {251, "bonepile hole"},     {253, "lock hole"}};
+  for (const auto& s : shots) EXPECT_TRUE(hit[size_t(s.colour)]) << s.name << " is never hit";
+  EXPECT_TRUE(jackpot) << "jackpot hole is never hit";
 }
 
 }  // namespace

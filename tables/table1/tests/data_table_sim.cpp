@@ -130,6 +130,7 @@ void TableSim::dispatch(uint8_t colour) {
         if (g_.cur_vx >= 0) move_to(g_.cur_x - 2, g_.cur_y, -g_.cur_vx - 4, g_.cur_vy);
         g_.trigger_cooldown = 2;
       } else {
+        jackpot_hole_hit_ = true;
         move_to(g_.cur_x, g_.cur_y, 40, 120);
         g_.trigger_cooldown = 15;
       }

@@ -49,6 +49,8 @@ class TableSim {
   const std::vector<Point>& trail() const { return trail_; }
   // Trigger colours dispatched so far, and where the ball was when they were.
   bool dispatched(uint8_t colour) const { return dispatched_[colour]; }
+  // Colour 254 is the one-way gate right of column 145 and the jackpot hole left of it.
+  bool jackpot_hole_hit() const { return jackpot_hole_hit_; }
   Point last_ramp_exit() const { return last_ramp_exit_; }
   int frames_run() const { return frames_; }
 
@@ -63,6 +65,7 @@ class TableSim {
   engine::PhysicsTable table_;
   std::array<bool, 2> kickback_armed_{};
   std::array<bool, 256> dispatched_{};
+  bool jackpot_hole_hit_ = false;
   Point last_ramp_exit_{-1, -1};
   std::vector<Point> trail_;
   int frames_ = 0;
