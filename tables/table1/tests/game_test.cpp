@@ -3,6 +3,7 @@
 // a screenshot and a demo ended by a key.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -15,7 +16,6 @@
 #include "engine/player_block.h"
 #include "engine/scan_codes.h"
 #include "launcher/score_mailbox.h"
-#include "launcher/tests/temp_dir.h"
 #include "tables/table1/tests/game_run.h"
 
 namespace table1::test {
@@ -70,9 +70,17 @@ Played play(char players, char balls) {
   return out;
 }
 
-// The program itself, in a directory of its own.
-class Table1Program : public launcher::TempDirTest {
+// The program itself, in a directory of its own (also apart from other builds' runs).
+class Table1Program : public ::testing::Test {
  protected:
+  void SetUp() override {
+    const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = std::filesystem::temp_directory_path() /
+           ("table1-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir_);
+  }
+  void TearDown() override { std::filesystem::remove_all(dir_); }
+
   struct Outcome {
     int status;
     std::string output;
@@ -97,6 +105,8 @@ class Table1Program : public launcher::TempDirTest {
       text += std::to_string(down) + " down space\n" + std::to_string(up) + " up space\n";
     return run("zantor", game + " --frames " + std::to_string(kFrameLimit) + " --input " + script(text));
   }
+
+  std::filesystem::path dir_;
 };
 
 TEST_F(Table1Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
