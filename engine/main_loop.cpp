@@ -250,6 +250,7 @@ void step_plunger_lane(Engine& e) {
   const int slot = lane_ball(e);
   if (slot < 0) return;
   if (serve_countdown(e)) return;
+  if (lane_ball(e) != slot) return;  // the serve hook took the ball out of the lane
   if (manual_scroll_keys(e.g)) return;
   plunger(e, slot);
 }
