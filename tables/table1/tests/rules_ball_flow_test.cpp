@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/end_of_ball.h"
+#include "engine/main_loop.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "graphics/score_panel.h"
@@ -159,6 +160,16 @@ TEST_F(LockReleaseTest, TheLockedBallReplacesTheServedOneAndTheBallDoesNotEnd) {
   EXPECT_EQ(g.trigger_cooldown, 25);
   EXPECT_TRUE(showed("BALL UNLOCKED", kFontLarge, message_at(160)));
   EXPECT_EQ(g.message_frame, 0);  // marked finished
+}
+
+TEST_F(LockReleaseTest, TheServeCountdownReleasesAtThreeAndThePlungerLeavesTheBallAlone) {
+  g.serve_countdown = 4;
+  g.demo = 1;  // the autopilot would pull the plunger of a ball in the lane
+  engine::step_plunger_lane(e);
+  EXPECT_EQ(g.serve_countdown, 0);
+  EXPECT_EQ(g.balls.ball_x[0], 267);
+  EXPECT_EQ(g.balls.ball_vx[0], -40);
+  EXPECT_EQ(g.plunger_pull, 0);
 }
 
 TEST_F(LockReleaseTest, InDemoModeNoMessageIsShown) {
