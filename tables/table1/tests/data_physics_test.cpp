@@ -72,6 +72,19 @@ TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 500);
 }
 
+bool wall_at(int x, int y) {
+  const uint8_t c = table1_data::picture[y * 320 + x];
+  return c >= 207 && c <= 239 && !(c >= 211 && c <= 230);
+}
+
+// Where the rules put a ball, it fits: no wall under its 15 x 14 pixels.
+TEST(Table1Ejects, BallsPutByTheRulesFitWhereTheyArePut) {
+  const Point places[] = {{297, 346}, {297, 343}, {267, 153}, {228, 83}, {9, 359}, {273, 359}, {272, 149}, {9, 141}};
+  for (const Point p : places)
+    for (int r = 0; r < 14; ++r)
+      for (int k = 0; k < 15; ++k) EXPECT_FALSE(wall_at(p.x + k, p.y + r)) << "ball at (" << p.x << ", " << p.y << ")";
+}
+
 struct Eject {
   const char* name;
   int x, y, vx, vy, cooldown;
