@@ -1,7 +1,9 @@
-// A directory of its own for each test, removed after it.
+// A directory of its own for each test and process (two build trees may run the same test at
+// once), removed after it.
 #pragma once
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <string>
@@ -13,7 +15,8 @@ class TempDirTest : public ::testing::Test {
   void SetUp() override {
     const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
     dir_ = std::filesystem::temp_directory_path() /
-           ("zantor-" + std::string(test->test_suite_name()) + "-" + test->name());
+           ("zantor-" + std::string(test->test_suite_name()) + "-" + test->name() + "-" +
+            std::to_string(::getpid()));
     std::filesystem::remove_all(dir_);
     std::filesystem::create_directories(dir_);
   }
