@@ -95,6 +95,16 @@ TEST(Table1Palette, FlashEntriesStartDim) {
   for (int c = 0; c < 3; ++c) EXPECT_EQ(d::palette[c] >> 2, 1);
 }
 
+// The engine writes "BALL" in entry 0x35 and "PLAYER" in 0x33 on the panel body 0x2F.
+TEST(Table1Palette, StatusLineCaptionsStandOutFromThePanel) {
+  const auto luma = [](int entry) {
+    const uint8_t* c = &d::palette[3 * entry];
+    return (299 * c[0] + 587 * c[1] + 114 * c[2]) / 1000;
+  };
+  for (const int caption : {0x33, 0x35}) EXPECT_GE(luma(caption) - luma(0x2F), 120) << caption;
+  EXPECT_NE(std::memcmp(&d::palette[3 * 0x33], &d::palette[3 * 0x35], 3), 0);
+}
+
 TEST(Table1Animations, CrystalFrames) {
   const int face_rows[] = {44, 37, 38, 30, 15, 15, 39};
   for (int f = 0; f < 7; ++f) EXPECT_EQ(linear(d::crystal_frames[f]), (Box{69, 10, 33, face_rows[f]})) << f + 1;
