@@ -59,7 +59,10 @@ class ParticleText {
 
   int object_count() const { return object_count_; }
   uint16_t particle_count(int object) const { return counts_[size_t(object)]; }
-  void set_state(int object, uint16_t state) { states_[size_t(object)] = state; }
+  // A slot past the last one is ignored, as the object it would name is never made.
+  void set_state(int object, uint16_t state) {
+    if (object >= 0 && object < kMaxTextObjects) states_[size_t(object)] = state;
+  }
   // Byte position of object `object`'s first particle in the file.
   uint32_t first_particle(int object) const;
 

@@ -129,6 +129,16 @@ TEST_F(ParticleTextTest, BuildersPlaceDotsColumnByColumnWithColoursRestartingPer
   EXPECT_EQ(text_.object_count(), 1);
 }
 
+TEST_F(ParticleTextTest, ObjectsBeyondTheLastSlotAreIgnored) {
+  for (int i = 0; i < setup::kMaxTextObjects; ++i) {
+    text_.set_state(text_.object_count(), kStill);
+    text_.add_item_small("A", 0, 20, 0x41, 0x41);
+  }
+  text_.set_state(text_.object_count(), kRise);
+  text_.add_item_small("A", 0, 20, 0x41, 0x41);
+  EXPECT_EQ(text_.object_count(), setup::kMaxTextObjects);
+}
+
 TEST_F(ParticleTextTest, ItemsBeforeAnyTitleMakeNoParticles) {
   text_.add_item_small("AB", 20, 30, 0x41, 0x41);
   EXPECT_EQ(text_.object_count(), 1);
