@@ -68,26 +68,26 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
 
   std::vector<std::string> args = command.host_args;
   ScratchDirectory scratch;
-  ResidentSpec spec;
+  ResidentOption resident;
   if (with_driver) {
     if (scratch.path().empty()) return complain("cannot make a scratch directory for the shared area");
-    spec.music = game.table;
-    spec.area_file = (scratch.path() / "area.bin").string();
-    spec.call_log = command.driver_log;
+    resident.music = game.table;
+    resident.area_file = (scratch.path() / "area.bin").string();
+    resident.call_log = command.driver_log;
     const auto records = shared_area_records(game.table);
-    if (!write_file(spec.area_file, records.data(), records.size()))
-      return complain("cannot write the shared area " + spec.area_file);
-    args.insert(args.end(), {"--resident", format_resident_spec(spec)});
+    if (!write_file(resident.area_file, records.data(), records.size()))
+      return complain("cannot write the shared area " + resident.area_file);
+    args.insert(args.end(), {"--resident", format_resident_option(resident)});
   }
   const std::optional<DriverAddresses> addresses =
-      with_driver ? std::optional<DriverAddresses>({spec.driver, spec.area}) : std::nullopt;
+      with_driver ? std::optional<DriverAddresses>({resident.driver, resident.area}) : std::nullopt;
   args.insert(args.end(), {"--", tail_argument(command_tail(game, addresses))});
 
   const ProcessEnd end = run_process(program, args);
   if (!end.started) return complain(end.describe());
 
   const std::optional<Scores> scores =
-      with_driver ? read_score_mailbox(read_file(spec.area_file)) : std::nullopt;
+      with_driver ? read_score_mailbox(read_file(resident.area_file)) : std::nullopt;
   if (scores) {
     std::fputs(score_lines(*scores, game.players).c_str(), stdout);
   } else if (with_driver) {

@@ -39,54 +39,54 @@ std::optional<pc::FarPtr> parse_far(std::string_view text) {
 
 // What the two hooks share.
 struct Parts {
-  ResidentSpec spec;
+  ResidentOption resident;
   std::shared_ptr<MusicDriver> driver;
 };
 
 void place(Parts& parts, pc::Machine& m) {
-  const ResidentSpec& spec = parts.spec;
+  const ResidentOption& resident = parts.resident;
   const pc::MemoryArena::Result block = m.dos().memory().allocate(kResidentParagraphs);
   if (!block.ok) throw std::runtime_error("no memory for the launcher's resident parts");
   const uint32_t first = uint32_t(block.value) << 4;
   const uint32_t end = first + (uint32_t(kResidentParagraphs) << 4);
   const auto inside = [&](pc::FarPtr p, uint32_t size) { return p.linear() >= first && p.linear() + size <= end; };
-  if (!inside(spec.driver, 1) || !inside(spec.area, kAreaSize))
+  if (!inside(resident.driver, 1) || !inside(resident.area, kAreaSize))
     throw std::runtime_error("the launcher's resident block is at " + far_text({block.value, 0}) +
-                             ", not where its parts were named (driver " + far_text(spec.driver) +
-                             ", area " + far_text(spec.area) + ")");
+                             ", not where its parts were named (driver " + far_text(resident.driver) +
+                             ", area " + far_text(resident.area) + ")");
 
-  std::ifstream in(spec.area_file, std::ios::binary);
+  std::ifstream in(resident.area_file, std::ios::binary);
   std::vector<uint8_t> area((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
   if (!in.is_open() || area.size() != size_t(kAreaSize))
-    throw std::runtime_error("the launcher's shared area " + spec.area_file + " is missing or not " +
+    throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");
-  m.write_linear(spec.area.linear(), area.data(), kAreaSize);
-  parts.driver = install_music_driver(m, spec.driver, spec.music);
+  m.write_linear(resident.area.linear(), area.data(), kAreaSize);
+  parts.driver = install_music_driver(m, resident.driver, resident.music);
 }
 
 void hand_back(const Parts& parts, pc::Machine& m) {
   std::vector<uint8_t> area(static_cast<size_t>(kAreaSize));
-  m.read_linear(parts.spec.area.linear(), area.data(), kAreaSize);
-  std::ofstream out(parts.spec.area_file, std::ios::binary | std::ios::trunc);
+  m.read_linear(parts.resident.area.linear(), area.data(), kAreaSize);
+  std::ofstream out(parts.resident.area_file, std::ios::binary | std::ios::trunc);
   out.write(reinterpret_cast<const char*>(area.data()), std::streamsize(area.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write the launcher's shared area " + parts.spec.area_file);
-  if (parts.spec.call_log.empty() || !parts.driver) return;
-  std::ofstream log(parts.spec.call_log, std::ios::trunc);
+  if (!out.flush()) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
+  if (parts.resident.call_log.empty() || !parts.driver) return;
+  std::ofstream log(parts.resident.call_log, std::ios::trunc);
   for (const DriverCall& call : parts.driver->calls()) log << describe(call) << '\n';
-  if (!log.flush()) throw std::runtime_error("cannot write the driver's call log " + parts.spec.call_log);
+  if (!log.flush()) throw std::runtime_error("cannot write the driver's call log " + parts.resident.call_log);
 }
 
 }  // namespace
 
-std::string format_resident_spec(const ResidentSpec& s) {
+std::string format_resident_option(const ResidentOption& s) {
   std::string text = "driver=" + far_text(s.driver) + ",area=" + far_text(s.area) +
                      ",music=" + std::to_string(s.music) + ",file=" + s.area_file;
   if (!s.call_log.empty()) text += ",log=" + s.call_log;
   return text;
 }
 
-std::optional<ResidentSpec> parse_resident_spec(std::string_view text, std::string* error) {
-  ResidentSpec spec;
+std::optional<ResidentOption> parse_resident_option(std::string_view text, std::string* error) {
+  ResidentOption resident;
   bool driver = false, area = false;
   const auto fail = [&](const std::string& why) {
     *error = why;
@@ -102,24 +102,24 @@ std::optional<ResidentSpec> parse_resident_spec(std::string_view text, std::stri
     if (key == "driver" || key == "area") {
       const auto p = parse_far(value);
       if (!p) return fail(std::string(key) + " needs a far address SSSS:OOOO, not '" + std::string(value) + "'");
-      (key == "driver" ? spec.driver : spec.area) = *p;
+      (key == "driver" ? resident.driver : resident.area) = *p;
       (key == "driver" ? driver : area) = true;
     } else if (key == "music") {
       if (value.size() != 1 || value[0] < '1' || value[0] > '7') return fail("music needs a table 1-7");
-      spec.music = value[0] - '0';
+      resident.music = value[0] - '0';
     } else if (key == "file" || key == "log") {
       if (value.empty()) return fail(std::string(key) + " needs a file name");
-      (key == "file" ? spec.area_file : spec.call_log) = value;
+      (key == "file" ? resident.area_file : resident.call_log) = value;
     } else {
       return fail("unknown field '" + std::string(field) + "'");
     }
   }
-  if (!driver || !area || spec.area_file.empty()) return fail("needs driver=, area= and file=");
-  return spec;
+  if (!driver || !area || resident.area_file.empty()) return fail("needs driver=, area= and file=");
+  return resident;
 }
 
-pc::Program with_resident_parts(pc::Program program, const ResidentSpec& spec) {
-  auto parts = std::make_shared<Parts>(Parts{spec, nullptr});
+pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident) {
+  auto parts = std::make_shared<Parts>(Parts{resident, nullptr});
   program.before_load = [parts, own = program.before_load](pc::Machine& m) {
     if (own) own(m);
     place(*parts, m);
@@ -133,28 +133,28 @@ pc::Program with_resident_parts(pc::Program program, const ResidentSpec& spec) {
 
 int run_table_program(int argc, char** argv, pc::Program program) {
   std::vector<char*> args(argv, argv + argc);
-  std::optional<std::string> spec_text;
+  std::optional<std::string> option_text;
   for (size_t i = 1; i < args.size() && std::string_view(args[i]) != "--"; ++i) {
     const std::string_view arg = args[i];
     if (arg == "--resident" && i + 1 < args.size()) {
-      spec_text = args[i + 1];
+      option_text = args[i + 1];
       args.erase(args.begin() + long(i), args.begin() + long(i) + 2);
       break;
     }
     if (arg.starts_with("--resident=")) {
-      spec_text = std::string(arg.substr(11));
+      option_text = std::string(arg.substr(11));
       args.erase(args.begin() + long(i));
       break;
     }
   }
-  if (spec_text) {
+  if (option_text) {
     std::string error;
-    const auto spec = parse_resident_spec(*spec_text, &error);
-    if (!spec) {
+    const auto resident = parse_resident_option(*option_text, &error);
+    if (!resident) {
       std::fprintf(stderr, "%s: --resident: %s\n", program.name.c_str(), error.c_str());
       return pc::kUsageExit;
     }
-    program = with_resident_parts(std::move(program), *spec);
+    program = with_resident_parts(std::move(program), *resident);
   }
   args.push_back(nullptr);
   return pc::run_program(int(args.size()) - 1, args.data(), program);

@@ -31,7 +31,7 @@ constexpr pc::FarPtr kDriverEntry{kResidentSegment, 0x0020};
 constexpr pc::FarPtr kSharedArea{kResidentSegment, 0x0100};
 constexpr uint16_t kResidentParagraphs = (kSharedArea.off + kAreaSize + 15) / 16;
 
-struct ResidentSpec {
+struct ResidentOption {
   pc::FarPtr driver = kDriverEntry;
   pc::FarPtr area = kSharedArea;
   int music = 1;          // the table whose tune the driver plays
@@ -39,15 +39,15 @@ struct ResidentSpec {
   std::string call_log;   // the driver's calls, one a line; empty: not written
 };
 
-std::string format_resident_spec(const ResidentSpec& spec);
-// Empty with *error set for a spec that names no usable parts.
-std::optional<ResidentSpec> parse_resident_spec(std::string_view text, std::string* error);
+std::string format_resident_option(const ResidentOption& resident);
+// Empty with *error set for an option that names no usable parts.
+std::optional<ResidentOption> parse_resident_option(std::string_view text, std::string* error);
 
-// Adds the parts named by `spec` to a program: placed before its load, handed back after
+// Adds the parts named by `resident` to a program: placed before its load, handed back after
 // its exit (both chained after the program's own hooks).
-pc::Program with_resident_parts(pc::Program program, const ResidentSpec& spec);
+pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident);
 
-// The main of a table program: the runtime's, with --resident SPEC taken out of the host
+// The main of a table program: the runtime's, with --resident option taken out of the host
 // options (before "--") and its parts added when it is there.
 int run_table_program(int argc, char** argv, pc::Program program);
 

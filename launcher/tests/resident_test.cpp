@@ -17,21 +17,21 @@
 namespace launcher {
 namespace {
 
-TEST(ResidentSpec, RoundTripAndFaults) {
-  ResidentSpec spec;
-  spec.music = 6;
-  spec.area_file = "/tmp/a b/area.bin";
-  spec.call_log = "calls.txt";
-  const std::string text = format_resident_spec(spec);
+TEST(ResidentOption, RoundTripAndFaults) {
+  ResidentOption resident;
+  resident.music = 6;
+  resident.area_file = "/tmp/a b/area.bin";
+  resident.call_log = "calls.txt";
+  const std::string text = format_resident_option(resident);
   EXPECT_EQ(text, "driver=0101:0020,area=0101:0100,music=6,file=/tmp/a b/area.bin,log=calls.txt");
   std::string error;
-  const auto back = parse_resident_spec(text, &error);
+  const auto back = parse_resident_option(text, &error);
   ASSERT_TRUE(back.has_value()) << error;
-  EXPECT_EQ(back->driver, spec.driver);
-  EXPECT_EQ(back->area, spec.area);
+  EXPECT_EQ(back->driver, resident.driver);
+  EXPECT_EQ(back->area, resident.area);
   EXPECT_EQ(back->music, 6);
-  EXPECT_EQ(back->area_file, spec.area_file);
-  EXPECT_EQ(back->call_log, spec.call_log);
+  EXPECT_EQ(back->area_file, resident.area_file);
+  EXPECT_EQ(back->call_log, resident.call_log);
 
   const struct {
     const char* text;
@@ -45,7 +45,7 @@ TEST(ResidentSpec, RoundTripAndFaults) {
       {"driver=0101:0020,area=0101:0100,file=a,colour=red", "unknown field 'colour=red'"},
   };
   for (const auto& f : faults) {
-    EXPECT_FALSE(parse_resident_spec(f.text, &error).has_value()) << f.text;
+    EXPECT_FALSE(parse_resident_option(f.text, &error).has_value()) << f.text;
     EXPECT_EQ(error, f.error);
   }
 }
@@ -54,24 +54,24 @@ class ResidentRun : public TempDirTest {
  protected:
   void SetUp() override {
     TempDirTest::SetUp();
-    spec_.area_file = (dir_ / "area.bin").string();
-    spec_.call_log = (dir_ / "calls.txt").string();
+    option_.area_file = (dir_ / "area.bin").string();
+    option_.call_log = (dir_ / "calls.txt").string();
   }
   void write_area(size_t size) {
     const auto records = shared_area_records(1);
-    std::ofstream(spec_.area_file, std::ios::binary).write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
+    std::ofstream(option_.area_file, std::ios::binary).write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
   }
   std::vector<uint8_t> read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   }
   int run(void (*entry)(pc::Machine&)) {
-    const std::string spec = format_resident_spec(spec_);
-    const char* argv[] = {"table1", "--headless", "--resident", spec.c_str(), "--", "tail"};
+    const std::string resident = format_resident_option(option_);
+    const char* argv[] = {"table1", "--headless", "--resident", resident.c_str(), "--", "tail"};
     return run_table_program(6, const_cast<char**>(argv), {"table1", entry});
   }
 
-  ResidentSpec spec_;
+  ResidentOption option_;
 };
 
 // What a table program does with the parts: calls the driver at the address of the tail,
@@ -95,14 +95,14 @@ void table_like_program(pc::Machine& m) {
 TEST_F(ResidentRun, PlacedBeforeTheProgramAndHandedBackAfterIt) {
   write_area(kAreaSize);
   EXPECT_EQ(run(table_like_program), 3);
-  const std::vector<uint8_t> area = read(spec_.area_file);
+  const std::vector<uint8_t> area = read(option_.area_file);
   ASSERT_EQ(area.size(), size_t(kAreaSize));
   EXPECT_EQ(area[0], 'S');
   EXPECT_EQ(area[1], 'C');
   EXPECT_EQ(area[2] | area[3] << 8, 4321);
   const auto records = shared_area_records(1);
   EXPECT_TRUE(std::equal(area.begin() + kRecordSize, area.end(), records.begin() + kRecordSize));
-  const std::vector<uint8_t> log = read(spec_.call_log);
+  const std::vector<uint8_t> log = read(option_.call_log);
   EXPECT_EQ(std::string(log.begin(), log.end()), "start 0101:0180 -> 04\n");
 }
 
