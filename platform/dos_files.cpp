@@ -49,10 +49,14 @@ std::optional<fs::path> find_entry(const fs::path& dir, const std::string& name)
   return std::nullopt;
 }
 
+// `path` exists (a dangling link counts as leading out: creating through it writes wherever
+// it points).
 bool inside(const fs::path& path, const fs::path& root) {
   std::error_code ec;
-  const fs::path p = fs::weakly_canonical(path, ec);
-  const fs::path r = fs::weakly_canonical(root, ec);
+  const fs::path p = fs::canonical(path, ec);
+  if (ec) return false;
+  const fs::path r = fs::canonical(root, ec);
+  if (ec) return false;
   auto [ri, pi] = std::mismatch(r.begin(), r.end(), p.begin(), p.end());
   return ri == r.end();
 }

@@ -170,6 +170,14 @@ TEST_F(DosFilesTest, LinksLeadingOutsideAreRefused) {
   EXPECT_TRUE(r.cf);
   EXPECT_EQ(r.ax, 5);
   EXPECT_FALSE(fs::exists(dir_.parent_path() / "escape.txt"));
+  // A link to a file outside that does not exist yet: creating through it would write there.
+  const fs::path target = dir_.parent_path() / (dir_.filename().string() + "_planted.txt");
+  fs::create_symlink(target, dir_ / "planted.txt");
+  const Regs dangling = create("planted.txt");
+  EXPECT_TRUE(dangling.cf);
+  EXPECT_EQ(dangling.ax, 5);
+  EXPECT_FALSE(fs::exists(target));
+  fs::remove(target);
 }
 
 TEST_F(DosFilesTest, WriteOfNothingTruncates) {
