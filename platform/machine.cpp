@@ -241,7 +241,8 @@ void Machine::consume(Ticks duration) {
     advance_to(t);
     deliver_pending();
   }
-  advance_to(target);
+  // A handler delivered on the way may have worked past the target: time never runs back.
+  if (target > now_) advance_to(target);
   deliver_pending();
 }
 

@@ -130,6 +130,17 @@ TEST(Interrupts, ConsumeDeliversEachTickAtItsTime) {
   EXPECT_EQ(m.now(), 20000u);
 }
 
+TEST(Interrupts, AHandlerWorkingPastTheEndOfAConsumeDoesNotTurnTheClockBack) {
+  Machine m;
+  set_timer(m, 6300);
+  m.set_vector(8, m.register_far([&](Regs&) {
+    m.consume(2000);  // runs on past the caller's 7000
+    m.out(0x20, 0x20);
+  }));
+  m.consume(7000);
+  EXPECT_EQ(m.now(), 8300u);
+}
+
 TEST(FarCalls, RegisteredEntriesRunAndUnknownOnesAreRefused) {
   Machine m;
   const FarPtr entry = m.register_far([](Regs& r) { r.ax = uint16_t(r.bx * 2); });
