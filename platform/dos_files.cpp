@@ -141,6 +141,10 @@ std::optional<DosFiles::Resolved> DosFiles::resolve(std::string_view name, uint1
   return std::nullopt;
 }
 
+bool DosFiles::handle_free() const {
+  return std::any_of(handles_.begin(), handles_.end(), [](const Handle& h) { return h.kind == Kind::Closed; });
+}
+
 DosFiles::Result DosFiles::install(int fd, uint8_t access) {
   for (size_t n = 0; n < handles_.size(); ++n) {
     if (handles_[n].kind != Kind::Closed) continue;
@@ -178,6 +182,7 @@ DosFiles::Result DosFiles::create(std::string_view name, uint16_t attributes) {
   if (!r) return {false, error};
   std::error_code ec;
   if (r->exists && (fs::is_directory(r->path, ec) || read_only(r->path))) return {false, kAccessDenied};
+  if (!handle_free()) return {false, kTooManyOpenFiles};  // before the file is emptied
   const int fd = ::open(r->path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
   if (fd < 0) return {false, error_of(errno)};
   if (attributes & 1) ::fchmod(fd, 0444);  // read-only attribute: this handle may still write

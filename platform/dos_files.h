@@ -68,6 +68,7 @@ class DosFiles {
     int fd = -1;
     uint8_t access = 2;  // 0 read, 1 write, 2 both
   };
+  bool handle_free() const;
   Result install(int fd, uint8_t access);
   Handle* handle(uint16_t n);
 

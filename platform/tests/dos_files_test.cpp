@@ -196,6 +196,11 @@ TEST_F(DosFilesTest, TooManyOpenFiles) {
   for (int i = 0; i < DosFiles::kHandles; ++i) last = open("data.bin", 0);
   EXPECT_TRUE(last.cf);
   EXPECT_EQ(last.ax, 4);
+  // With no handle free, creating over an existing file fails before it empties the file.
+  const Regs created = create("data.bin");
+  EXPECT_TRUE(created.cf);
+  EXPECT_EQ(created.ax, 4);
+  EXPECT_EQ(read_file("DATA.BIN"), "0123456789");
 }
 
 TEST(DosConsole, DollarStringAndHandleOneGoToTheConsole) {
