@@ -2,37 +2,6 @@
 
 namespace engine {
 
-namespace {
-
-constexpr int kFramesPerSide = 4;
-constexpr uint8_t kLeftFlipperFirstIndex = 211;
-constexpr uint8_t kRightIndexStep = 10;
-
-// The left flipper's ten indexes per frame, shown ones first: the same in every table.
-constexpr std::array<std::array<uint8_t, 10>, kFramesPerSide> kFrameIndexes{{
-    {211, 212, 213, 214, 215, 216, 217, 218, 219, 220},
-    {212, 213, 214, 215, 216, 217, 211, 218, 219, 220},
-    {213, 214, 216, 217, 218, 219, 211, 212, 215, 220},
-    {220, 219, 217, 214, 218, 216, 215, 213, 212, 211},
-}};
-constexpr std::array<int, kFramesPerSide> kShownCount{4, 6, 6, 4};
-
-}  // namespace
-
-FlipperPaletteLists make_flipper_palette_lists(uint8_t shown_level, uint8_t hidden_level) {
-  static_assert(kFrameIndexes[0][0] == kLeftFlipperFirstIndex);
-  FlipperPaletteLists lists{};
-  for (int frame = 0; frame < kFramesPerSide; ++frame) {
-    for (int i = 0; i < 10; ++i) {
-      const uint8_t level = i < kShownCount[frame] ? shown_level : hidden_level;
-      const uint8_t index = kFrameIndexes[frame][i];
-      lists[frame][i] = {index, level};
-      lists[frame + kFramesPerSide][i] = {static_cast<uint8_t>(index + kRightIndexStep), level};
-    }
-  }
-  return lists;
-}
-
 PhysicsTable::PhysicsTable()
     : flipper_palette_lists(
           make_flipper_palette_lists(flipper_palette.shown_level, flipper_palette.hidden_level)) {}

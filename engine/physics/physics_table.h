@@ -8,6 +8,7 @@
 #include <functional>
 #include <span>
 
+#include "engine/physics/flipper_palette_lists.h"
 #include "engine/physics/physics_state.h"
 
 namespace engine {
@@ -32,14 +33,6 @@ using PixelList = std::span<const uint16_t>;
 // A PixelList stored as its 16-bit count followed by the offsets.
 inline PixelList pixel_list(const uint16_t* counted) { return {counted + 1, counted[0]}; }
 using FlipperShapes = std::array<std::array<PixelList, 10>, 2>;  // [side][position]
-
-// Palette-flipper mode: each frame 0-7 names ten (palette index, level) pairs.
-struct FlipperPalettePair {
-  uint8_t index;
-  uint8_t level;
-};
-using FlipperPaletteList = std::array<FlipperPalettePair, 10>;
-using FlipperPaletteLists = std::array<FlipperPaletteList, 8>;
 
 struct Rgb {
   uint8_t r, g, b;  // 6-bit DAC values
@@ -108,8 +101,5 @@ struct PhysicsTable {
 
 // The rows of table 1..7 (anything else gives table1's); hooks and shapes stay empty.
 PhysicsTable physics_table_for(int table_number);
-
-// The eight frames' lists with the given levels for shown and hidden indexes.
-FlipperPaletteLists make_flipper_palette_lists(uint8_t shown_level, uint8_t hidden_level);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #include "palette_flipper.h"
 
-#include <algorithm>
 #include <stdexcept>
+
+#include "engine/physics/flipper_palette_lists.h"
 
 namespace datac {
 
@@ -13,22 +14,10 @@ int flipper_run_offset(int first, int last) {
 
 std::vector<uint8_t> flipper_palette_lists(int shown, int hidden) {
   std::vector<uint8_t> out;
-  for (int side = 0; side < 2; ++side)
-    for (int frame = 0; frame < 4; ++frame) {
-      std::vector<int> on, off;
-      for (int first = 0; first < 4; ++first)
-        for (int last = first; last < 4; ++last) {
-          int index = (side ? kRightFlipperBase : kLeftFlipperBase) + flipper_run_offset(first, last);
-          (first <= frame && frame <= last ? on : off).push_back(index);
-        }
-      std::sort(on.begin(), on.end());
-      std::sort(off.begin(), off.end());
-      if (frame == 3) {
-        std::reverse(on.begin(), on.end());
-        std::reverse(off.begin(), off.end());
-      }
-      for (int i : on) { out.push_back(uint8_t(i)); out.push_back(uint8_t(shown)); }
-      for (int i : off) { out.push_back(uint8_t(i)); out.push_back(uint8_t(hidden)); }
+  for (const auto& list : engine::make_flipper_palette_lists(uint8_t(shown), uint8_t(hidden)))
+    for (const engine::FlipperPalettePair& pair : list) {
+      out.push_back(pair.index);
+      out.push_back(pair.level);
     }
   return out;
 }

@@ -17,8 +17,8 @@ constexpr int kRightFlipperBase = 221;
 // {0} {0,1} {0,1,2} {0..3} {1} {1,2} {1,2,3} {2} {2,3} {3}.
 int flipper_run_offset(int first, int last);
 
-// Eight lists (frames 0-3 left, 4-7 right) of ten (index, level) pairs: the frame's indexes at
-// `shown`, then the others at `hidden`; frame 3 lists both groups from the highest index down.
+// Eight lists (frames 0-3 left, 4-7 right) of ten (index, level) pairs, as the engine shows the
+// palette flippers: the frame's indexes at `shown`, then the others at `hidden`.
 std::vector<uint8_t> flipper_palette_lists(int shown, int hidden);
 
 struct PlacedImage {
