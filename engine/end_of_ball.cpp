@@ -30,10 +30,6 @@ constexpr int kGameOverKeyFrames = 410;
 constexpr int kGameOverFadeFrames = 20;
 constexpr uint8_t kEndOfBallSound = 7;
 constexpr uint8_t kBonusSound = 1;
-constexpr uint8_t kStyleStill = 0;
-constexpr uint8_t kStyleBreakUp = 1;
-constexpr uint8_t kStyleSnake = 5;
-constexpr uint8_t kStyleSlideLeft = 8;
 constexpr int kMaxShownDigit = 9;
 constexpr int kBallCaptionDigit = 6;
 constexpr int kPlayerCaptionDigit = 8;
@@ -73,14 +69,14 @@ void count_bonus_lines(Engine& e) {
     std::array<char, kMaxCaption> caption{};
     std::strncpy(caption.data(), line.caption, caption.size() - 1);
     write_two_digits(&caption[line.count_at], count);
-    show_message(e, caption.data(), kFontMedium, kStyleBreakUp, message_at(140));
+    show_message(e, caption.data(), kFontMedium, style::kBreakUp, message_at(140));
     wait_frames(e, kBonusLineFrames);
     g.bonus_total += line.value * count;
   }
   for (const ModeTotal& mode : e.table.flow.mode_totals) {
     uint32_t& total = mode.total(e);
     if (total == 0) continue;
-    show_message(e, mode.caption, kFontMedium, kStyleBreakUp, message_at(120));
+    show_message(e, mode.caption, kFontMedium, style::kBreakUp, message_at(120));
     g.bonus_total += total;
     append_number(e, total, 160, 80);
     wait_frames(e, kBonusLineFrames);
@@ -94,7 +90,7 @@ void pay_bonus(Engine& e) {
   for (int k = multiplier; k >= 1; --k) {
     char caption[] = "TOTAL BONUS X ";
     caption[kBonusCaptionDigit] = digit_char(k);
-    show_message(e, caption, kFontLarge, kStyleBreakUp, message_at(120));
+    show_message(e, caption, kFontLarge, style::kBreakUp, message_at(120));
     append_number(e, g.bonus_total, 160, 80);
     add_to_score(g, g.bonus_total);
     update_score_display(e, player_score(g));
@@ -170,7 +166,7 @@ void end_of_ball(Engine& e) {
   g.balls.ball_level[1] = 0;
 
   if (flow.ball_save && !g.tilted && player_score(g) == g.score_at_ball_start) {
-    show_message(e, flow.ball_save, kFontMedium, kStyleSlideLeft, message_at(1));
+    show_message(e, flow.ball_save, kFontMedium, style::kSlideLeft, message_at(1));
     settle_next_ball(e);
     return;
   }
@@ -192,7 +188,7 @@ void end_of_ball(Engine& e) {
   if (g.shoot_again_pending) {
     g.shoot_again_pending = 0;
     run_hook(flow.shoot_again_used, e);
-    show_message(e, "SHOOT AGAIN", kFontLarge, kStyleBreakUp, message_at(160));
+    show_message(e, "SHOOT AGAIN", kFontLarge, style::kBreakUp, message_at(160));
     wait_frames_x8(e, 5);
   } else {
     next_turn(e);
@@ -204,7 +200,7 @@ void draw_status_line(Engine& e) {
   GameState& g = e.g;
   if (g.message_hold != 0) return;
   if (g.demo) {
-    show_message(e, "DEMO", kFontLarge, kStyleStill, message_at(e.table.flow.demo_caption_row));
+    show_message(e, "DEMO", kFontLarge, style::kStill, message_at(e.table.flow.demo_caption_row));
     return;
   }
   if (g.tilted) {
@@ -241,7 +237,7 @@ void tick_mode_timer(Engine& e) {
   }
   if (g.mode_seconds > 99) g.mode_seconds = 99;
   const auto& names = e.table.flow.mode_names;
-  show_message(e, g.mode < names.size() ? names[g.mode] : "", kFontMedium, kStyleBreakUp,
+  show_message(e, g.mode < names.size() ? names[g.mode] : "", kFontMedium, style::kBreakUp,
                message_at(1));
   char seconds[3] = {};
   write_two_digits(seconds, g.mode_seconds);
@@ -254,14 +250,14 @@ void update_score_display(Engine& e, uint32_t score) {
 
 void show_game_over(Engine& e) {
   GameState& g = e.g;
-  show_message(e, "GAME OVER", kFontLarge, kStyleSnake, message_at(90));
+  show_message(e, "GAME OVER", kFontLarge, style::kSnake, message_at(90));
   while (scan::key_down(g.last_scan_code)) game_over_frame(e);
   for (int i = 0; i < kGameOverKeyFrames && !scan::key_down(g.last_scan_code); ++i) {
     game_over_frame(e);
   }
   while (scan::key_down(g.last_scan_code)) game_over_frame(e);
 
-  show_message(e, e.table.flow.game_over_caption, kFontLarge, kStyleStill, message_at(70));
+  show_message(e, e.table.flow.game_over_caption, kFontLarge, style::kStill, message_at(70));
   for (int p = 1; p <= g.players; ++p) {
     const int row = 105 + 20 * (p - 1);
     char player[] = "PLAYER 1";

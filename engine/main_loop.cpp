@@ -139,7 +139,7 @@ bool debounce_running(GameState& g) {
 }
 
 void status_message(Engine& e, const char* text) {
-  show_message(e, text, kFontMedium, 9, message_at(185));
+  show_message(e, text, kFontMedium, style::kSlideRight, message_at(185));
 }
 
 }  // namespace
@@ -289,7 +289,7 @@ void demo_autopilot(Engine& e) {
 void key_tracking_speed(Engine& e) {
   GameState& g = e.g;
   if (!key_is(g, scan::kT)) return;
-  show_message(e, "BALL TRACKING SPEED", kFontLarge, 0, message_at(160));
+  show_message(e, "BALL TRACKING SPEED", kFontLarge, style::kStill, message_at(160));
   gfx::append_dots_medium(e.gfx, "S)LOW  F)AST  I)NSTANT", message_at(140, 39));
   for (;;) {
     wait_frame(e);
@@ -330,7 +330,7 @@ void nudge_and_tilt(Engine& e) {
   if (g.nudge_cooldown > 0) --g.nudge_cooldown;
   if (g.tilt_meter > 0) --g.tilt_meter;
   if (g.tilt_meter > flow.tilt_above && !g.tilted) {
-    show_message(e, "TILT", kFontLarge, 2, message_at(160));
+    show_message(e, "TILT", kFontLarge, style::kWaveLeft, message_at(160));
     g.mode_seconds = 0;
     g.tilted = 1;
   }

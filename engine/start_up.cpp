@@ -32,7 +32,6 @@ constexpr uint8_t kFlipperArtLast = 230;
 constexpr uint8_t kFlipperArtCleared = 42;
 constexpr uint16_t kAttractEnd = 14240;
 constexpr int16_t kViewAfterAttract = 177;
-constexpr uint8_t kStartMessageStyle = 6;
 
 uint16_t psp_segment(Engine& e) { return e.machine.dos().psp_segment(); }
 
@@ -160,7 +159,7 @@ void start_up(Engine& e) {
   if (g.driver_present && g.music_on) music_on(e);
   attract_scroll(e);
   if (!g.demo || flow.start_message_in_demo) {
-    show_message(e, flow.start_message, kFontMedium, kStartMessageStyle,
+    show_message(e, flow.start_message, kFontMedium, style::kHold,
                  message_at(flow.start_message_row));
   }
 }
