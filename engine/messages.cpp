@@ -9,6 +9,7 @@
 #include "engine/state.h"
 #include "engine/table_profile.h"
 #include "graphics/dot_fonts.h"
+#include "graphics/vga_access.h"
 #include "graphics/video.h"
 #include "platform/machine.h"
 
@@ -19,11 +20,6 @@ constexpr int kRowPixels = 320;
 constexpr uint8_t kDotColour = 255;
 constexpr int kSlideFrames = 80;  // styles 8 and 9 move on frames start .. start + 80
 constexpr int kRiseFrames = 30;   // style 11 moves on frames start .. start + 30
-
-constexpr uint16_t kSequencer = 0x3C4;
-constexpr uint16_t kGraphicsController = 0x3CE;
-constexpr uint8_t kMapMask = 2;
-constexpr uint8_t kReadMapSelect = 4;
 
 // Save list entry: byte address within the window, plane mask, the byte that was there. The
 // mask is never 0, so a whole 0 entry ends the list even for a dot at address 0.
@@ -50,11 +46,11 @@ void put_back(pc::Machine& m, GameState& g, int page) {
   const uint16_t segment = g.dot_save_segments[page];
   for (uint32_t entry : list) {
     if (entry == 0) break;
-    m.outw(kSequencer, uint16_t((entry >> 16 & 0x0F) << 8 | kMapMask));
+    gfx::set_map_mask(m, uint8_t(entry >> 16 & 0x0F));
     m.poke(segment, uint16_t(entry), uint8_t(entry >> 24));
   }
   list[0] = 0;
-  m.outw(kSequencer, 0x0F00 | kMapMask);
+  gfx::set_map_mask(m, gfx::kAllPlanes);
 }
 
 void play_effect(Engine& e, int16_t sound) {
@@ -218,16 +214,16 @@ void draw_dots(pc::Machine& m, GameState& g, SaveList& list) {
     const uint16_t dot = g.message_dots[i];
     if (dot == kDeadDot) continue;
     const uint8_t plane = dot & 3;
-    m.outw(kGraphicsController, uint16_t(plane << 8 | kReadMapSelect));
+    gfx::select_read_plane(m, plane);
     const uint16_t address = dot >> 2;
     list[entries++] = save_entry(address, uint8_t(0x11 << plane), m.peek(segment, address));
   }
   list[entries] = 0;
   for (int i = 0; i < entries; ++i) {
-    m.outw(kSequencer, uint16_t((list[i] >> 16 & 0x0F) << 8 | kMapMask));
+    gfx::set_map_mask(m, uint8_t(list[i] >> 16 & 0x0F));
     m.poke(segment, uint16_t(list[i]), kDotColour);
   }
-  m.outw(kSequencer, 0x0F00 | kMapMask);
+  gfx::set_map_mask(m, gfx::kAllPlanes);
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "engine/start_up.h"
 #include "engine/state.h"
 #include "graphics/graphics.h"
+#include "graphics/vga_access.h"
 #include "platform/machine.h"
 
 namespace engine {
@@ -21,7 +22,7 @@ constexpr char kFileName[] = "screen.pcx";
 void encode_stream(pc::Machine& m, BufferedOutput& out, uint16_t segment, int pixels) {
   RunLengthEncoder runs(out);
   for (int i = 0; i < pixels; ++i) {
-    m.outw(0x3CE, uint16_t((i & 3) << 8 | 4));  // read map select
+    gfx::select_read_plane(m, i & 3);
     runs.add(m.peek(segment, uint16_t(i >> 2)));
   }
   runs.end();
