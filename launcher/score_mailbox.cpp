@@ -1,5 +1,6 @@
 #include "launcher/score_mailbox.h"
 
+#include "engine/player_block.h"
 #include "engine/shutdown.h"
 
 namespace launcher {
@@ -9,11 +10,7 @@ constexpr size_t kMailboxSize = engine::kScoreMailboxSize;
 std::optional<Scores> read_score_mailbox(std::span<const uint8_t> area) {
   if (area.size() < kMailboxSize || area[0] != 'S' || area[1] != 'C') return std::nullopt;
   Scores scores{};
-  for (size_t p = 0; p < scores.size(); ++p) {
-    const size_t at = 2 + 4 * p;
-    scores[p] = uint32_t(area[at]) | uint32_t(area[at + 1]) << 8 | uint32_t(area[at + 2]) << 16 |
-                uint32_t(area[at + 3]) << 24;
-  }
+  for (size_t p = 0; p < scores.size(); ++p) scores[p] = engine::read_le32(&area[2 + 4 * p]);
   return scores;
 }
 
