@@ -127,20 +127,18 @@ uint8_t* Machine::ram(uint32_t linear, uint32_t size) {
   return memory_ + linear;
 }
 
+// Linear address a is segment a >> 4, offset a & 15.
 void Machine::write_linear(uint32_t linear, const uint8_t* data, uint32_t size) {
   for (uint32_t i = 0; i < size; ++i) {
     const uint32_t a = (linear + i) & 0xFFFFF;
-    if (vga_ && in_video_window(a))
-      vga_->write(uint16_t(a - kVideoWindow), data[i]);
-    else
-      memory_[a] = data[i];
+    poke(uint16_t(a >> 4), uint16_t(a & 15), data[i]);
   }
 }
 
 void Machine::read_linear(uint32_t linear, uint8_t* data, uint32_t size) const {
   for (uint32_t i = 0; i < size; ++i) {
     const uint32_t a = (linear + i) & 0xFFFFF;
-    data[i] = vga_ && in_video_window(a) ? vga_->read(uint16_t(a - kVideoWindow)) : memory_[a];
+    data[i] = peek(uint16_t(a >> 4), uint16_t(a & 15));
   }
 }
 
