@@ -10,7 +10,6 @@
 #include "engine/messages.h"
 #include "engine/operator_menu.h"
 #include "engine/flipper_display.h"
-#include "engine/physics/flippers.h"
 #include "engine/player_block.h"
 #include "engine/scan_codes.h"
 #include "engine/sound.h"
@@ -54,8 +53,7 @@ void append_number(Engine& e, uint32_t value, int row, int column) {
 void settle_view(Engine& e) {
   for (int page = 0; page < 2; ++page) {
     wait_frame(e);
-    show_flippers(e, flipper_frame(kLeftFlipper, kFlipperRest));
-    show_flippers(e, flipper_frame(kRightFlipper, kFlipperRest));
+    show_flippers_at_rest(e);
     flip_to_view_row(e, int16_t(e.g.view_limit - 120));
   }
 }

@@ -1,6 +1,7 @@
 #include "engine/flipper_display.h"
 
 #include "engine/physics/flipper_palette.h"
+#include "engine/physics/flippers.h"
 #include "engine/state.h"
 #include "engine/table_profile.h"
 #include "graphics/sprites.h"
@@ -14,6 +15,11 @@ void show_flippers(Engine& e, int frame) {
   } else {
     show_flipper_frame(e, frame);
   }
+}
+
+void show_flippers_at_rest(Engine& e) {
+  show_flippers(e, flipper_frame(kLeftFlipper, kFlipperRest));
+  show_flippers(e, flipper_frame(kRightFlipper, kFlipperRest));
 }
 
 void show_flipper_frame(Engine& e, int frame) {

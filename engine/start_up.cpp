@@ -11,7 +11,6 @@
 #include "engine/main_loop.h"
 #include "engine/messages.h"
 #include "engine/palette_fade.h"
-#include "engine/physics/flippers.h"
 #include "engine/physics/picture.h"
 #include "engine/player_block.h"
 #include "engine/sound.h"
@@ -59,11 +58,6 @@ void clear_flipper_art(GameState& g) {
   std::replace_if(g.picture, g.picture + kPictureSize,
                   [](uint8_t c) { return c >= kFlipperArtFirst && c <= kFlipperArtLast; },
                   kFlipperArtCleared);
-}
-
-void flippers_at_rest(Engine& e) {
-  show_flippers(e, flipper_frame(kLeftFlipper, kFlipperRest));
-  show_flippers(e, flipper_frame(kRightFlipper, kFlipperRest));
 }
 
 }  // namespace
@@ -151,9 +145,9 @@ void start_up(Engine& e) {
   clear_flipper_art(g);
   flip_to_view_row(e, 0);
   fade_palette_in(e);
-  flippers_at_rest(e);
+  show_flippers_at_rest(e);
   flip_to_view_row(e, 0);
-  flippers_at_rest(e);
+  show_flippers_at_rest(e);
   run_hook(flow.start_up_hook, e);
   g.attract_counter = 0;
   if (g.driver_present && g.music_on) music_on(e);
