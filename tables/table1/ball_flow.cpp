@@ -32,10 +32,6 @@ constexpr engine::ModeTotal kModeTotals[] = {
     {[](Engine& e) -> uint32_t& { return rules(e).mode3_total; }, "LIGHTNING TOTAL"},
 };
 
-constexpr int kCrystalLamp = 2;
-constexpr int kWarriorLamp = 40;
-constexpr int kShootAgainLamp = 44;
-
 constexpr uint8_t kReleaseCooldown = 25;
 constexpr int16_t kReleaseX = 267, kReleaseY = 153;
 constexpr int16_t kReleaseVx = -40, kReleaseVy = 20;

@@ -36,10 +36,6 @@ constexpr uint16_t kLastComboLevel = 5;
 constexpr uint32_t kComboAward = 148'032;
 constexpr int kComboLampBase = 2;  // lamp 2 + level done, 3 + level next
 
-constexpr int kExtraBallLamp = 1;
-constexpr int kCrystalLamp = 2;
-constexpr int kWarriorLamp = 40;
-constexpr int kFirstJackpotLamp = 41;
 constexpr int kJackpotLamp = 45;
 
 constexpr int16_t kCrystalEjectX = 267, kCrystalEjectY = 153;

@@ -28,19 +28,14 @@ constexpr int kFirstCoinLamp = 34;  // 34-39
 constexpr uint16_t kCoins = 6;
 constexpr uint16_t kGoldLadder = 7;  // the seventh hit resets the coins
 constexpr uint32_t kGoldAward = 100'000;
-constexpr int kFirstJackpotLamp = 41;  // 41-43
 constexpr uint16_t kMaxJackpotLevel = 2;
 constexpr uint32_t kWarriorAward = 1'000'000;
-constexpr int kWarriorLamp = 40;
 
 constexpr int16_t kKickbackSound = 7;
 constexpr int16_t kKickbackY = 359;
 constexpr int16_t kKickbackVy = -300;
 constexpr uint8_t kOutlaneLampFrames = 6;
 
-constexpr int kExtraBallLamp = 1;
-constexpr int kCrystalLamp = 2;
-constexpr int kShootAgainLamp = 44;
 constexpr uint8_t kRampEnterCooldown = 5;
 constexpr uint8_t kRampExitCooldown = 21;
 constexpr int16_t kLeftExitBelowX = 100;
