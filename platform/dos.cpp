@@ -18,8 +18,6 @@ void fail(Regs& r, uint16_t error) {
 
 void succeed(Regs& r) { r.cf = false; }
 
-uint32_t linear(uint16_t seg, uint16_t off) { return (uint32_t(seg) << 4) + off; }
-
 }  // namespace
 
 Dos::Dos(Machine& machine)
@@ -56,7 +54,7 @@ uint16_t Dos::load_program(std::string_view tail) {
   psp[0x80] = uint8_t(tail.size());
   std::copy(tail.begin(), tail.end(), psp.begin() + 0x81);
   psp[0x81 + tail.size()] = 0x0D;
-  machine_.write_linear(linear(psp_, 0), psp.data(), uint32_t(psp.size()));
+  machine_.write_linear(FarPtr{psp_, 0}.linear(), psp.data(), uint32_t(psp.size()));
   return psp_;
 }
 
@@ -148,12 +146,12 @@ void Dos::file_call(Regs& r) {
     case 0x3F: {
       std::vector<uint8_t> data(r.cx);
       result = files_.read(r.bx, data.data(), r.cx);
-      if (result.ok) machine_.write_linear(linear(r.ds, r.dx), data.data(), result.value);
+      if (result.ok) machine_.write_linear(FarPtr{r.ds, r.dx}.linear(), data.data(), result.value);
       break;
     }
     case 0x40: {
       std::vector<uint8_t> data(r.cx);
-      machine_.read_linear(linear(r.ds, r.dx), data.data(), r.cx);
+      machine_.read_linear(FarPtr{r.ds, r.dx}.linear(), data.data(), r.cx);
       result = files_.write(r.bx, data.data(), r.cx);
       break;
     }
