@@ -63,6 +63,8 @@ class SetupProgram {
   std::optional<uint16_t> load_file(const char* name, uint32_t* loaded);
   void load_intro();
   [[noreturn]] void data_file_exit(const char* reason);
+  // The video mode and keyboard vector found at start back, `message` printed, exit code 0.
+  [[noreturn]] void restore_and_exit(const char* message);
   void read_config();
   bool write_config();
   void setup_keyboard_isr();

@@ -92,10 +92,12 @@ void SetupProgram::setup_keyboard_isr() {
   last_scan_code_ = code;
 }
 
-void SetupProgram::exit_setup() {
+void SetupProgram::exit_setup() { restore_and_exit("Type ZANTOR to start the game."); }
+
+void SetupProgram::restore_and_exit(const char* message) {
   dos_.set_video_mode(saved_video_mode_);
   dos_.set_vector(kKeyboardVector, saved_keyboard_vector_);
-  dos_.print("Type ZANTOR to start the game.");
+  dos_.print(message);
   dos_.exit(0);
 }
 
@@ -145,10 +147,7 @@ void SetupProgram::load_intro() {
 }
 
 void SetupProgram::data_file_exit(const char* reason) {
-  dos_.set_video_mode(saved_video_mode_);
-  dos_.set_vector(kKeyboardVector, saved_keyboard_vector_);
-  dos_.print(("Error loading data file > " + std::string(reason)).c_str());
-  dos_.exit(0);
+  restore_and_exit(("Error loading data file > " + std::string(reason)).c_str());
 }
 
 void SetupProgram::read_config() {
