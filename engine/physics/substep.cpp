@@ -99,8 +99,9 @@ void probe_and_bounce(GameState& state, const PhysicsTable& table, int slot) {
 bool near_each_other(const BallState& balls, int a, int b) {
   const int32_t dx = balls.ball_x[b] - balls.ball_x[a];
   const int32_t dy = balls.ball_y[b] - balls.ball_y[a];
-  return balls.ball_active[a] != 0 && balls.ball_active[b] != 0 && dx >= -15 && dx <= 15 &&
-         dy >= -14 && dy <= 14 && balls.ball_level[a] == balls.ball_level[b];
+  return balls.ball_active[a] != 0 && balls.ball_active[b] != 0 && dx >= -kBallWidth &&
+         dx <= kBallWidth && dy >= -kBallHeight && dy <= kBallHeight &&
+         balls.ball_level[a] == balls.ball_level[b];
 }
 
 }  // namespace
