@@ -18,6 +18,7 @@ struct Tone {
 };
 
 Ticks time_of_sample(uint64_t n) { return n * kPitHz / kSampleRate; }
+uint64_t samples_by(Ticks t) { return t * kSampleRate / kPitHz; }
 
 }  // namespace
 
@@ -29,6 +30,15 @@ struct Mixer::Impl {
   float level = 0;
   uint64_t rendered = 0;  // samples so far
   std::vector<float> mix;
+  std::vector<float> part;  // one source's share, kept between calls
+
+  // The speaker takes the tones that are in force by time `t`.
+  void take_tones_until(Ticks t) {
+    while (!tones.empty() && tones.front().at <= t) {
+      frequency = tones.front().frequency;
+      tones.pop_front();
+    }
+  }
 };
 
 Mixer::Mixer() : impl_(std::make_unique<Impl>()) {}
@@ -45,21 +55,17 @@ void Mixer::speaker_tone(Ticks at, double frequency_hz) { impl_->tones.push_back
 
 void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   Impl& m = *impl_;
-  const uint64_t end = until * kSampleRate / kPitHz;
+  const uint64_t end = samples_by(until);
   if (end <= m.rendered) return;
   const int frames = int(end - m.rendered);
   m.mix.assign(size_t(frames) * 2, 0.0f);
   for (AudioSource* source : m.sources) {
-    std::vector<float> part(size_t(frames) * 2, 0.0f);
-    source->render(time_of_sample(m.rendered), part.data(), frames);
-    for (size_t i = 0; i < part.size(); ++i) m.mix[i] += part[i];
+    m.part.assign(size_t(frames) * 2, 0.0f);
+    source->render(time_of_sample(m.rendered), m.part.data(), frames);
+    for (size_t i = 0; i < m.part.size(); ++i) m.mix[i] += m.part[i];
   }
   for (int i = 0; i < frames; ++i) {
-    const Ticks t = time_of_sample(m.rendered + uint64_t(i));
-    while (!m.tones.empty() && m.tones.front().at <= t) {
-      m.frequency = m.tones.front().frequency;
-      m.tones.pop_front();
-    }
+    m.take_tones_until(time_of_sample(m.rendered + uint64_t(i)));
     float target = 0;
     if (m.frequency > 0) {
       m.phase += m.frequency / kSampleRate;
@@ -77,13 +83,9 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
 
 void Mixer::skip_until(Ticks until) {
   Impl& m = *impl_;
-  const uint64_t end = until * kSampleRate / kPitHz;
+  const uint64_t end = samples_by(until);
   if (end <= m.rendered) return;
-  const Ticks t = time_of_sample(end);
-  while (!m.tones.empty() && m.tones.front().at <= t) {
-    m.frequency = m.tones.front().frequency;
-    m.tones.pop_front();
-  }
+  m.take_tones_until(time_of_sample(end));
   m.rendered = end;
 }
 
