@@ -2,10 +2,9 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <vector>
 
+#include "launcher/byte_file.h"
 #include "launcher/command_tail_writer.h"
 #include "launcher/resident.h"
 #include "launcher/score_mailbox.h"
@@ -37,17 +36,6 @@ class ScratchDirectory {
   fs::path path_;
 };
 
-bool write_file(const fs::path& path, const uint8_t* data, size_t size) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(data), std::streamsize(size));
-  return bool(out.flush());
-}
-
-std::vector<uint8_t> read_file(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int complain(const std::string& message) {
   std::fflush(stdout);
   std::fprintf(stderr, "zantor: %s\n", message.c_str());
@@ -75,7 +63,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     resident.area_file = (scratch.path() / "area.bin").string();
     resident.call_log = command.driver_log;
     const auto records = shared_area_records(game.table);
-    if (!write_file(resident.area_file, records.data(), records.size()))
+    if (!write_byte_file(resident.area_file, records.data(), records.size()))
       return complain("cannot write the shared area " + resident.area_file);
     args.insert(args.end(), {"--resident", format_resident_option(resident)});
   }
@@ -87,7 +75,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   if (!end.started) return complain(end.describe());
 
   const std::optional<Scores> scores =
-      with_driver ? read_score_mailbox(read_file(resident.area_file)) : std::nullopt;
+      with_driver ? read_score_mailbox(read_byte_file(resident.area_file)) : std::nullopt;
   if (scores) {
     std::fputs(score_lines(*scores, game.players).c_str(), stdout);
   } else if (with_driver) {

@@ -3,11 +3,11 @@
 #include <charconv>
 #include <cstdio>
 #include <fstream>
-#include <iterator>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
+#include "launcher/byte_file.h"
 #include "launcher/music_driver.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
@@ -55,9 +55,8 @@ void place(Parts& parts, pc::Machine& m) {
                              ", not where its parts were named (driver " + far_text(resident.driver) +
                              ", area " + far_text(resident.area) + ")");
 
-  std::ifstream in(resident.area_file, std::ios::binary);
-  std::vector<uint8_t> area((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (!in.is_open() || area.size() != size_t(kAreaSize))
+  const std::vector<uint8_t> area = read_byte_file(resident.area_file);
+  if (area.size() != size_t(kAreaSize))
     throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");
   m.write_linear(resident.area.linear(), area.data(), kAreaSize);
@@ -67,9 +66,7 @@ void place(Parts& parts, pc::Machine& m) {
 void hand_back(const Parts& parts, pc::Machine& m) {
   std::vector<uint8_t> area(static_cast<size_t>(kAreaSize));
   m.read_linear(parts.resident.area.linear(), area.data(), kAreaSize);
-  std::ofstream out(parts.resident.area_file, std::ios::binary | std::ios::trunc);
-  out.write(reinterpret_cast<const char*>(area.data()), std::streamsize(area.size()));
-  if (!out.flush()) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
+  if (!write_byte_file(parts.resident.area_file, area.data(), area.size())) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
   if (parts.resident.call_log.empty() || !parts.driver) return;
   std::ofstream log(parts.resident.call_log, std::ios::trunc);
   for (const DriverCall& call : parts.driver->calls()) log << describe(call) << '\n';
