@@ -2,13 +2,12 @@
 
 #include <algorithm>
 
+#include "platform/frame.h"
+
 namespace frontend {
 namespace {
 
-uint32_t widen(uint8_t six_bit) {
-  const uint32_t v = six_bit & 0x3F;
-  return (v << 2) | (v >> 4);
-}
+uint32_t widen(uint8_t level) { return pc::dac_to_8bit(level); }
 
 }  // namespace
 

@@ -17,4 +17,11 @@ struct Frame {
   bool text_mode = false;       // mode 03h: the monitor shows a blank text screen
 };
 
+// A DAC level as an 8-bit one: 63 becomes 255 and 0 stays 0, evenly between. Only the low six
+// bits count, as on the card.
+constexpr uint8_t dac_to_8bit(uint8_t level) {
+  const uint8_t v = level & 0x3F;
+  return uint8_t(v << 2 | v >> 4);
+}
+
 }  // namespace pc

@@ -13,8 +13,6 @@ namespace {
 constexpr int kTextWidth = 720;
 constexpr int kTextHeight = 400;
 
-uint8_t widen(uint8_t six_bits) { return uint8_t(six_bits << 2 | six_bits >> 4); }
-
 }  // namespace
 
 std::vector<uint8_t> frame_rgb(const Frame& frame, int* width, int* height) {
@@ -27,7 +25,7 @@ std::vector<uint8_t> frame_rgb(const Frame& frame, int* width, int* height) {
   *height = frame.height;
   std::vector<uint8_t> rgb(frame.pixels.size() * 3);
   for (size_t i = 0; i < frame.pixels.size(); ++i)
-    for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = widen(frame.dac[size_t(frame.pixels[i]) * 3 + c]);
+    for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = dac_to_8bit(frame.dac[size_t(frame.pixels[i]) * 3 + c]);
   return rgb;
 }
 
