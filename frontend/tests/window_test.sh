@@ -69,10 +69,17 @@ capture() {
   [ "$size" = 640x480 ] || fail "window is $size, not 640x480"
   convert "$work/shot.png" -depth 8 "rgb:$work/shot.rgb"
 }
+# The same without failing, for polling.
+capture_quietly() { (capture) >/dev/null 2>&1; }
+pixel() { od -An -tu1 -j $((($2 * 640 + $1) * 3)) -N3 "$work/shot.rgb" | xargs; }
 check() {  # x y "r g b" what
-  local got; got=$(od -An -tu1 -j $((($2 * 640 + $1) * 3)) -N3 "$work/shot.rgb" | xargs)
+  local got; got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "pixel ($1, $2): $4 expected ($3), got ($got)"
 }
+# A busy X server may show the window's first picture a little later: capture until pixel
+# (x, y) has its colour, for at most 10 seconds; the checks then read that capture.
+captured_with() { capture_quietly && [ "$(pixel "$1" "$2")" = "$3" ]; }
+capture_showing() { wait_for 10 captured_with "$@" || true; capture; }
 red="255 0 0"; green="0 255 0"; blue="0 0 255"; white="255 255 255"
 
 # Ends when the probe has exited with `$1`; checks that it wrote nothing more than `$2` bytes.
@@ -99,7 +106,7 @@ start_probe 240
 # xdotool presses the left one of a pair along with the right one.)
 type_keys "a Left KP_Enter Delete" "1E 9E E0 4B E0 CB E0 1C E0 9C E0 53 E0 D3"
 # 320 x 240 square pixels, doubled exactly: hard edges at the white square and the panel.
-capture
+capture_showing 639 479 "$blue"
 check 31 31 "$white" "white square's last pixel"
 check 32 31 "$red" "red right of the square"
 check 31 32 "$red" "red below the square"
@@ -115,7 +122,7 @@ expect_exit 0 "$written"
 run="mode 13h"
 start_probe ""
 # 320 x 200 fills the same 4:3 screen, stretched: red and green reach the top and bottom edges.
-capture
+capture_showing 600 479 "$green"
 check 10 10 "$white" "white square"
 check 31 20 "$white" "white square's last column"
 check 32 20 "$red" "red right of the square"
