@@ -9,11 +9,13 @@
 
 #include "platform/dos.h"
 #include "platform/game_port.h"
+#include "platform/host_console.h"
 #include "platform/host_options.h"
 #include "platform/input_script.h"
 #include "platform/machine.h"
 #include "platform/mixer.h"
 #include "platform/png_writer.h"
+#include "platform/program_folder.h"
 #include "platform/vga.h"
 #include "platform/wav_writer.h"
 #include "platform/window.h"
@@ -53,6 +55,7 @@ class Run {
     machine_.attach_vga(vga_);
     vga_.set_composing(!options_.headless || !options_.screenshot.empty());
     machine_.dos().set_directory(dir);
+    machine_.dos().set_console([this](std::string_view text) { console_.write(text); });
     if (program_.before_load) program_.before_load(machine_);
     machine_.dos().load_program(options_.tail);
     if (script && script->uses_joystick()) machine_.game_port().set_present(true);
@@ -75,6 +78,7 @@ class Run {
       code = e.code;
     }
     std::fflush(stdout);
+    console_.close_open_line();
     if (program_.after_exit) program_.after_exit(machine_, code);
     return write_outputs() ? code : kHostFailure;
   }
@@ -118,6 +122,7 @@ class Run {
   Machine machine_;
   Vga vga_{machine_};
   std::unique_ptr<Backend> backend_;  // after the machine: it may hold on to it
+  HostConsole console_;
   std::vector<int16_t> audio_;
 };
 
@@ -131,9 +136,11 @@ int run_program(int argc, char** argv, const Program& program) {
     return kUsageExit;
   }
   if (options.help) {
-    std::fputs(host_options_help(program.name).c_str(), stdout);
+    const std::string dir_default = program.files_beside_program ? program.name + "'s own folder" : "the current directory";
+    std::fputs(host_options_help(program.name, dir_default).c_str(), stdout);
     return 0;
   }
+  if (options.dir.empty() && program.files_beside_program) options.dir = program_folder().string();
   try {
     Run run(program, options);
     return run.execute();
