@@ -77,8 +77,10 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
     m.mix[size_t(i) * 2 + 1] += m.level;
   }
   m.rendered = end;
-  stereo_out.reserve(stereo_out.size() + m.mix.size());
-  for (float v : m.mix) stereo_out.push_back(int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)));
+  const size_t at = stereo_out.size();
+  stereo_out.resize(at + m.mix.size());  // grows geometrically: a long capture is copied a few times only
+  std::transform(m.mix.begin(), m.mix.end(), stereo_out.begin() + ptrdiff_t(at),
+                 [](float v) { return int16_t(std::lround(std::clamp(v, -1.0f, 1.0f) * 32767.0f)); });
 }
 
 void Mixer::skip_until(Ticks until) {

@@ -52,6 +52,11 @@ class Run {
       complain(program_.name, "--dir " + dir.string() + ": no such directory");
       return kUsageExit;
     }
+    std::string error;
+    if (!options_.wav.empty() && !wav_.open(options_.wav, &error)) {
+      complain(program_.name, error);
+      return kHostFailure;
+    }
     machine_.attach_vga(vga_);
     vga_.set_composing(!options_.headless || !options_.screenshot.empty());
     machine_.dos().set_directory(dir);
@@ -61,7 +66,6 @@ class Run {
     if (script && script->uses_joystick()) machine_.game_port().set_present(true);
 
     if (!options_.headless) {
-      std::string error;
       backend_ = make_window_backend(machine_, WindowOptions{options_.scale, options_.fullscreen}, &error);
       if (!backend_) {
         complain(program_.name, error);
@@ -88,8 +92,7 @@ class Run {
     if (backend_) {
       machine_.add_frame_observer([this](Machine& m, const Frame& f) { backend_->present(m, f); });
     } else if (!options_.wav.empty()) {
-      machine_.add_frame_observer(
-          [this](Machine& m, const Frame&) { m.mixer().render_until(m.now(), audio_); });
+      machine_.add_frame_observer([this](Machine& m, const Frame&) { capture_sound(m); });
     } else {
       machine_.add_frame_observer([](Machine& m, const Frame&) { m.mixer().skip_until(m.now()); });
     }
@@ -101,6 +104,13 @@ class Run {
     }
   }
 
+  // The sound up to now goes to the WAV file at once: memory stays at one frame's samples.
+  void capture_sound(Machine& m) {
+    m.mixer().render_until(m.now(), audio_);
+    wav_.append(audio_);
+    audio_.clear();
+  }
+
   bool write_outputs() {
     std::string error;
     if (!options_.screenshot.empty() && !write_png(options_.screenshot, vga_.last_frame(), &error)) {
@@ -108,8 +118,8 @@ class Run {
       return false;
     }
     if (!options_.wav.empty()) {
-      machine_.mixer().render_until(machine_.now(), audio_);
-      if (!write_wav(options_.wav, audio_, &error)) {
+      capture_sound(machine_);
+      if (!wav_.finish(&error)) {
         complain(program_.name, error);
         return false;
       }
@@ -124,6 +134,7 @@ class Run {
   std::unique_ptr<Backend> backend_;  // after the machine: it may hold on to it
   HostConsole console_;
   std::vector<int16_t> audio_;
+  WavWriter wav_;
 };
 
 }  // namespace

@@ -57,5 +57,19 @@ TEST(Mixer, SourcesAreMixedAndSkippingProducesNothing) {
   EXPECT_EQ(out[0], 0);
 }
 
+TEST(Mixer, ALongCaptureIntoOneBufferGrowsItAFewTimesOnly) {
+  Mixer mixer;
+  mixer.speaker_tone(0, 440.0);
+  std::vector<int16_t> out;
+  int growths = 0;
+  for (Ticks frame = 1; frame <= 120 * 60; ++frame) {  // two minutes, frame by frame
+    const size_t capacity = out.capacity();
+    mixer.render_until(frame * kPitHz / 60, out);
+    growths += out.capacity() != capacity;
+  }
+  EXPECT_EQ(out.size(), size_t(120 * kSampleRate) * 2);
+  EXPECT_LT(growths, 30) << "of 7,200 appends";
+}
+
 }  // namespace
 }  // namespace pc
