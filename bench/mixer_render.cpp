@@ -1,8 +1,9 @@
 // Seconds of sound the mixer renders per second of CPU, as a headless --wav run renders it: one
 // video frame's samples at a time into a buffer that the run hands on and empties. The speaker
 // alone with a tone change on every timer tick of play, and the music driver's four effect
-// channels and tune over the speaker. The goal: sound costs at most a fifth of the run it
-// belongs to, about 40 ms of CPU per minute of play for table1.
+// channels and tune over the silent speaker. The goal is that --wav adds at most a fifth to a
+// headless run: table1's demo takes about 2 ms of CPU per second of play, so the goal asks for
+// about 2,500 seconds of sound per CPU second with the driver.
 #include <benchmark/benchmark.h>
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "platform/wav_writer.h"
 
 #include <array>
+#include <bit>
 #include <cerrno>
 #include <cstring>
 
@@ -63,10 +64,14 @@ void WavWriter::append(const std::vector<int16_t>& stereo) {
     samples = size_t(room);
     cut_ = true;
   }
-  bytes_.resize(samples * 2);
-  for (size_t i = 0; i < samples; ++i) put16(&bytes_[i * 2], uint16_t(stereo[i]));
-  std::fwrite(bytes_.data(), 1, bytes_.size(), file_);
-  data_bytes_ += bytes_.size();
+  if constexpr (std::endian::native == std::endian::little) {
+    std::fwrite(stereo.data(), 2, samples, file_);
+  } else {
+    bytes_.resize(samples * 2);
+    for (size_t i = 0; i < samples; ++i) put16(&bytes_[i * 2], uint16_t(stereo[i]));
+    std::fwrite(bytes_.data(), 1, bytes_.size(), file_);
+  }
+  data_bytes_ += samples * 2;
 }
 
 bool WavWriter::finish(std::string* error) {

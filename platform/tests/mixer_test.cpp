@@ -34,8 +34,8 @@ TEST(Mixer, SpeakerToneAlongVirtualTime) {
 struct Constant : AudioSource {
   void render(Ticks, float* stereo, int frames) override {
     for (int i = 0; i < frames; ++i) {
-      stereo[i * 2] = 0.5f;
-      stereo[i * 2 + 1] = -0.25f;
+      stereo[i * 2] += 0.5f;
+      stereo[i * 2 + 1] += -0.25f;
     }
   }
 };
