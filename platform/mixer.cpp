@@ -82,8 +82,11 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   const size_t at = stereo_out.size();
   stereo_out.resize(at + m.mix.size());  // grows geometrically: a long capture is copied a few times only
   std::transform(m.mix.begin(), m.mix.end(), stereo_out.begin() + ptrdiff_t(at), [](float v) {
-    const float s = std::clamp(v, -1.0f, 1.0f) * 32767.0f;
-    return int16_t(s + (s < 0 ? -0.5f : 0.5f));  // rounded half away from zero
+    // Without branches: the sign of sound changes too often to be guessed.
+    v = v < 1.0f ? v : 1.0f;  // minss and maxss
+    v = v > -1.0f ? v : -1.0f;
+    const float s = v * 32767.0f;
+    return int16_t(s + std::copysign(0.5f, s));  // rounded half away from zero
   });
 }
 
