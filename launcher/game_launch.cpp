@@ -51,10 +51,13 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   std::error_code ec;
   if (!fs::is_regular_file(program, ec)) return complain("no table program " + name + " in " + programs.string());
 
-  const fs::path dos_dir = command.host.dir.empty() ? fs::current_path() : fs::path(command.host.dir);
+  // The game's files are where setup keeps them, beside the programs, unless --dir names
+  // another folder; the table program runs in the same DOS directory.
+  const fs::path dos_dir = command.host.dir.empty() ? programs : fs::path(command.host.dir);
   const bool with_driver = wants_music_driver(read_sound_config(dos_dir));
 
   std::vector<std::string> args = command.host_args;
+  if (command.host.dir.empty()) args.push_back("--dir=" + programs.string());
   ScratchDirectory scratch;
   ResidentOption resident;
   if (with_driver) {
@@ -82,6 +85,10 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     std::puts("No scores came back.");
   } else {
     std::puts("No scores came back: config.pin names no sound card, so the table ran without the music driver.");
+  }
+  if (command.host.frames && end.started && !end.signal && end.exit_code == pc::kFrameLimitExit) {
+    complain(name + " stopped at frame " + std::to_string(*command.host.frames));
+    return end.shell_status();
   }
   if (!end.succeeded()) {
     complain(name + " failed with " + end.describe());

@@ -128,8 +128,10 @@ std::string zantor_help() {
          "config.pin in the DOS directory (written by setup) chooses the sound card: with none\n"
          "(PC speaker) the table runs without the music driver, so without music and scores.\n"
          "\n"
-         "The host options (--headless, --frames, --input, --screenshot, --dir, --wav, --scale,\n"
-         "--fullscreen) are passed on to the table program; see its --help.\n";
+         "host options, passed on to the table program (see its --help):\n"
+         "  --dir DIR           the DOS directory, where config.pin is read and the table runs\n"
+         "                      (default: zantor's own folder, where setup keeps config.pin)\n"
+         "  --headless, --frames, --input, --screenshot, --wav, --scale, --fullscreen\n";
 }
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 #include "launcher/music_driver.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -140,11 +141,19 @@ void MusicDriver::apply_until(pc::Ticks t) {
 }
 
 void MusicDriver::render(pc::Ticks start, float* stereo, int frames) {
-  for (int i = 0; i < frames; ++i) {
+  // Sample i stands for virtual time start + i * kPitHz / kSampleRate; a call takes effect at
+  // the first sample at or after it, so the samples between two calls are rendered in one go.
+  for (int i = 0; i < frames;) {
     apply_until(start + pc::Ticks(i) * pc::kPitHz / pc::kSampleRate);
-    float* out = stereo + 2 * i;
-    for (EffectVoice& v : voices_) v.render_frame(out);
-    music_.render_frame(out);
+    int n = frames - i;
+    if (!pending_.empty()) {
+      const pc::Ticks ahead = pending_.front().at - start;
+      const uint64_t first = (ahead * pc::kSampleRate + pc::kPitHz - 1) / pc::kPitHz;
+      n = int(std::clamp<uint64_t>(first - uint64_t(std::min<uint64_t>(first, uint64_t(i))), 1, uint64_t(n)));
+    }
+    for (EffectVoice& v : voices_) v.render(stereo + 2 * i, n);
+    music_.render(stereo + 2 * i, n);
+    i += n;
   }
 }
 

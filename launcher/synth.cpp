@@ -1,5 +1,6 @@
 #include "launcher/synth.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,20 +14,74 @@ constexpr float kStopFadePerSample = 1.0f / (0.005f * pc::kSampleRate);  // 5 ms
 
 }  // namespace
 
-float oscillator(Waveform waveform, double phase, uint8_t duty) {
-  switch (waveform) {
-    case Waveform::kSquare:
-      return phase * 256.0 < (duty ? duty : 128) ? 1.0f : -1.0f;
-    case Waveform::kTriangle:
-      return float(phase < 0.5 ? 4.0 * phase - 1.0 : 3.0 - 4.0 * phase);
-    case Waveform::kSawtooth:
-      return float(2.0 * phase - 1.0);
-    case Waveform::kSine:
-      return float(std::sin(2.0 * std::numbers::pi * phase));
-    case Waveform::kNoise:
-      break;
+namespace {
+
+template <typename Wave>
+void add_tone(const Wave& wave, const VoiceBlock& b, double& phase, Noise& noise, float* out, int frames) {
+  if (b.noise_mix > 0) {
+    float level = b.level;
+    for (int i = 0; i < frames; ++i) {
+      phase += b.step;
+      if (phase >= 1.0) phase -= std::floor(phase);
+      const float v = (1 - b.noise_mix) * wave(phase) + b.noise_mix * noise.next();
+      out[2 * i] += v * level * b.pan.left;
+      out[2 * i + 1] += v * level * b.pan.right;
+      level += b.level_step;
+    }
+    return;
   }
-  return 0.0f;
+  float level = b.level;
+  for (int i = 0; i < frames; ++i) {
+    phase += b.step;
+    if (phase >= 1.0) phase -= std::floor(phase);
+    const float v = wave(phase) * level;
+    level += b.level_step;
+    out[2 * i] += v * b.pan.left;
+    out[2 * i + 1] += v * b.pan.right;
+  }
+}
+
+}  // namespace
+
+void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& b, double& phase, float& held, Noise& noise,
+               float* out, int frames) {
+  switch (waveform) {
+    // The waveforms are written without branches, so that several samples are worked at once.
+    case Waveform::kSquare: {
+      const double high = (duty ? duty : 128) / 256.0;
+      return add_tone([high](double p) { return float(p < high) * 2.0f - 1.0f; }, b, phase, noise, out, frames);
+    }
+    case Waveform::kTriangle:
+      return add_tone([](double p) { return float(1.0 - 4.0 * std::fabs(p - 0.5)); }, b, phase, noise, out, frames);
+    case Waveform::kSawtooth:
+      return add_tone([](double p) { return float(2.0 * p - 1.0); }, b, phase, noise, out, frames);
+    case Waveform::kSine:
+      // sin(2 pi p) as cos(2 pi x) of the nearer quarter wave, by its series to x^8: within
+      // 0.00003, below what 16 bits resolve, at a small part of std::sin's cost.
+      return add_tone(
+          [](double p) {
+            const double x = std::fabs(p - 0.5) - 0.25;
+            const double x2 = x * x;
+            const double c = 1.0 - x2 * (19.7392088 - x2 * (64.9393940 - x2 * (85.4568172 - x2 * 60.2446414)));
+            return float(std::copysign(c, 0.5 - p));
+          },
+          b, phase, noise, out, frames);
+    case Waveform::kNoise: {
+      float level = b.level;
+      for (int i = 0; i < frames; ++i) {
+        phase += b.step;
+        if (phase >= 1.0) {
+          phase -= std::floor(phase);
+          held = noise.next();
+        }
+        const float v = held * level;
+        level += b.level_step;
+        out[2 * i] += v * b.pan.left;
+        out[2 * i + 1] += v * b.pan.right;
+      }
+      return;
+    }
+  }
 }
 
 float Noise::next() {
@@ -76,49 +131,44 @@ double EffectVoice::frequency() const {
   return f * speed_;
 }
 
-float EffectVoice::envelope() const {
+float EffectVoice::envelope(double tau_ms) const {
   const Effect& e = effect_;
   double level = e.sustain / 255.0;
-  if (tau_ms_ < e.attack_ms) {
-    level = tau_ms_ / e.attack_ms;
-  } else if (tau_ms_ < e.attack_ms + e.decay_ms) {
-    const double d = (tau_ms_ - e.attack_ms) / e.decay_ms;
+  if (tau_ms < e.attack_ms) {
+    level = tau_ms / e.attack_ms;
+  } else if (tau_ms < e.attack_ms + e.decay_ms) {
+    const double d = (tau_ms - e.attack_ms) / e.decay_ms;
     level = 1.0 + (e.sustain / 255.0 - 1.0) * d;
   }
-  const double left = e.length_ms - tau_ms_;
+  const double left = std::fmax(e.length_ms - tau_ms, 0.0);
   if (e.release_ms && left < e.release_ms) level *= left / e.release_ms;
   return float(level * e.volume / 255.0);
 }
 
-void EffectVoice::render_frame(float* out) {
-  if (!playing_) return;
-  if (tau_ms_ >= effect_.length_ms || fade_ <= 0) {
-    playing_ = false;
-    return;
-  }
-  const double f = frequency();
-  phase_ += f / pc::kSampleRate;
-  const bool wrapped = phase_ >= 1.0;
-  phase_ -= std::floor(phase_);
-  float v;
-  if (effect_.waveform == Waveform::kNoise) {
-    if (wrapped) held_noise_ = noise_.next();  // the pitch sets how often the noise changes
-    v = held_noise_;
-  } else {
-    v = oscillator(effect_.waveform, phase_, effect_.duty);
-    if (effect_.noise) {
-      const float m = effect_.noise / 255.0f;
-      v = (1 - m) * v + m * noise_.next();
+void EffectVoice::render(float* out, int frames) {
+  for (int done = 0; playing_ && done < frames;) {
+    if (tau_ms_ >= effect_.length_ms || fade_ <= 0) {
+      playing_ = false;
+      return;
     }
+    // A block ends at the effect's end, the end of a fade, or after the control period.
+    int n = std::min(frames - done, kControlFrames);
+    n = std::min(n, std::max(1, int(std::ceil((effect_.length_ms - tau_ms_) / step_ms_))));
+    const bool fading = fade_ < 1;
+    if (fading) n = std::min(n, std::max(1, int(std::ceil(fade_ / kStopFadePerSample))));
+    const float fade_end = fading ? std::max(0.0f, fade_ - float(n) * kStopFadePerSample) : 1.0f;
+    const double tau_end = tau_ms_ + n * step_ms_;
+    VoiceBlock block;
+    block.step = frequency() / pc::kSampleRate;
+    block.level = envelope(tau_ms_) * kEffectGain * fade_;
+    block.level_step = (envelope(tau_end) * kEffectGain * fade_end - block.level) / float(n);
+    block.noise_mix = effect_.waveform == Waveform::kNoise ? 0.0f : effect_.noise / 255.0f;
+    block.pan = pan_;
+    add_voice(effect_.waveform, effect_.duty, block, phase_, held_noise_, noise_, out + 2 * done, n);
+    tau_ms_ = tau_end;
+    fade_ = fade_end;
+    done += n;
   }
-  v *= envelope() * kEffectGain;
-  if (fade_ < 1) {
-    v *= fade_;
-    fade_ -= kStopFadePerSample;
-  }
-  out[0] += v * pan_.left;
-  out[1] += v * pan_.right;
-  tau_ms_ += step_ms_;
 }
 
 }  // namespace launcher

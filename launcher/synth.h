@@ -8,8 +8,10 @@
 
 namespace launcher {
 
-// One period of the waveform at phase 0..1, in -1..1. Noise is not periodic: see Noise.
-float oscillator(Waveform waveform, double phase, uint8_t duty);
+// Pitch, vibrato and envelope change slowly: the generators work them out once per this many
+// samples (0.7 ms) and hold the pitch and ramp the level in between, which keeps sound
+// capture cheap.
+constexpr int kControlFrames = 32;
 
 // A small deterministic white-noise source (xorshift).
 class Noise {
@@ -27,6 +29,21 @@ struct PanGains {
 };
 PanGains pan_gains(float position);
 
+// A few samples of one voice: the pitch held, the level ramped.
+struct VoiceBlock {
+  double step = 0;        // phase advance per sample (frequency / sample rate)
+  float level = 0;        // at the first sample: envelope, gain and fade
+  float level_step = 0;   // its change per sample
+  float noise_mix = 0;    // white noise mixed into a tonal waveform, 0..1
+  PanGains pan{1, 1};
+};
+
+// Adds `frames` stereo samples of the waveform (a period at phase 0..1, in -1..1) into out,
+// advancing `phase`. The noise waveform takes a new value of `noise` into `held` at each wrap
+// of the phase, so the pitch sets how often it changes.
+void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& block, double& phase, float& held, Noise& noise,
+               float* out, int frames);
+
 // One effect playing on a driver channel.
 class EffectVoice {
  public:
@@ -36,15 +53,15 @@ class EffectVoice {
   void stop();
   void set_position(float position) { pan_ = pan_gains(position); }
   bool playing() const { return playing_; }
-  // Adds one stereo frame into out[0], out[1].
-  void render_frame(float* out);
+  // Adds `frames` stereo frames into out (left, right in turn).
+  void render(float* out, int frames);
 
   // How long the effect plays, in seconds of output.
   static double seconds(const Effect& effect);
 
  private:
   double frequency() const;
-  float envelope() const;
+  float envelope(double tau_ms) const;
 
   Effect effect_{};
   bool playing_ = false;

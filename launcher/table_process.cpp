@@ -65,10 +65,4 @@ ProcessEnd run_process(const std::filesystem::path& program, const std::vector<s
   return end;
 }
 
-std::filesystem::path own_directory() {
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::read_symlink("/proc/self/exe", ec);
-  return ec ? std::filesystem::current_path() : self.parent_path();
-}
-
 }  // namespace launcher

@@ -19,11 +19,8 @@ struct ProcessEnd {
   int shell_status() const;
 };
 
-// Runs `program` with `args` (argv[1..]) in the current directory, with zantor's standard
+// Runs `program` with `args` (argv[1..]) in zantor's current directory, with zantor's standard
 // streams, and waits for it. Ctrl+C reaches the program, not zantor, which still reports.
 ProcessEnd run_process(const std::filesystem::path& program, const std::vector<std::string>& args);
-
-// The directory of the running executable.
-std::filesystem::path own_directory();
 
 }  // namespace launcher

@@ -1,5 +1,6 @@
 #include "launcher/tune.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <stdexcept>
@@ -84,6 +85,7 @@ Tune compile_tune(const TuneScore& score) {
 
 MusicPlayer::MusicPlayer(Tune tune) : tune_(std::move(tune)) {
   for (size_t p = 0; p < tune_.notes.size(); ++p) {
+    gains_[p] = pan_gains(tune_.parts[p].position);
     note_at_step_[p].assign(tune_.steps, -1);
     for (size_t n = 0; n < tune_.notes[p].size(); ++n) {
       const Note& note = tune_.notes[p][n];
@@ -105,22 +107,8 @@ void MusicPlayer::stop() {
   if (playing_ && fade_ >= 1) fade_ = 1 - kStopFadePerSample;
 }
 
-float MusicPlayer::part_sample(size_t p, const Note& note, double t) {
+double MusicPlayer::note_level(size_t p, const Note& note, double ms) const {
   const TunePart& part = tune_.parts[p];
-  double hz = note.hz;
-  if (part.vibrato_cents)
-    hz *= std::exp2(part.vibrato_cents / 1200.0 * std::sin(2.0 * std::numbers::pi * part.vibrato_hz * t));
-  phase_[p] += hz / pc::kSampleRate;
-  const bool wrapped = phase_[p] >= 1.0;
-  phase_[p] -= std::floor(phase_[p]);
-  float v;
-  if (part.waveform == Waveform::kNoise) {
-    if (wrapped) held_noise_[p] = noise_.next();
-    v = held_noise_[p];
-  } else {
-    v = oscillator(part.waveform, phase_[p], part.duty);
-  }
-  const double ms = t * 1000.0;
   const double sustain = part.sustain / 255.0;
   double level = sustain;
   if (ms < part.attack_ms) {
@@ -130,32 +118,50 @@ float MusicPlayer::part_sample(size_t p, const Note& note, double t) {
   }
   const double left_ms = note.steps * tune_.step_seconds * 1000.0 - ms;
   if (part.release_ms && left_ms < part.release_ms) level *= std::fmax(left_ms, 0.0) / part.release_ms;
-  return float(v * level * part.level);
+  return level * part.level;
 }
 
-void MusicPlayer::render_frame(float* out) {
-  if (!playing_) return;
-  const double seconds = double(sample_++) / pc::kSampleRate;
+void MusicPlayer::render_part(size_t p, const Note& note, double t, float* out, int frames) {
+  const TunePart& part = tune_.parts[p];
+  double hz = note.hz;
+  if (part.vibrato_cents)
+    hz *= std::exp2(part.vibrato_cents / 1200.0 * std::sin(2.0 * std::numbers::pi * part.vibrato_hz * t));
+  const float fade_end = fade_ < 1 ? std::max(0.0f, fade_ - float(frames) * kStopFadePerSample) : 1.0f;
+  VoiceBlock block;
+  block.step = hz / pc::kSampleRate;
+  block.level = float(note_level(p, note, t * 1000.0)) * fade_;
+  const double end_ms = (t + double(frames) / pc::kSampleRate) * 1000.0;
+  block.level_step = (float(note_level(p, note, end_ms)) * fade_end - block.level) / float(frames);
+  block.pan = gains_[p];
+  add_voice(part.waveform, part.duty, block, phase_[p], held_noise_[p], noise_, out, frames);
+}
+
+void MusicPlayer::render(float* out, int frames) {
   const double pass = tune_.step_seconds * tune_.steps;
-  const double in_pass = std::fmod(seconds, pass);
-  const auto step = std::min(uint32_t(in_pass / tune_.step_seconds), tune_.steps - 1);
-  for (size_t p = 0; p < tune_.notes.size(); ++p) {
-    const int32_t n = note_at_step_[p][step];
-    if (n != sounding_[p]) {
-      sounding_[p] = n;
-      phase_[p] = 0;
+  for (int done = 0; playing_ && done < frames;) {
+    const double in_pass = std::fmod(double(sample_) / pc::kSampleRate, pass);
+    const auto step = std::min(uint32_t(in_pass / tune_.step_seconds), tune_.steps - 1);
+    // A block ends at the next step, the end of a fade, or after the control period.
+    int n = std::min(frames - done, kControlFrames);
+    n = std::min(n, std::max(1, int(std::ceil(((step + 1) * tune_.step_seconds - in_pass) * pc::kSampleRate))));
+    if (fade_ < 1) n = std::min(n, std::max(1, int(std::ceil(fade_ / kStopFadePerSample))));
+    for (size_t p = 0; p < tune_.notes.size(); ++p) {
+      const int32_t index = note_at_step_[p][step];
+      if (index != sounding_[p]) {
+        sounding_[p] = index;
+        phase_[p] = 0;
+      }
+      if (index < 0) continue;
+      const Note& note = tune_.notes[p][size_t(index)];
+      if (note.hz == 0) continue;
+      render_part(p, note, in_pass - note.start_step * tune_.step_seconds, out + 2 * done, n);
     }
-    if (n < 0) continue;
-    const Note& note = tune_.notes[p][size_t(n)];
-    if (note.hz == 0) continue;
-    const float v = part_sample(p, note, in_pass - note.start_step * tune_.step_seconds) * fade_;
-    const PanGains gains = pan_gains(tune_.parts[p].position);
-    out[0] += v * gains.left;
-    out[1] += v * gains.right;
-  }
-  if (fade_ < 1) {
-    fade_ -= kStopFadePerSample;
-    if (fade_ <= 0) playing_ = false;
+    sample_ += uint64_t(n);
+    done += n;
+    if (fade_ < 1) {
+      fade_ -= float(n) * kStopFadePerSample;
+      if (fade_ <= 0) playing_ = false;
+    }
   }
 }
 

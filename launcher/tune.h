@@ -65,10 +65,14 @@ class MusicPlayer {
   void start();
   void stop();  // fades out over a few milliseconds
   bool playing() const { return playing_; }
-  void render_frame(float* out);
+  // Adds `frames` stereo frames into out (left, right in turn).
+  void render(float* out, int frames);
 
  private:
-  float part_sample(size_t part, const Note& note, double note_seconds);
+  // The note's level (the part's envelope and level) `ms` into it.
+  double note_level(size_t part, const Note& note, double ms) const;
+  // One block of a part's note, `t` seconds into it, within one step of the tune.
+  void render_part(size_t part, const Note& note, double t, float* out, int frames);
 
   Tune tune_;
   std::array<std::vector<int32_t>, 3> note_at_step_;  // index into the part's notes, -1 rest
@@ -78,6 +82,7 @@ class MusicPlayer {
   std::array<double, 3> phase_{};
   std::array<int32_t, 3> sounding_{-1, -1, -1};
   std::array<float, 3> held_noise_{};
+  std::array<PanGains, 3> gains_{};
   Noise noise_;
 };
 

@@ -3,7 +3,7 @@
 
 #include "launcher/game_launch.h"
 #include "launcher/launch_options.h"
-#include "launcher/table_process.h"
+#include "platform/program_folder.h"
 
 int main(int argc, char** argv) {
   launcher::ZantorCommand command;
@@ -16,5 +16,6 @@ int main(int argc, char** argv) {
     std::fputs(launcher::zantor_help().c_str(), stdout);
     return 0;
   }
-  return launcher::launch_game(command, launcher::own_directory());
+  const std::filesystem::path programs = pc::program_folder();
+  return launcher::launch_game(command, programs.empty() ? std::filesystem::current_path() : programs);
 }

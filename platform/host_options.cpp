@@ -76,7 +76,7 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
   return {};
 }
 
-std::string host_options_help(const std::string& program) {
+std::string host_options_help(const std::string& program, const std::string& dir_default) {
   return "usage: " + program +
          " [host options] [-- DOS command line]\n"
          "\n"
@@ -85,7 +85,9 @@ std::string host_options_help(const std::string& program) {
          "  --frames N          end after N displayed frames with exit code 124\n"
          "  --input FILE        scripted input by frame number (see README.md)\n"
          "  --screenshot FILE   write the last displayed frame as PNG at the end\n"
-         "  --dir DIR           the DOS current directory (default: the current directory)\n"
+         "  --dir DIR           the DOS current directory (default: " +
+         dir_default +
+         ")\n"
          "  --wav FILE          write the sound to a WAV file (with --headless)\n"
          "  --scale N           window size: N times the picture (default: fit the desktop)\n"
          "  --fullscreen        full-screen window\n"

@@ -13,8 +13,8 @@ namespace pc {
 
 constexpr int kSampleRate = 44100;
 
-// A sound generator mixed with the speaker. Renders `frames` stereo frames (interleaved
-// left, right, in -1..1) for the stretch of virtual time that starts at `start`.
+// A sound generator mixed with the speaker. Adds its `frames` stereo frames (interleaved left,
+// right, in -1..1) for the stretch of virtual time that starts at `start` into `stereo`.
 class AudioSource {
  public:
   virtual ~AudioSource() = default;

@@ -9,11 +9,13 @@
 
 #include "platform/dos.h"
 #include "platform/game_port.h"
+#include "platform/host_console.h"
 #include "platform/host_options.h"
 #include "platform/input_script.h"
 #include "platform/machine.h"
 #include "platform/mixer.h"
 #include "platform/png_writer.h"
+#include "platform/program_folder.h"
 #include "platform/vga.h"
 #include "platform/wav_writer.h"
 #include "platform/window.h"
@@ -50,15 +52,20 @@ class Run {
       complain(program_.name, "--dir " + dir.string() + ": no such directory");
       return kUsageExit;
     }
+    std::string error;
+    if (!options_.wav.empty() && !wav_.open(options_.wav, &error)) {
+      complain(program_.name, error);
+      return kHostFailure;
+    }
     machine_.attach_vga(vga_);
     vga_.set_composing(!options_.headless || !options_.screenshot.empty());
     machine_.dos().set_directory(dir);
+    machine_.dos().set_console([this](std::string_view text) { console_.write(text); });
     if (program_.before_load) program_.before_load(machine_);
     machine_.dos().load_program(options_.tail);
     if (script && script->uses_joystick()) machine_.game_port().set_present(true);
 
     if (!options_.headless) {
-      std::string error;
       backend_ = make_window_backend(machine_, WindowOptions{options_.scale, options_.fullscreen}, &error);
       if (!backend_) {
         complain(program_.name, error);
@@ -75,6 +82,7 @@ class Run {
       code = e.code;
     }
     std::fflush(stdout);
+    console_.close_open_line();
     if (program_.after_exit) program_.after_exit(machine_, code);
     return write_outputs() ? code : kHostFailure;
   }
@@ -84,8 +92,7 @@ class Run {
     if (backend_) {
       machine_.add_frame_observer([this](Machine& m, const Frame& f) { backend_->present(m, f); });
     } else if (!options_.wav.empty()) {
-      machine_.add_frame_observer(
-          [this](Machine& m, const Frame&) { m.mixer().render_until(m.now(), audio_); });
+      machine_.add_frame_observer([this](Machine& m, const Frame&) { capture_sound(m); });
     } else {
       machine_.add_frame_observer([](Machine& m, const Frame&) { m.mixer().skip_until(m.now()); });
     }
@@ -97,6 +104,13 @@ class Run {
     }
   }
 
+  // The sound up to now goes to the WAV file at once: memory stays at one frame's samples.
+  void capture_sound(Machine& m) {
+    m.mixer().render_until(m.now(), audio_);
+    wav_.append(audio_);
+    audio_.clear();
+  }
+
   bool write_outputs() {
     std::string error;
     if (!options_.screenshot.empty() && !write_png(options_.screenshot, vga_.last_frame(), &error)) {
@@ -104,8 +118,8 @@ class Run {
       return false;
     }
     if (!options_.wav.empty()) {
-      machine_.mixer().render_until(machine_.now(), audio_);
-      if (!write_wav(options_.wav, audio_, &error)) {
+      capture_sound(machine_);
+      if (!wav_.finish(&error)) {
         complain(program_.name, error);
         return false;
       }
@@ -118,7 +132,9 @@ class Run {
   Machine machine_;
   Vga vga_{machine_};
   std::unique_ptr<Backend> backend_;  // after the machine: it may hold on to it
+  HostConsole console_;
   std::vector<int16_t> audio_;
+  WavWriter wav_;
 };
 
 }  // namespace
@@ -131,9 +147,11 @@ int run_program(int argc, char** argv, const Program& program) {
     return kUsageExit;
   }
   if (options.help) {
-    std::fputs(host_options_help(program.name).c_str(), stdout);
+    const std::string dir_default = program.files_beside_program ? program.name + "'s own folder" : "the current directory";
+    std::fputs(host_options_help(program.name, dir_default).c_str(), stdout);
     return 0;
   }
+  if (options.dir.empty() && program.files_beside_program) options.dir = program_folder().string();
   try {
     Run run(program, options);
     return run.execute();

@@ -25,6 +25,9 @@ struct Program {
   std::function<void(Machine&)> before_load;
   // Runs after the program ended, with its exit code, before the run's files are written.
   std::function<void(Machine&, int exit_code)> after_exit;
+  // Without --dir the DOS directory is the program's own folder rather than the current one:
+  // a program that keeps its files beside itself finds them from anywhere.
+  bool files_beside_program = false;
 };
 
 int run_program(int argc, char** argv, const Program& program);

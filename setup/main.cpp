@@ -1,23 +1,11 @@
 // The setup program's files (setup.exe, intro.pin, config.pin) live next to it: without --dir
-// its DOS current directory is the program's own directory, so that build/bin/setup works from
-// anywhere.
-#include <filesystem>
-#include <string>
-#include <vector>
-
-#include "platform/host_options.h"
+// its DOS current directory is the program's own folder, so that build/bin/setup works from
+// anywhere and writes the config.pin that zantor, beside it, reads.
 #include "platform/runtime.h"
 #include "setup/setup_program.h"
 
 int main(int argc, char** argv) {
-  std::vector<char*> args(argv, argv + argc);
-  pc::HostOptions options;
-  std::string dir_option;
-  std::error_code ec;
-  const std::filesystem::path self = std::filesystem::canonical("/proc/self/exe", ec);
-  if (pc::parse_host_options(argc, argv, options).empty() && options.dir.empty() && !ec) {
-    dir_option = "--dir=" + self.parent_path().string();
-    args.insert(args.begin() + 1, dir_option.data());
-  }
-  return pc::run_program(int(args.size()), args.data(), "setup", setup::run_setup);
+  pc::Program program{"setup", setup::run_setup, nullptr, nullptr};
+  program.files_beside_program = true;
+  return pc::run_program(argc, argv, program);
 }

@@ -28,10 +28,9 @@ struct Outcome {
 
 class Zantor : public TempDirTest {
  protected:
-  // Runs zantor headless in the test's directory (its DOS directory).
-  Outcome zantor(const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && '" LAUNCHER_PROGRAMS "/zantor' --headless " +
-                                args + " 2>&1";
+  // Runs a program headless from the test's directory.
+  Outcome run(const fs::path& program, const std::string& args) {
+    const std::string command = "cd '" + dir_.string() + "' && '" + program.string() + "' --headless " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome out{-1, {}};
     char buffer[256];
@@ -40,6 +39,7 @@ class Zantor : public TempDirTest {
     out.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
     return out;
   }
+  Outcome zantor(const std::string& args) { return run(LAUNCHER_PROGRAMS "/zantor", args); }
   std::string read(const std::string& name) {
     std::ifstream in(dir_ / name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -73,19 +73,46 @@ TEST_F(Zantor, OnePlayerGamePrintsTheScoreTheTableMade) {
   EXPECT_EQ(run.output, "PLAYER 1  " + grouped(score) + "\n");
 }
 
-TEST_F(Zantor, CardZeroRunsTheTableWithoutTheDriver) {
+TEST_F(Zantor, CardZeroInTheDosDirectoryRunsTheTableWithoutTheDriver) {
   std::ofstream(dir_ / "config.pin", std::ios::binary).write("\0\0\3\4\2\1\1\0\1\1", 10);
-  const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
+  const Outcome run =
+      zantor("--dir . --demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Music not connected"), std::string::npos) << run.output;
   EXPECT_NE(run.output.find("No scores came back"), std::string::npos) << run.output;
   EXPECT_FALSE(fs::exists(dir_ / "calls.txt"));
 }
 
+// A player's game folder: zantor, the table program and setup with its files side by side,
+// started from another folder.
+TEST_F(Zantor, TheCardChosenInSetupIsTheCardZantorUses) {
+  const fs::path game = dir_ / "game";
+  fs::create_directory(game);
+  for (const char* name : {"zantor", "table1"}) fs::copy_file(fs::path(LAUNCHER_PROGRAMS) / name, game / name);
+  for (const char* name : {"setup", "setup.exe", "intro.pin"}) fs::copy_file(fs::path(SETUP_PROGRAMS) / name, game / name);
+
+  std::ofstream(game / "config.pin", std::ios::binary).write("\0\1\3\4\2\1\1\0\1\1", 10);  // a sound card
+
+  // NONE (PC SPEAKER), then four down to EXIT, SAVE.
+  std::ofstream(dir_ / "none.input") << "4 tap enter\n";
+  for (int frame = 100; frame < 116; frame += 4)
+    std::ofstream(dir_ / "none.input", std::ios::app) << frame << " down down\n" << frame + 2 << " up down\n";
+  std::ofstream(dir_ / "none.input", std::ios::app) << "200 tap enter\n";
+  const Outcome setup = run(game / "setup", "--frames 1000 --input none.input");
+  ASSERT_EQ(setup.status, 0) << setup.output;
+  EXPECT_EQ(read("game/config.pin").substr(0, 2), std::string("\0\0", 2));
+  EXPECT_FALSE(fs::exists(dir_ / "config.pin"));
+
+  const Outcome game_run = run(game / "zantor", "--demo --frames 3000 --input " + script("demo_end.input"));
+  EXPECT_EQ(game_run.status, 0) << game_run.output;
+  EXPECT_NE(game_run.output.find("Music not connected"), std::string::npos) << game_run.output;
+  EXPECT_NE(game_run.output.find("config.pin names no sound card"), std::string::npos) << game_run.output;
+}
+
 TEST_F(Zantor, FailingAndMissingTablePrograms) {
   const Outcome cut = zantor("--frames 50");
   EXPECT_EQ(cut.status, 124);
-  EXPECT_EQ(cut.output, "No scores came back.\nzantor: table1 failed with exit status 124\n");
+  EXPECT_EQ(cut.output, "No scores came back.\nzantor: table1 stopped at frame 50\n");
 
   const Outcome missing = zantor("--table 3");
   EXPECT_EQ(missing.status, 1);

@@ -34,8 +34,8 @@ TEST(Mixer, SpeakerToneAlongVirtualTime) {
 struct Constant : AudioSource {
   void render(Ticks, float* stereo, int frames) override {
     for (int i = 0; i < frames; ++i) {
-      stereo[i * 2] = 0.5f;
-      stereo[i * 2 + 1] = -0.25f;
+      stereo[i * 2] += 0.5f;
+      stereo[i * 2 + 1] += -0.25f;
     }
   }
 };
@@ -55,6 +55,20 @@ TEST(Mixer, SourcesAreMixedAndSkippingProducesNothing) {
   out.clear();
   mixer.render_until(kPitHz + 2000, out);
   EXPECT_EQ(out[0], 0);
+}
+
+TEST(Mixer, ALongCaptureIntoOneBufferGrowsItAFewTimesOnly) {
+  Mixer mixer;
+  mixer.speaker_tone(0, 440.0);
+  std::vector<int16_t> out;
+  int growths = 0;
+  for (Ticks frame = 1; frame <= 120 * 60; ++frame) {  // two minutes, frame by frame
+    const size_t capacity = out.capacity();
+    mixer.render_until(frame * kPitHz / 60, out);
+    growths += out.capacity() != capacity;
+  }
+  EXPECT_EQ(out.size(), size_t(120 * kSampleRate) * 2);
+  EXPECT_LT(growths, 30) << "of 7,200 appends";
 }
 
 }  // namespace
