@@ -10,37 +10,28 @@
 #include "engine/physics/picture.h"
 #include "engine/physics/probe_points.h"
 #include "flipper_shape_data.h"
+#include "graphics/generated_art.h"
+#include "graphics/sprite_format.h"
 #include "table2_data.h"
 
 namespace {
 
 namespace d = table2_data;
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
+gfx::PlanarSprite planar(const uint8_t* s) { return *gfx::read_planar_sprite(gfx::planar_bytes(s)); }
 
-struct Box {
-  int x, y, w, h;
-  friend bool operator==(const Box&, const Box&) = default;
-};
-std::ostream& operator<<(std::ostream& o, const Box& b) {
-  return o << "(" << b.x << ", " << b.y << ") " << b.w << " x " << b.h;
-}
-Box planar(const uint8_t* s) { return {word(s, 0), word(s, 1), 4 * word(s, 2), word(s, 3)}; }
-Box linear(const uint8_t* s) { return {word(s, 0), word(s, 1), word(s, 2), word(s, 3)}; }
-
-// Pixel (col, row) of a PlanarSprite: rows of four planes' bytes, plane = column mod 4.
-uint8_t planar_pixel(const uint8_t* s, int col, int row) {
-  const int b = word(s, 2);
-  return s[8 + row * 4 * b + (col % 4) * b + col / 4];
+uint8_t planar_pixel(const gfx::PlanarSprite& s, int col, int row) {
+  const int b = s.box.bytes_per_plane;
+  return s.pixels[row * 4 * b + (col % 4) * b + col / 4];
 }
 
 uint8_t picture_at(int x, int y) { return d::picture[y * engine::kPictureWidth + x]; }
 
-bool equals_picture(const uint8_t* s) {
-  const Box box = planar(s);
-  for (int r = 0; r < box.h; ++r)
-    for (int c = 0; c < box.w; ++c)
-      if (planar_pixel(s, c, r) != picture_at(box.x + c, box.y + r)) return false;
+bool equals_picture(const uint8_t* image) {
+  const gfx::PlanarSprite s = planar(image);
+  for (int r = 0; r < s.box.rows; ++r)
+    for (int c = 0; c < 4 * s.box.bytes_per_plane; ++c)
+      if (planar_pixel(s, c, r) != picture_at(s.box.x + c, s.box.y + r)) return false;
   return true;
 }
 
@@ -77,9 +68,9 @@ TEST(Table2Lamps, LampsStandAtTheirPlacesWithImagesForOneToFortyFive) {
     ASSERT_EQ(lamp_a(n) != nullptr, n <= 45) << "lamp " << n;
     ASSERT_EQ(lamp_b(n) != nullptr, n <= 45) << "lamp " << n;
     if (n > 45) continue;
-    EXPECT_EQ(planar(lamp_a(n)).x, places[n - 1][0]) << "lamp " << n;
-    EXPECT_EQ(planar(lamp_a(n)).y, places[n - 1][1]) << "lamp " << n;
-    EXPECT_EQ(planar(lamp_a(n)), planar(lamp_b(n))) << "lamp " << n;
+    EXPECT_EQ(planar(lamp_a(n)).box.x, places[n - 1][0]) << "lamp " << n;
+    EXPECT_EQ(planar(lamp_a(n)).box.y, places[n - 1][1]) << "lamp " << n;
+    EXPECT_EQ(planar(lamp_a(n)).box, planar(lamp_b(n)).box) << "lamp " << n;
   }
 }
 
@@ -91,19 +82,19 @@ TEST(Table2Lamps, WhichImageEqualsThePicture) {
   }
 }
 
-TEST(Table2Sprites, EngineSpritesHaveTheirPlacesAndSizes) {
-  EXPECT_EQ(planar(d::plunger), (Box{300, 361, 12, 39}));
-  EXPECT_EQ(linear(d::pause_banner), (Box{64, 3, 66, 13}));
-  EXPECT_EQ(word(d::locked_ball, 2), 14);
-  EXPECT_EQ(word(d::locked_ball, 3), 14);
-  EXPECT_EQ(word(d::ball_sprite_template, 0), 15);
-  EXPECT_EQ(word(d::ball_sprite_template, 1), 14);
-  const Box frames[12] = {{72, 358, 64, 39},  {72, 358, 64, 39},  {72, 358, 64, 39},  {72, 358, 64, 39},
-                          {160, 358, 60, 39}, {160, 358, 60, 39}, {160, 358, 60, 39}, {160, 358, 60, 39},
-                          {232, 89, 48, 32},  {232, 87, 48, 34},  {232, 88, 48, 33},  {232, 88, 48, 33}};
-  for (int f = 0; f < 12; ++f) EXPECT_EQ(planar(d::flipper_frames[f]), frames[f]) << "flipper frame " << f;
-  ASSERT_EQ(std::size(d::score_digits), 11u);
-  for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar(digit), (Box{0, 0, 12, 17}));
+TEST(Table2Sprites, ArtFitsTheEnginesRowsOfTableTwo) {
+  // Plunger, pause banner, locked ball, the twelve flipper frames, digits and lamp images.
+  gfx::GraphicsTable table = gfx::graphics_table_for(2);
+  gfx::ArtViews views;
+  gfx::use_generated_art(table, views,
+                         {d::plunger, d::pause_banner, d::locked_ball, d::flipper_frames, d::score_digits, d::lamp_images});
+  EXPECT_EQ(gfx::check_graphics_art(table), "");
+  EXPECT_EQ(planar(d::plunger).box, (gfx::SpriteBox{300, 361, 3, 39}));
+  for (int f = 0; f < 12; ++f) EXPECT_EQ(planar(d::flipper_frames[f]).box, table.flipper_frames[f]) << "frame " << f;
+  const auto ball = gfx::read_short_sprite(gfx::short_bytes(d::ball_sprite_template));
+  ASSERT_TRUE(ball.has_value());
+  EXPECT_EQ(ball->width, 15);
+  EXPECT_EQ(ball->height, 14);
 }
 
 TEST(Table2Flippers, UpperFlipperListsFollowTheFourPoses) {
