@@ -14,8 +14,6 @@
 namespace table1::test {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 400;
 constexpr pc::FarPtr kLauncherArea{0x3000, 0x0010};
 
 using engine::test::linear;
@@ -40,6 +38,12 @@ constexpr Area kAreas[] = {
     {251, 246, 70, 246, 70},  {253, 277, 148, 285, 154}, {254, 15, 140, 15, 140},
     {254, 244, 63, 244, 63},
 };
+
+std::vector<uint8_t> area_picture() {
+  engine::test::PictureArt p(kFloor);
+  for (const Area& a : kAreas) p.rect(a.x0, a.y0, a.x1, a.y1, a.colour);
+  return p.pixels;
+}
 
 // Animation frames at their places: crystal frames linear, the others planar; frame n in
 // colour 100 + n; null where the block has no frame of that number.
@@ -104,11 +108,8 @@ std::vector<uint8_t> lightning_curve_levels() {
 }  // namespace
 
 FixtureData::FixtureData()
-    : picture(size_t(kWidth * kHeight), kFloor), palette(768), ball(short_linear(15, 14, solid(30))),
+    : picture(area_picture()), palette(768), ball(short_linear(15, 14, solid(30))),
       plunger(planar(300, 0, 3, 39, solid(60))), banner(linear(64, 3, 66, 13, solid(61))), locked_ball(linear(0, 0, 14, 14, solid(62))) {
-  for (const Area& a : kAreas)
-    for (int y = a.y0; y <= a.y1; ++y)
-      for (int x = a.x0; x <= a.x1; ++x) picture[size_t(y * kWidth + x)] = a.colour;
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) palette[size_t(3 * c + k)] = uint8_t(c);
 
@@ -129,7 +130,7 @@ FixtureData::FixtureData()
     lamp_images.push_back(keep(planar(x, y, 1, 2, solid(91))));
   }
   for (int side = 0; side < 2; ++side)
-    for (int p = 0; p < 10; ++p) shapes.push_back({1, uint16_t(170 * kWidth + 100 + 90 * side + p)});
+    for (int p = 0; p < 10; ++p) shapes.push_back({1, engine::test::shape_offset(100 + 90 * side + p, 370)});
   for (int p = 0; p < 10; ++p) {
     left_shapes.push_back(shapes[size_t(p)].data());
     right_shapes.push_back(shapes[size_t(10 + p)].data());
