@@ -32,7 +32,7 @@ PictureSim::PictureSim(SimTable table)
       picture_(table_.picture.begin(), table_.picture.begin() + kPictureSize),
       physics_(physics_table_for(table_.table_number)) {
   for (uint8_t& c : picture_)
-    if (c >= table_.flipper_art_first && c <= table_.flipper_art_last) c = kFlipperEraseColour;
+    if (table_.flipper_art.contains(c)) c = kFlipperEraseColour;
   const std::span<const uint16_t* const> shapes[2] = {table_.left_flipper_shapes,
                                                        table_.right_flipper_shapes};
   for (const int side : {kLeftFlipper, kRightFlipper})

@@ -43,7 +43,7 @@ struct SimTable {
   std::span<const uint16_t* const> left_flipper_shapes;
   std::span<const uint16_t* const> right_flipper_shapes;
   // Flipper art, cleared from the collision copy as start-up does.
-  uint8_t flipper_art_first = 211, flipper_art_last = 230;
+  ColourRange flipper_art{211, 230};
   // The first colour the trigger scan dispatches, on the table level and on the ramp.
   std::array<uint8_t, 2> first_trigger = {198, 195};
   int last_scanned_row = 398;
