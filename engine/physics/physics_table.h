@@ -15,11 +15,11 @@ namespace engine {
 
 struct GameState;
 
-// Colour indexes lo..hi of the collision picture; an empty range (lo > hi) matches nothing.
+// Colour indexes first..last of a picture; an empty range (first > last) matches nothing.
 struct ColourRange {
-  uint8_t lo = 1;
-  uint8_t hi = 0;
-  constexpr bool contains(uint8_t colour) const { return colour >= lo && colour <= hi; }
+  uint8_t first = 1;
+  uint8_t last = 0;
+  constexpr bool contains(uint8_t colour) const { return colour >= first && colour <= last; }
 };
 
 // Which byte must be 0 for the kicker hook to be called.
