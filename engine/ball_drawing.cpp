@@ -22,8 +22,8 @@ bool on_ramp(const GameState& g) { return g.current_ball_level == 1; }
 void draw_ball_with_overlay(Engine& e) {
   GameState& g = e.g;
   const EffectsTable& t = e.table.effects;
-  const ColourBand overlay = on_ramp(g) ? t.ramp_overlay : t.overlay;
-  const ColourBand trigger = on_ramp(g) ? t.ramp_trigger : t.trigger;
+  const ColourRange overlay = on_ramp(g) ? t.ramp_overlay : t.overlay;
+  const ColourRange trigger = on_ramp(g) ? t.ramp_trigger : t.trigger;
 
   std::array<uint8_t, kSpriteHeader + kBallWidth * kBallHeight> work{};
   const std::size_t copied = std::min(work.size(), t.ball_sprite_template.size());

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/physics/physics_table.h"
 
 namespace engine {
 
@@ -21,13 +22,6 @@ using PlayfieldEventTable = std::array<EventHandler, kEventColours>;
 // A sound effect started at once: effect number in the low byte, pan hint in the high byte.
 constexpr int16_t kNoEffect = -1;
 constexpr int16_t effect_with_pan(uint8_t effect, uint8_t pan) { return int16_t(effect | pan << 8); }
-
-// Inclusive band of picture colours; empty when first > last.
-struct ColourBand {
-  uint8_t first = 1;
-  uint8_t last = 0;
-  constexpr bool contains(uint8_t colour) const { return colour >= first && colour <= last; }
-};
 
 // Frame numbers and sounds of the message styles that differ between tables.
 struct MessageTimings {
@@ -61,10 +55,10 @@ struct EffectsTable {
   Hook after_show_message = nullptr;            // runs after every message shown
 
   // Ball drawing: colour bands of the picture under the ball.
-  ColourBand overlay{176, 197};
-  ColourBand trigger{198, 255};
-  ColourBand ramp_overlay{};
-  ColourBand ramp_trigger{195, 255};
+  ColourRange overlay{176, 197};
+  ColourRange trigger{198, 255};
+  ColourRange ramp_overlay{};
+  ColourRange ramp_trigger{195, 255};
   int16_t last_scanned_row = 398;
   // Scan gating beyond the cooldown: a colour dispatched whatever the cooldown (-1 none), and a
   // hook that holds every dispatch while it answers true.

@@ -7,7 +7,6 @@ namespace {
 
 constexpr uint8_t kShownA = 5;
 constexpr uint8_t kShownB = 6;
-constexpr uint8_t kLampTableEnd = 0xFF;
 
 }  // namespace
 

@@ -10,6 +10,37 @@
 namespace engine {
 
 constexpr uint8_t kLampOn = 1;  // state 1: image A now (the state a flash returns to)
+constexpr uint8_t kLampTableEnd = 0xFF;
+
+// A little-endian 16-bit field inside the PlayerBlock's bytes.
+class Word {
+ public:
+  constexpr explicit Word(uint8_t* at) : at_(at) {}
+  constexpr operator uint16_t() const { return uint16_t(at_[0] | at_[1] << 8); }
+  constexpr Word& operator=(uint16_t v) {
+    at_[0] = uint8_t(v);
+    at_[1] = uint8_t(v >> 8);
+    return *this;
+  }
+  constexpr Word& operator+=(int d) { return *this = uint16_t(*this + d); }
+
+ private:
+  uint8_t* at_;
+};
+
+// Lamp states of lamps first..last, for writing a table's start and attract LampTables.
+struct LampRun {
+  int first, last;
+  uint8_t state;
+};
+
+// A LampTable of `lamps` lamps: counter 1, the runs, every other lamp 0, the end marker.
+constexpr void write_lamp_table(uint8_t* table, int lamps, std::span<const LampRun> runs) {
+  table[0] = 1;
+  for (const LampRun& run : runs)
+    for (int lamp = run.first; lamp <= run.last; ++lamp) table[lamp] = run.state;
+  table[lamps + 1] = kLampTableEnd;
+}
 
 inline uint32_t read_le32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;

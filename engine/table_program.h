@@ -1,8 +1,5 @@
 // A table program's entry: its GameState and graphics state for one run, and table_main. A
-// table program's main is
-//
-//   void run_table1(pc::Machine& m) { engine::run_table(m, table1_profile(), &table1_rules); }
-//   int main(int argc, char** argv) { return pc::run_program(argc, argv, "table1", run_table1); }
+// table program's main passes engine::table_entry (engine/table_entry.h) to the runtime.
 #pragma once
 
 #include "engine/table_profile.h"

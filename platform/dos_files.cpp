@@ -84,16 +84,16 @@ uint16_t error_of(int err) {
 
 DosFiles::DosFiles(std::function<void(std::string_view)> console)
     : console_(std::move(console)), handles_(kHandles) {
-  handles_[0] = {Kind::Null, -1, 0};     // stdin: nothing to read
-  handles_[1] = {Kind::Console, -1, 2};  // stdout
-  handles_[2] = {Kind::Error, -1, 2};    // stderr
-  handles_[3] = {Kind::Null, -1, 2};     // aux
-  handles_[4] = {Kind::Null, -1, 2};     // printer
+  handles_[0] = {Kind::kNull, -1, 0};     // stdin: nothing to read
+  handles_[1] = {Kind::kConsole, -1, 2};  // stdout
+  handles_[2] = {Kind::kError, -1, 2};    // stderr
+  handles_[3] = {Kind::kNull, -1, 2};     // aux
+  handles_[4] = {Kind::kNull, -1, 2};     // printer
 }
 
 DosFiles::~DosFiles() {
   for (Handle& h : handles_)
-    if (h.kind == Kind::File) ::close(h.fd);
+    if (h.kind == Kind::kFile) ::close(h.fd);
 }
 
 std::optional<DosFiles::Resolved> DosFiles::resolve(std::string_view name, uint16_t* error) const {
@@ -142,13 +142,13 @@ std::optional<DosFiles::Resolved> DosFiles::resolve(std::string_view name, uint1
 }
 
 bool DosFiles::handle_free() const {
-  return std::any_of(handles_.begin(), handles_.end(), [](const Handle& h) { return h.kind == Kind::Closed; });
+  return std::any_of(handles_.begin(), handles_.end(), [](const Handle& h) { return h.kind == Kind::kClosed; });
 }
 
 DosFiles::Result DosFiles::install(int fd, uint8_t access) {
   for (size_t n = 0; n < handles_.size(); ++n) {
-    if (handles_[n].kind != Kind::Closed) continue;
-    handles_[n] = {Kind::File, fd, access};
+    if (handles_[n].kind != Kind::kClosed) continue;
+    handles_[n] = {Kind::kFile, fd, access};
     return {true, uint32_t(n)};
   }
   ::close(fd);
@@ -156,7 +156,7 @@ DosFiles::Result DosFiles::install(int fd, uint8_t access) {
 }
 
 DosFiles::Handle* DosFiles::handle(uint16_t n) {
-  if (n >= handles_.size() || handles_[n].kind == Kind::Closed) return nullptr;
+  if (n >= handles_.size() || handles_[n].kind == Kind::kClosed) return nullptr;
   return &handles_[n];
 }
 
@@ -192,7 +192,7 @@ DosFiles::Result DosFiles::create(std::string_view name, uint16_t attributes) {
 DosFiles::Result DosFiles::close(uint16_t n) {
   Handle* h = handle(n);
   if (!h) return {false, kBadHandle};
-  if (h->kind == Kind::File) ::close(h->fd);
+  if (h->kind == Kind::kFile) ::close(h->fd);
   *h = Handle{};
   return {true, 0};
 }
@@ -201,7 +201,7 @@ DosFiles::Result DosFiles::read(uint16_t n, uint8_t* data, uint16_t size) {
   Handle* h = handle(n);
   if (!h) return {false, kBadHandle};
   if (h->access == 1) return {false, kAccessDenied};
-  if (h->kind != Kind::File) return {true, 0};
+  if (h->kind != Kind::kFile) return {true, 0};
   uint32_t done = 0;
   while (done < size) {
     const ssize_t got = ::read(h->fd, data + done, size - done);
@@ -219,13 +219,13 @@ DosFiles::Result DosFiles::write(uint16_t n, const uint8_t* data, uint16_t size)
   if (h->access == 0) return {false, kAccessDenied};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   switch (h->kind) {
-    case Kind::Console:
+    case Kind::kConsole:
       console_(text);
       return {true, size};
-    case Kind::Error:
+    case Kind::kError:
       std::fwrite(text.data(), 1, text.size(), stderr);
       return {true, size};
-    case Kind::File:
+    case Kind::kFile:
       break;
     default:
       return {true, size};
@@ -249,7 +249,7 @@ DosFiles::Result DosFiles::seek(uint16_t n, uint8_t origin, int32_t offset) {
   Handle* h = handle(n);
   if (!h) return {false, kBadHandle};
   if (origin > 2) return {false, kBadFunction};
-  if (h->kind != Kind::File) return {true, 0};
+  if (h->kind != Kind::kFile) return {true, 0};
   const int whence = origin == 0 ? SEEK_SET : origin == 1 ? SEEK_CUR : SEEK_END;
   const off_t at = ::lseek(h->fd, offset, whence);
   if (at < 0 || at > 0xFFFFFFFFLL) return {false, kSeekError};

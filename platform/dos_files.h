@@ -62,9 +62,9 @@ class DosFiles {
   std::optional<Resolved> resolve(std::string_view name, uint16_t* error) const;
 
  private:
-  enum class Kind { Closed, File, Console, Error, Null };
+  enum class Kind { kClosed, kFile, kConsole, kError, kNull };
   struct Handle {
-    Kind kind = Kind::Closed;
+    Kind kind = Kind::kClosed;
     int fd = -1;
     uint8_t access = 2;  // 0 read, 1 write, 2 both
   };

@@ -104,7 +104,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         script.events_.push_back(e);
       }
     } else if (verb == "joy") {
-      e.kind = ScriptEvent::Kind::JoyButton;
+      e.kind = ScriptEvent::Kind::kJoyButton;
       if (w.size() != 4 || !number(w[2], e.button) || e.button < 1 || e.button > 4 ||
           (w[3] != "down" && w[3] != "up"))
         fail("expected 'joy BUTTON down|up' with BUTTON 1-4");
@@ -112,7 +112,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       e.pressed = w[3] == "down";
       script.events_.push_back(e);
     } else if (verb == "joy-axis") {
-      e.kind = ScriptEvent::Kind::JoyAxes;
+      e.kind = ScriptEvent::Kind::kJoyAxes;
       unsigned x = 0, y = 0;
       if (w.size() != 4 || !number(w[2], x) || !number(w[3], y) || x > 255 || y > 255)
         fail("expected 'joy-axis X Y' with X and Y 0-255");
@@ -138,20 +138,20 @@ InputScript InputScript::load(const std::string& path) {
 
 bool InputScript::uses_joystick() const {
   return std::any_of(events_.begin(), events_.end(),
-                     [](const ScriptEvent& e) { return e.kind != ScriptEvent::Kind::Keyboard; });
+                     [](const ScriptEvent& e) { return e.kind != ScriptEvent::Kind::kKeyboard; });
 }
 
 void InputScript::apply_until(Machine& machine, uint64_t frame) {
   for (; next_ < events_.size() && events_[next_].frame <= frame; ++next_) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
-      case ScriptEvent::Kind::Keyboard:
+      case ScriptEvent::Kind::kKeyboard:
         for (uint8_t b : e.bytes) machine.keyboard().enqueue(b);
         break;
-      case ScriptEvent::Kind::JoyButton:
+      case ScriptEvent::Kind::kJoyButton:
         machine.game_port().set_button(e.button, e.pressed);
         break;
-      case ScriptEvent::Kind::JoyAxes:
+      case ScriptEvent::Kind::kJoyAxes:
         machine.game_port().set_axis(0, e.x);
         machine.game_port().set_axis(1, e.y);
         break;

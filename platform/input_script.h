@@ -32,9 +32,9 @@ std::optional<KeyCode> key_by_name(std::string_view name);
 std::vector<uint8_t> key_bytes(KeyCode key, bool down);
 
 struct ScriptEvent {
-  enum class Kind { Keyboard, JoyButton, JoyAxes };
+  enum class Kind { kKeyboard, kJoyButton, kJoyAxes };
   uint64_t frame = 0;
-  Kind kind = Kind::Keyboard;
+  Kind kind = Kind::kKeyboard;
   std::vector<uint8_t> bytes;  // Keyboard
   int button = 0;              // JoyButton: 0-3
   bool pressed = false;

@@ -92,7 +92,7 @@ class Vga final : public Device {
     int retrace_start = 412;
     int retrace_end = 414;
   };
-  enum class Edge { DisplayEnd, RetraceStart, RetraceEnd, FrameEnd };
+  enum class Edge { kDisplayEnd, kRetraceStart, kRetraceEnd, kFrameEnd };
   struct Event {
     int line;
     Edge edge;

@@ -44,8 +44,8 @@ void Vga::start_frame() {
   const Geometry g = geometry_from_registers();
   if (g.dot_hz != geometry_.dot_hz) frame_remainder_ = frame_remainder_ * g.dot_hz / geometry_.dot_hz;
   geometry_ = g;
-  events_ = {Event{g.display_lines, Edge::DisplayEnd}, Event{g.retrace_start, Edge::RetraceStart},
-             Event{g.retrace_end, Edge::RetraceEnd}, Event{g.total_lines, Edge::FrameEnd}};
+  events_ = {Event{g.display_lines, Edge::kDisplayEnd}, Event{g.retrace_start, Edge::kRetraceStart},
+             Event{g.retrace_end, Edge::kRetraceEnd}, Event{g.total_lines, Edge::kFrameEnd}};
   std::stable_sort(events_.begin(), events_.end(),
                    [](const Event& a, const Event& b) { return a.line < b.line; });
   next_event_index_ = 0;
@@ -63,17 +63,17 @@ void Vga::advance(Ticks t) {
     const Edge edge = events_[size_t(next_event_index_)].edge;
     ++next_event_index_;
     switch (edge) {
-      case Edge::DisplayEnd:
+      case Edge::kDisplayEnd:
         in_blank_ = true;
         break;
-      case Edge::RetraceStart:
+      case Edge::kRetraceStart:
         in_retrace_ = true;
         on_retrace_start();
         break;
-      case Edge::RetraceEnd:
+      case Edge::kRetraceEnd:
         in_retrace_ = false;
         break;
-      case Edge::FrameEnd: {
+      case Edge::kFrameEnd: {
         const uint64_t exact =
             frame_remainder_ + uint64_t(geometry_.total_lines) * geometry_.line_dots * kPitHz;
         frame_origin_ += exact / geometry_.dot_hz;

@@ -5,11 +5,11 @@ namespace engine {
 Rgb flipper_dac_colour(const GameState& state, const FlipperPalette& palette, uint8_t level) {
   const bool shown = level >= palette.shown_from_level;
   switch (palette.source) {
-    case FlipperDacSource::level_grey:
+    case FlipperDacSource::kLevelGrey:
       return {level, level, level};
-    case FlipperDacSource::fixed:
+    case FlipperDacSource::kFixed:
       return shown ? palette.shown_colour : palette.hidden_colour;
-    case FlipperDacSource::palette_entry: {
+    case FlipperDacSource::kPaletteEntry: {
       const int at = 3 * (shown ? palette.shown_entry : palette.hidden_entry);
       return {state.palette_current[at], state.palette_current[at + 1], state.palette_current[at + 2]};
     }

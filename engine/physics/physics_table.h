@@ -15,17 +15,17 @@ namespace engine {
 
 struct GameState;
 
-// Colour indexes lo..hi of the collision picture; an empty range (lo > hi) matches nothing.
+// Colour indexes first..last of a picture; an empty range (first > last) matches nothing.
 struct ColourRange {
-  uint8_t lo = 1;
-  uint8_t hi = 0;
-  constexpr bool contains(uint8_t colour) const { return colour >= lo && colour <= hi; }
+  uint8_t first = 1;
+  uint8_t last = 0;
+  constexpr bool contains(uint8_t colour) const { return colour >= first && colour <= last; }
 };
 
 // Which byte must be 0 for the kicker hook to be called.
 enum class KickerGate : uint8_t {
-  trigger_cooldown,  // GameState::trigger_cooldown
-  kicker_cooldown,   // SubstepState::kicker_cooldown, the table's own
+  kTriggerCooldown,  // GameState::trigger_cooldown
+  kKickerCooldown,   // SubstepState::kicker_cooldown, the table's own
 };
 
 // Offsets into the picture's lower half (rows 200-399): (row - 200) * 320 + column.
@@ -41,15 +41,15 @@ struct Rgb {
 
 // How a pair's level becomes a DAC colour.
 enum class FlipperDacSource : uint8_t {
-  level_grey,     // (level, level, level)
-  fixed,          // shown_colour / hidden_colour
-  palette_entry,  // the colour of shown_entry / hidden_entry in GameState::palette_current
+  kLevelGrey,     // (level, level, level)
+  kFixed,         // shown_colour / hidden_colour
+  kPaletteEntry,  // the colour of shown_entry / hidden_entry in GameState::palette_current
 };
 
 struct FlipperPalette {
   uint8_t shown_level = 23;  // levels written into the lists
   uint8_t hidden_level = 8;
-  FlipperDacSource source = FlipperDacSource::level_grey;
+  FlipperDacSource source = FlipperDacSource::kLevelGrey;
   uint8_t shown_from_level = 14;  // a pair with at least this level is shown
   Rgb shown_colour{};
   Rgb hidden_colour{};
@@ -75,7 +75,7 @@ struct PhysicsTable {
   ColourRange table_walls{207, 239};
   ColourRange kickers{207, 210};  // table level only; may lie outside table_walls
   ColourRange ramp_walls{195, 198};
-  KickerGate kicker_gate = KickerGate::trigger_cooldown;
+  KickerGate kicker_gate = KickerGate::kTriggerCooldown;
   int16_t wall_sound = -1;        // effect posted by a hard 9-probe wall hit; -1 none
   int16_t ball_pair_sound = -1;   // effect posted before every ball-pair test; -1 none
 

@@ -44,7 +44,7 @@ void move_ball(BallState& balls, const PhysicsTable& table, int slot) {
 }
 
 uint8_t kicker_gate(const GameState& state, const PhysicsTable& table) {
-  return table.kicker_gate == KickerGate::kicker_cooldown ? state.substep.kicker_cooldown
+  return table.kicker_gate == KickerGate::kKickerCooldown ? state.substep.kicker_cooldown
                                                           : state.trigger_cooldown;
 }
 

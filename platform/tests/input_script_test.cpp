@@ -65,10 +65,10 @@ TEST(InputScript, EventsInFrameOrderWithTapsSplit) {
   ASSERT_EQ(e.size(), 5u);
   EXPECT_EQ(e[0].frame, 3u);
   EXPECT_EQ(e[0].bytes, (Bytes{0xE0, 0x4B}));
-  EXPECT_EQ(e[1].kind, ScriptEvent::Kind::JoyButton);
+  EXPECT_EQ(e[1].kind, ScriptEvent::Kind::kJoyButton);
   EXPECT_EQ(e[1].button, 1);
   EXPECT_TRUE(e[1].pressed);
-  EXPECT_EQ(e[2].kind, ScriptEvent::Kind::JoyAxes);
+  EXPECT_EQ(e[2].kind, ScriptEvent::Kind::kJoyAxes);
   EXPECT_EQ(e[2].y, 255);
   EXPECT_EQ(e[3].frame, 10u);
   EXPECT_EQ(e[3].bytes, Bytes{0x39});

@@ -10,7 +10,7 @@
 
 #include "tools/intro/intro_compiler.h"
 
-namespace setup_test {
+namespace setup::test {
 
 inline std::vector<uint8_t> compile(const std::string& description) {
   std::istringstream in(description);
@@ -75,4 +75,4 @@ glyph L
 ..
 )";
 
-}  // namespace setup_test
+}  // namespace setup::test

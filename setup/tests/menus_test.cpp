@@ -10,9 +10,9 @@
 
 namespace {
 
-using setup_test::RunResult;
-using setup_test::SetupRun;
-namespace scan = setup_test::scan;
+using setup::test::RunResult;
+using setup::test::SetupRun;
+namespace scan = setup::test::scan;
 
 using Bytes = std::vector<uint8_t>;
 const Bytes kDefaults{0, 0, 3, 4, 2, 1, 1, 0, 1, 1};

@@ -38,7 +38,7 @@ std::ostream& operator<<(std::ostream& os, const Particle& p) {
 
 class ParticleTextTest : public ::testing::Test {
  protected:
-  ParticleTextTest() : ParticleTextTest(setup_test::compile(setup_test::kTinyFonts)) {}
+  ParticleTextTest() : ParticleTextTest(setup::test::compile(setup::test::kTinyFonts)) {}
   explicit ParticleTextTest(const std::vector<uint8_t>& bytes)
       : vga_(m_), dos_(m_, kDataSegment), video_(m_, dos_), text_(m_, video_, scan_code_) {
     m_.attach_vga(vga_);

@@ -8,8 +8,8 @@
 
 namespace {
 
-using setup_test::SetupRun;
-namespace scan = setup_test::scan;
+using setup::test::SetupRun;
+namespace scan = setup::test::scan;
 
 // Pixels of the frame in palette entry `colour`.
 int count_colour(const pc::Frame& f, uint8_t colour) {

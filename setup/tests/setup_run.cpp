@@ -9,7 +9,7 @@
 #include "platform/keyboard.h"
 #include "setup/setup_program.h"
 
-namespace setup_test {
+namespace setup::test {
 
 namespace fs = std::filesystem;
 
@@ -80,4 +80,4 @@ RunResult SetupRun::run(uint64_t frame_limit) {
   return result;
 }
 
-}  // namespace setup_test
+}  // namespace setup::test

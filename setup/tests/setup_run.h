@@ -14,7 +14,7 @@
 #include "platform/regs.h"
 #include "platform/vga.h"
 
-namespace setup_test {
+namespace setup::test {
 
 namespace scan {
 constexpr uint8_t kEsc = 0x01;
@@ -77,4 +77,4 @@ class SetupRun {
   pc::Frame captured_;
 };
 
-}  // namespace setup_test
+}  // namespace setup::test

@@ -9,8 +9,8 @@
 
 namespace {
 
-using setup_test::RunResult;
-using setup_test::SetupRun;
+using setup::test::RunResult;
+using setup::test::SetupRun;
 
 constexpr uint8_t kTextMode = 0x03;
 
@@ -81,7 +81,7 @@ TEST(SetupStartUp, TheProgramsOwnExecutableIsFoundWhateverItsSize) {
   // shrink is clamped and the buffer is still allocated.
   SetupRun run("big_exe");
   run.write_file("setup.exe", std::vector<uint8_t>(3 << 20, 0));
-  run.choose(setup_test::scan::kEsc);
+  run.choose(setup::test::scan::kEsc);
   const RunResult result = run.run();
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.console(), "Type ZANTOR to start the game.");

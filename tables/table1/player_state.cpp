@@ -3,14 +3,10 @@
 namespace table1 {
 namespace {
 
-constexpr int kLampTable = engine::kLampTableAt;
-constexpr uint8_t kLampTableEnd = 0xFF;
+using engine::LampRun;
+using engine::write_lamp_table;
 
-// Lamp states of lamps first..last.
-struct LampRun {
-  int first, last;
-  uint8_t state;
-};
+constexpr int kLampTable = engine::kLampTableAt;
 
 constexpr LampRun kStartLamps[] = {
     {1, 2, 2},   {3, 3, 3},   {4, 7, 2},   {8, 9, 3},   {10, 11, 2}, {13, 26, 2},
@@ -19,18 +15,9 @@ constexpr LampRun kStartLamps[] = {
 
 constexpr LampRun kAttractLamps[] = {{1, 11, 3}, {20, 26, 3}, {30, 45, 3}};
 
-// Counter 1, the runs, every other lamp 0, the end marker.
-template <size_t N>
-constexpr void write_lamp_table(uint8_t* table, const LampRun (&runs)[N]) {
-  table[0] = 1;
-  for (const LampRun& run : runs)
-    for (int lamp = run.first; lamp <= run.last; ++lamp) table[lamp] = run.state;
-  table[kLamps + 1] = kLampTableEnd;
-}
-
 constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
   std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + kLampTable, kStartLamps);
+  write_lamp_table(b.data() + kLampTable, kLamps, kStartLamps);
   Player p(b.data());
   p.bonus_multiplier() = 1;
   p.crystal_step() = 2;
@@ -39,7 +26,7 @@ constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
 
 constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
   std::array<uint8_t, kLamps + 2> t{};
-  write_lamp_table(t.data(), kAttractLamps);
+  write_lamp_table(t.data(), kLamps, kAttractLamps);
   return t;
 }
 

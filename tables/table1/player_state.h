@@ -16,21 +16,7 @@ constexpr int kPlayerBlockSize = 120;
 constexpr int kLamps = 82;
 constexpr int kTargets = 7;
 
-// A little-endian 16-bit field inside the PlayerBlock's bytes.
-class Word {
- public:
-  constexpr explicit Word(uint8_t* at) : at_(at) {}
-  constexpr operator uint16_t() const { return uint16_t(at_[0] | at_[1] << 8); }
-  constexpr Word& operator=(uint16_t v) {
-    at_[0] = uint8_t(v);
-    at_[1] = uint8_t(v >> 8);
-    return *this;
-  }
-  constexpr Word& operator+=(int d) { return *this = uint16_t(*this + d); }
-
- private:
-  uint8_t* at_;
-};
+using engine::Word;
 
 // table1's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
 // LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).

@@ -13,8 +13,8 @@ std::string at(int x, int y) { return "(" + std::to_string(x) + ", " + std::to_s
 
 // The pixels a feature names: listed pixels, a line, or every pixel of its rectangle.
 std::vector<Point> feature_area(const Feature& f) {
-  if (f.kind == Feature::Kind::at) return f.points;
-  if (f.kind == Feature::Kind::line) return line_points(f.points[0], f.points[1]);
+  if (f.kind == Feature::Kind::kAt) return f.points;
+  if (f.kind == Feature::Kind::kLine) return line_points(f.points[0], f.points[1]);
   std::vector<Point> out;
   Point a = f.points[0], b = f.points[1];
   for (int y = std::min(a.y, b.y); y <= std::max(a.y, b.y); ++y)
@@ -61,12 +61,12 @@ class Checker {
           ++found;
           lo = {std::min(lo.x, p.x), std::min(lo.y, p.y)};
           hi = {std::max(hi.x, p.x), std::max(hi.y, p.y)};
-        } else if (f.kind != Feature::Kind::bounds) {
+        } else if (f.kind != Feature::Kind::kBounds) {
           add(f.where, label + ": pixel " + at(p.x, p.y) + " is colour " + std::to_string(c));
           break;
         }
       }
-      if (f.kind == Feature::Kind::bounds) {
+      if (f.kind == Feature::Kind::kBounds) {
         Point a = area.front(), b = area.back();
         if (!found)
           add(f.where, label + ": no pixel of the colour between " + at(a.x, a.y) + " and " + at(b.x, b.y));

@@ -7,7 +7,7 @@ namespace datac {
 namespace {
 
 const char* form_name(SpriteForm f) {
-  return f == SpriteForm::planar ? "PlanarSprite" : f == SpriteForm::linear ? "LinearSprite"
+  return f == SpriteForm::kPlanar ? "PlanarSprite" : f == SpriteForm::kLinear ? "LinearSprite"
                                                                             : "short LinearSprite";
 }
 
@@ -85,7 +85,7 @@ class Emitter {
     for (const Sprite& s : m_.sprites) {
       std::vector<uint8_t> v = encode_sprite(s.form, s.x, s.y, s.image);
       h_ << "extern const uint8_t " << s.name << '[' << v.size() << "];  // " << form_name(s.form);
-      if (s.form != SpriteForm::short_linear) h_ << " at (" << s.x << ", " << s.y << ")";
+      if (s.form != SpriteForm::kShortLinear) h_ << " at (" << s.x << ", " << s.y << ")";
       h_ << ", " << s.image.width() << " x " << s.image.height() << "\n";
       bytes("uint8_t " + s.name + "[" + std::to_string(v.size()) + "]", v);
     }
@@ -113,7 +113,7 @@ class Emitter {
     for (const PixelList& p : m_.pixel_lists) {
       std::vector<unsigned> v{unsigned(p.points.size())};
       for (Point pt : p.points) v.push_back(half_offset(pt, p.half));
-      const char* half = p.half == Half::upper ? "upper half" : p.half == Half::lower ? "lower half" : "whole picture";
+      const char* half = p.half == Half::kUpper ? "upper half" : p.half == Half::kLower ? "lower half" : "whole picture";
       h_ << "extern const uint16_t " << p.name << '[' << v.size() << "];  // " << half << "\n";
       c_ << "\nconst uint16_t " << p.name << '[' << v.size() << "] = {";
       write_values(c_, v, 12, false);
@@ -138,8 +138,8 @@ class Emitter {
       bytes("uint8_t " + b.name + "[" + std::to_string(b.bytes.size()) + "]", b.bytes);
     }
     for (const NumberArray& a : m_.arrays) {
-      const char* type = a.type == NumberArray::Type::u8 ? "uint8_t"
-                       : a.type == NumberArray::Type::u16 ? "uint16_t" : "int16_t";
+      const char* type = a.type == NumberArray::Type::kU8 ? "uint8_t"
+                       : a.type == NumberArray::Type::kU16 ? "uint16_t" : "int16_t";
       h_ << "extern const " << type << ' ' << a.name << '[' << a.values.size() << "];\n";
       c_ << "\nconst " << type << ' ' << a.name << '[' << a.values.size() << "] = {";
       write_values(c_, a.values, 12, false);

@@ -27,7 +27,7 @@ bool in_any(const std::vector<ColourRange>& ranges, int c);
 
 struct Sprite {
   std::string name;
-  SpriteForm form = SpriteForm::planar;
+  SpriteForm form = SpriteForm::kPlanar;
   int x = 0, y = 0;
   Canvas image;
   bool same = false;  // must equal the finished picture at its place
@@ -45,7 +45,7 @@ struct Lamp {
 
 struct PixelList {
   std::string name;
-  Half half = Half::lower;
+  Half half = Half::kLower;
   std::vector<Point> points;
   std::string where;
 };
@@ -57,9 +57,9 @@ struct PointerList {
 };
 
 struct NumberArray {
-  enum class Type { u8, u16, i16 };
+  enum class Type { kU8, kU16, kI16 };
   std::string name;
-  Type type = Type::u8;
+  Type type = Type::kU8;
   std::vector<int> values;
 };
 
@@ -82,10 +82,10 @@ struct LevelBands {
 };
 
 struct Feature {
-  enum class Kind { at, fill, line, bounds };
+  enum class Kind { kAt, kFill, kLine, kBounds };
   std::string name;
   int colour = 0;
-  Kind kind = Kind::at;
+  Kind kind = Kind::kAt;
   std::vector<Point> points;  // at: the pixels; fill, line, bounds: two corners or ends
   int count = -1;             // pixels of the colour in the feature's area, -1 unchecked
   bool open = false;          // the colour may also occur outside its features

@@ -259,14 +259,14 @@ class Parser {
     int width, height;
     if (w[2] == "short") {
       exactly(w, 5, "sprite <name> short <width> <height>");
-      s->form = SpriteForm::short_linear;
+      s->form = SpriteForm::kShortLinear;
       width = number(w[3]);
       height = number(w[4]);
       next = 5;
     } else {
       need(w, 7, "sprite <name> planar|linear <x> <y> <width> <height> [same]");
-      if (w[2] == "planar") s->form = SpriteForm::planar;
-      else if (w[2] == "linear") s->form = SpriteForm::linear;
+      if (w[2] == "planar") s->form = SpriteForm::kPlanar;
+      else if (w[2] == "linear") s->form = SpriteForm::kLinear;
       else fail("a sprite is planar, linear or short");
       s->x = number(w[3]);
       s->y = number(w[4]);
@@ -277,7 +277,7 @@ class Parser {
     }
     if (w.size() != next) fail("unexpected words after the sprite's size");
     if (width < 1 || height < 1 || width > 320 || height > 400) fail("bad sprite size");
-    if (s->form == SpriteForm::planar && (s->x % 4 != 0 || width % 4 != 0))
+    if (s->form == SpriteForm::kPlanar && (s->x % 4 != 0 || width % 4 != 0))
       fail("planar sprite '" + s->name + "' needs x and width multiples of 4 (x " +
            std::to_string(s->x) + ", width " + std::to_string(width) + ")");
     s->image = Canvas(width, height);
@@ -444,7 +444,7 @@ class Parser {
     for (const std::string& s : {l.image_a, l.image_b}) {
       const Sprite* sp = model_.find_sprite(s);
       if (!sp) fail("lamp image '" + s + "' is not a sprite defined before it");
-      if (sp->form != SpriteForm::planar) fail("lamp image '" + s + "' is not planar");
+      if (sp->form != SpriteForm::kPlanar) fail("lamp image '" + s + "' is not planar");
     }
     l.at = point(w, 5);
     size_t i = 7;
@@ -522,10 +522,10 @@ class Parser {
     need(w, 3, "bytes|words|signed_words <name> <value>...");
     NumberArray a;
     a.name = w[1];
-    a.type = w[0] == "bytes" ? NumberArray::Type::u8
-           : w[0] == "words" ? NumberArray::Type::u16 : NumberArray::Type::i16;
-    const int lo = a.type == NumberArray::Type::i16 ? -32768 : 0;
-    const int hi = a.type == NumberArray::Type::u8 ? 255 : a.type == NumberArray::Type::u16 ? 65535 : 32767;
+    a.type = w[0] == "bytes" ? NumberArray::Type::kU8
+           : w[0] == "words" ? NumberArray::Type::kU16 : NumberArray::Type::kI16;
+    const int lo = a.type == NumberArray::Type::kI16 ? -32768 : 0;
+    const int hi = a.type == NumberArray::Type::kU8 ? 255 : a.type == NumberArray::Type::kU16 ? 65535 : 32767;
     for (size_t i = 2; i < w.size(); ++i) {
       int v = number(w[i]);
       if (v < lo || v > hi) fail("'" + w[i] + "' does not fit the array's type");
@@ -639,12 +639,12 @@ class Parser {
     Words coords(w.begin(), w.begin() + long(end));
     const std::string& kind = w[3];
     if (kind == "at") {
-      f.kind = Feature::Kind::at;
+      f.kind = Feature::Kind::kAt;
       f.points = points(coords, 4);
     } else {
       if (end != 8) fail("expected: feature <name> <colour> fill|line|bounds <x0> <y0> <x1> <y1>");
-      f.kind = kind == "fill" ? Feature::Kind::fill : kind == "line" ? Feature::Kind::line
-             : kind == "bounds" ? Feature::Kind::bounds : (fail("unknown feature form '" + kind + "'"), Feature::Kind::at);
+      f.kind = kind == "fill" ? Feature::Kind::kFill : kind == "line" ? Feature::Kind::kLine
+             : kind == "bounds" ? Feature::Kind::kBounds : (fail("unknown feature form '" + kind + "'"), Feature::Kind::kAt);
       f.points = {point(w, 4), point(w, 6)};
     }
     model_.features.push_back(std::move(f));

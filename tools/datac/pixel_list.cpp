@@ -8,16 +8,16 @@
 namespace datac {
 
 bool parse_half(const std::string& word, Half& half) {
-  if (word == "upper") half = Half::upper;
-  else if (word == "lower") half = Half::lower;
-  else if (word == "whole") half = Half::whole;
+  if (word == "upper") half = Half::kUpper;
+  else if (word == "lower") half = Half::kLower;
+  else if (word == "whole") half = Half::kWhole;
   else return false;
   return true;
 }
 
 uint16_t half_offset(Point p, Half half) {
-  const int first = half == Half::lower ? 200 : 0;
-  const int last = half == Half::upper ? 199 : 399;
+  const int first = half == Half::kLower ? 200 : 0;
+  const int last = half == Half::kUpper ? 199 : 399;
   if (p.x < 0 || p.x > 319 || p.y < first || p.y > last)
     throw std::invalid_argument("point (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
                                 ") lies outside the picture half of this list");

@@ -9,7 +9,7 @@
 
 namespace datac {
 
-enum class Half { upper, lower, whole };
+enum class Half { kUpper, kLower, kWhole };
 
 // Offset of a pixel in the half: (y - first row) * 320 + x. Throws when outside the half.
 uint16_t half_offset(Point p, Half half);

@@ -25,7 +25,7 @@ uint8_t byte_at(const Canvas& c, int x, int y) {
 std::vector<uint8_t> encode_sprite(SpriteForm form, int x, int y, const Canvas& image) {
   std::vector<uint8_t> out;
   const int w = image.width(), h = image.height();
-  if (form == SpriteForm::planar) {
+  if (form == SpriteForm::kPlanar) {
     if (x % 4 != 0 || w % 4 != 0)
       throw std::invalid_argument("a planar sprite needs x and width multiples of 4 (x " +
                                   std::to_string(x) + ", width " + std::to_string(w) + ")");
@@ -39,7 +39,7 @@ std::vector<uint8_t> encode_sprite(SpriteForm form, int x, int y, const Canvas& 
         for (int i = 0; i < b; ++i) out.push_back(byte_at(image, 4 * i + p, r));
     return out;
   }
-  if (form == SpriteForm::linear) {
+  if (form == SpriteForm::kLinear) {
     put_word(out, x);
     put_word(out, y);
   }
@@ -53,19 +53,19 @@ std::vector<uint8_t> encode_sprite(SpriteForm form, int x, int y, const Canvas& 
 DecodedSprite decode_sprite(SpriteForm form, const std::vector<uint8_t>& bytes) {
   DecodedSprite d;
   size_t at = 0;
-  if (form != SpriteForm::short_linear) {
+  if (form != SpriteForm::kShortLinear) {
     d.x = get_word(bytes, 0);
     d.y = get_word(bytes, 2);
     at = 4;
   }
   int a = get_word(bytes, at), h = get_word(bytes, at + 2);
   at += 4;
-  const int w = form == SpriteForm::planar ? 4 * a : a;
+  const int w = form == SpriteForm::kPlanar ? 4 * a : a;
   if (bytes.size() != at + size_t(w) * h)
     throw std::invalid_argument("sprite bytes do not match its size words");
   d.image = Canvas(w, h);
   for (int r = 0; r < h; ++r) {
-    if (form == SpriteForm::planar) {
+    if (form == SpriteForm::kPlanar) {
       for (int p = 0; p < 4; ++p)
         for (int i = 0; i < a; ++i) d.image.put_base(4 * i + p, r, bytes[at++]);
     } else {

@@ -13,7 +13,7 @@
 
 namespace datac {
 
-enum class SpriteForm { planar, linear, short_linear };
+enum class SpriteForm { kPlanar, kLinear, kShortLinear };
 
 // Throws std::invalid_argument when a planar sprite's x or width is not a multiple of 4.
 std::vector<uint8_t> encode_sprite(SpriteForm form, int x, int y, const Canvas& image);

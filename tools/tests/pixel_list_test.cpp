@@ -66,11 +66,11 @@ TEST(ConnectedEdge, MeetsAnyCountBetweenTheDiagonalAndTheStepwiseEdge) {
 }
 
 TEST(PixelListOffsets, CountFromTheFirstRowOfTheirHalf) {
-  EXPECT_EQ(half_offset({5, 201}, Half::lower), 325);
-  EXPECT_EQ(half_offset({5, 199}, Half::upper), 199 * 320 + 5);
-  EXPECT_THROW(half_offset({5, 199}, Half::lower), std::invalid_argument);
-  EXPECT_THROW(half_offset({5, 200}, Half::upper), std::invalid_argument);
-  EXPECT_THROW(half_offset({0, 300}, Half::whole), std::invalid_argument);  // past 16 bits
+  EXPECT_EQ(half_offset({5, 201}, Half::kLower), 325);
+  EXPECT_EQ(half_offset({5, 199}, Half::kUpper), 199 * 320 + 5);
+  EXPECT_THROW(half_offset({5, 199}, Half::kLower), std::invalid_argument);
+  EXPECT_THROW(half_offset({5, 200}, Half::kUpper), std::invalid_argument);
+  EXPECT_THROW(half_offset({0, 300}, Half::kWhole), std::invalid_argument);  // past 16 bits
 }
 
 }  // namespace

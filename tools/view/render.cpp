@@ -58,7 +58,7 @@ void sprite_rectangles(RgbImage& img, const Model& m, int scale, const datac::Do
   for (const datac::Lamp& l : m.lamps) lamp_images.insert(l.image_a), lamp_images.insert(l.image_b);
   for (const datac::Sprite& s : m.sprites) {
     // Sprites placed by their callers (digits, the ball) or on the panel have no place here.
-    if (s.form == datac::SpriteForm::short_linear || s.y <= 4 || lamp_images.count(s.name)) continue;
+    if (s.form == datac::SpriteForm::kShortLinear || s.y <= 4 || lamp_images.count(s.name)) continue;
     rectangle(img, s.x * scale, s.y * scale, (s.x + s.image.width()) * scale - 1,
               (s.y + s.image.height()) * scale - 1, {0, 220, 255});
   }
@@ -117,7 +117,7 @@ RgbImage render_collision(const Model& m, int level, int scale, const datac::Dot
 RgbImage render_sprite(const Model& m, const datac::Sprite& s, int scale) {
   datac::DecodedSprite d = datac::decode_sprite(s.form, datac::encode_sprite(s.form, s.x, s.y, s.image));
   RgbImage img(d.image.width() * scale, d.image.height() * scale);
-  const bool transparent_zero = s.form != datac::SpriteForm::planar;
+  const bool transparent_zero = s.form != datac::SpriteForm::kPlanar;
   for (int y = 0; y < d.image.height(); ++y)
     for (int x = 0; x < d.image.width(); ++x) {
       int c = d.image.at(x, y);

@@ -2,32 +2,27 @@
 // every eject and kickback, and the ramp from its entry to its exits.
 #include <gtest/gtest.h>
 
-#include <array>
+#include <cstdio>
+#include <memory>
 #include <string>
 
 #include "table1_data.h"
+#include "engine/physics/physics_state.h"
+#include "engine/testing/shot_harness.h"
 #include "tables/table1/tests/data_table_sim.h"
 
-namespace table1_test {
+namespace table1::test {
 namespace {
 
-constexpr int kServeX = 297, kServeY = 346;
+constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 
 bool in_upper_playfield(Point p) { return p.x < 244 && p.y < 120; }
 
-// Pulls the plunger for a ball resting in the lane, as the main loop releases it.
-TableSim plunged(int pull) {
-  TableSim sim;
-  sim.place(kServeX, kServeY, 0, 0);
-  sim.frame();
-  sim.plunge(pull);
-  return sim;
-}
-
 TEST(Table1Plunger, FirmPlungesPassTheGateIntoTheUpperPlayfield) {
   for (const int pull : {348, 504, 708}) {
-    TableSim sim = plunged(pull);
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
     const Outcome end = sim.run(kMinute);
     bool upper = false;
     for (const Point p : sim.trail()) upper = upper || in_upper_playfield(p);
@@ -40,7 +35,8 @@ TEST(Table1Plunger, FirmPlungesPassTheGateIntoTheUpperPlayfield) {
 // The gate sits 283 rows above the resting ball: a pull of 300 lifts it about 257 rows
 // (gravity 4 per frame), so it falls back and waits for the plunger again.
 TEST(Table1Plunger, ASoftPlungeFallsBackToThePlunger) {
-  TableSim sim = plunged(300);
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 300);
   EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
   EXPECT_FALSE(sim.dispatched(254));
 }
@@ -48,27 +44,18 @@ TEST(Table1Plunger, ASoftPlungeFallsBackToThePlunger) {
 // Every place where a ball fits on the table level, 10 pixels apart: the ball comes down to
 // the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
 TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  const auto fits = [](int x, int y) {
-    for (int r = 0; r < 14; ++r)
-      for (int k = 0; k < 15; ++k) {
-        const uint8_t c = table1_data::picture[(y + r) * 320 + x + k];
-        if (c >= 207 && c <= 239) return false;
-      }
-    return true;
-  };
   int dropped = 0;
-  for (int y = 18; y <= 330; y += 10)
-    for (int x = 1; x <= 305; x += 10) {
-      if (!fits(x, y)) continue;
-      ++dropped;
-      TableSim sim;
-      sim.place(x, y, 0, 0);
-      const Outcome end = sim.run(kMinute);
-      const bool behind_gate = x >= 244 && y < 65;
-      EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (behind_gate && end == Outcome::kPlunger))
-          << "dropped at (" << x << ", " << y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0] << ", "
-          << sim.balls().ball_y[0] << ")";
-    }
+  for (const Point p : engine::test::drop_grid(table1_data::picture, {207, 239}, {1, 18}, {305, 330}, 10)) {
+    const int x = p.x, y = p.y;
+    ++dropped;
+    TableSim sim;
+    sim.place(x, y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    const bool behind_gate = x >= 244 && y < 65;
+    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (behind_gate && end == Outcome::kPlunger))
+        << "dropped at (" << x << ", " << y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0] << ", "
+        << sim.balls().ball_y[0] << ")";
+  }
   EXPECT_GT(dropped, 500);
 }
 
@@ -149,36 +136,31 @@ TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
 }
 
 // Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: every
-// switch that scores a shot is hit by some of them.
+// switch that scores a shot is hit by some of them. The shares are table1's reference figures.
 TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
-  std::array<bool, 256> hit{};
-  bool jackpot = false;
-  for (const bool right : {false, true})
-    for (int offset = 0; offset < 60; offset += 2)
-      for (int delay = 0; delay < 24; ++delay) {
-        TableSim sim;
-        sim.place(right ? 210 - offset : 70 + offset, 300, 0, 0);
-        int reached = -1;
-        for (int f = 0; f < 300 && sim.balls().ball_active[0]; ++f) {
-          const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
-          if (reached < 0 && y >= 340 && x >= 66 && x <= 215) reached = f;
-          const bool press = reached >= 0 && f >= reached + delay && f < reached + delay + 12;
-          sim.set_flippers(press && !right, press && right);
-          sim.frame();
-          if (reached >= 0 && f > reached + delay + 20 && sim.balls().ball_y[0] > 330) break;
-        }
-        for (int c = 0; c < 256; ++c) hit[size_t(c)] = hit[size_t(c)] || sim.dispatched(uint8_t(c));
-        jackpot = jackpot || sim.jackpot_hole_hit();
-      }
+  engine::test::ShotReport from[2];
+  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
+    engine::test::ShotSetup setup;
+    setup.side = side;
+    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
+    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+  }
   const struct {
     int colour;
     const char* name;
   } shots[] = {{199, "dragon gold"}, {240, "ramp"},       {242, "crystal-ball hole"}, {243, "target 1"},
                {244, "target 2"},    {245, "target 3"},   {246, "target 4"},          {247, "target 5"},
                {248, "target 6"},    {249, "target 7"},   {251, "bonepile hole"},     {253, "lock hole"}};
-  for (const auto& s : shots) EXPECT_TRUE(hit[size_t(s.colour)]) << s.name << " is never hit";
-  EXPECT_TRUE(jackpot) << "jackpot hole is never hit";
+  std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  for (const auto& s : shots) {
+    const uint8_t c = uint8_t(s.colour);
+    std::printf("%-18s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
+    EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << s.name << " is never hit";
+  }
+  std::printf("%-18s %5.1f%% %5.1f%%\n", "jackpot hole", 100 * from[0].share("jackpot hole"),
+              100 * from[1].share("jackpot hole"));
+  EXPECT_GT(from[0].share("jackpot hole") + from[1].share("jackpot hole"), 0) << "jackpot hole is never hit";
 }
 
 }  // namespace
-}  // namespace table1_test
+}  // namespace table1::test

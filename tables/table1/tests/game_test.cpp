@@ -52,7 +52,7 @@ struct Played {
 };
 
 Played play(char players, char balls) {
-  GameRun run(launcher_tail(players, balls));
+  GameRun run(Tail{.players = players, .balls = balls});
   for (auto [down, up] : space_presses()) run.hold(down, up, engine::scan::kSpace);
   Played out;
   run.every_frame([&](uint64_t) {
@@ -86,7 +86,7 @@ class Table1Program : public ::testing::Test {
     std::string output;
   };
   Outcome run(const std::string& program, const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && '" TABLE1_PROGRAMS "/" + program +
+    const std::string command = "cd '" + dir_.string() + "' && '" TABLE_PROGRAMS "/" + program +
                                 "' --headless " + args + " > output.txt 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream in(dir_ / "output.txt");

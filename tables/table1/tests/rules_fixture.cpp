@@ -6,6 +6,7 @@
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/start_up.h"
+#include "engine/testing/art_kit.h"
 #include "graphics/dot_fonts.h"
 #include "graphics/video.h"
 #include "tables/table1/animations.h"
@@ -13,28 +14,12 @@
 namespace table1::test {
 namespace {
 
-constexpr int kWidth = 320;
-constexpr int kHeight = 400;
 constexpr pc::FarPtr kLauncherArea{0x3000, 0x0010};
 
-void word(std::vector<uint8_t>& out, int v) {
-  out.push_back(uint8_t(v));
-  out.push_back(uint8_t(v >> 8));
-}
-
-std::vector<uint8_t> planar(int x, int y, int bytes, int rows, uint8_t colour) {
-  std::vector<uint8_t> out;
-  for (int v : {x, y, bytes, rows}) word(out, v);
-  out.insert(out.end(), size_t(4 * bytes * rows), colour);
-  return out;
-}
-
-std::vector<uint8_t> linear(int x, int y, int width, int height, uint8_t colour) {
-  std::vector<uint8_t> out;
-  for (int v : {x, y, width, height}) word(out, v);
-  out.insert(out.end(), size_t(width * height), colour);
-  return out;
-}
+using engine::test::linear;
+using engine::test::planar;
+using engine::test::short_linear;
+using engine::test::solid;
 
 struct Area {
   uint8_t colour;
@@ -53,6 +38,12 @@ constexpr Area kAreas[] = {
     {251, 246, 70, 246, 70},  {253, 277, 148, 285, 154}, {254, 15, 140, 15, 140},
     {254, 244, 63, 244, 63},
 };
+
+std::vector<uint8_t> area_picture() {
+  engine::test::PictureArt p(kFloor);
+  for (const Area& a : kAreas) p.rect(a.x0, a.y0, a.x1, a.y1, a.colour);
+  return p.pixels;
+}
 
 // Animation frames at their places: crystal frames linear, the others planar; frame n in
 // colour 100 + n; null where the block has no frame of that number.
@@ -117,17 +108,11 @@ std::vector<uint8_t> lightning_curve_levels() {
 }  // namespace
 
 FixtureData::FixtureData()
-    : picture(size_t(kWidth * kHeight), kFloor), palette(768), ball(), plunger(planar(300, 0, 3, 39, 60)),
-      banner(linear(64, 3, 66, 13, 61)), locked_ball(linear(0, 0, 14, 14, 62)) {
-  for (const Area& a : kAreas)
-    for (int y = a.y0; y <= a.y1; ++y)
-      for (int x = a.x0; x <= a.x1; ++x) picture[size_t(y * kWidth + x)] = a.colour;
+    : picture(area_picture()), palette(768), ball(short_linear(15, 14, solid(30))),
+      plunger(planar(300, 0, 3, 39, solid(60))), banner(linear(64, 3, 66, 13, solid(61))), locked_ball(linear(0, 0, 14, 14, solid(62))) {
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) palette[size_t(3 * c + k)] = uint8_t(c);
 
-  word(ball, 15);
-  word(ball, 14);
-  ball.insert(ball.end(), 15 * 14, 30);
 
   sprites.reserve(300);
   const auto keep = [this](std::vector<uint8_t> s) {
@@ -136,16 +121,16 @@ FixtureData::FixtureData()
   };
   for (const gfx::SpriteBox& box : gfx::table1_flipper_frames()) {
     if (box.rows == 0) break;
-    flipper_frames.push_back(keep(planar(box.x, box.y, box.bytes_per_plane, box.rows, 70)));
+    flipper_frames.push_back(keep(planar(box.x, box.y, box.bytes_per_plane, box.rows, solid(70))));
   }
-  for (int d = 0; d < gfx::kDigitSprites; ++d) digits.push_back(keep(planar(0, 0, 3, 17, uint8_t(80 + d))));
+  for (int d = 0; d < gfx::kDigitSprites; ++d) digits.push_back(keep(planar(0, 0, 3, 17, solid(uint8_t(80 + d)))));
   for (int n = 1; n <= 49; ++n) {
     const int x = 4 * (n % 40), y = 380 + 4 * (n / 40);
-    lamp_images.push_back(keep(planar(x, y, 1, 2, 90)));
-    lamp_images.push_back(keep(planar(x, y, 1, 2, 91)));
+    lamp_images.push_back(keep(planar(x, y, 1, 2, solid(90))));
+    lamp_images.push_back(keep(planar(x, y, 1, 2, solid(91))));
   }
   for (int side = 0; side < 2; ++side)
-    for (int p = 0; p < 10; ++p) shapes.push_back({1, uint16_t(170 * kWidth + 100 + 90 * side + p)});
+    for (int p = 0; p < 10; ++p) shapes.push_back({1, engine::test::shape_offset(100 + 90 * side + p, 370)});
   for (int p = 0; p < 10; ++p) {
     left_shapes.push_back(shapes[size_t(p)].data());
     right_shapes.push_back(shapes[size_t(10 + p)].data());
@@ -158,15 +143,15 @@ FixtureData::FixtureData()
 
   for (int n = 1; n <= 18; ++n) {
     const FramePlace c = crystal_place(n);
-    crystal.push_back(n == 9 ? nullptr : keep(linear(c.x, c.y, 4, 2, uint8_t(kFrameColourBase + n))));
+    crystal.push_back(n == 9 ? nullptr : keep(linear(c.x, c.y, 4, 2, solid(uint8_t(kFrameColourBase + n)))));
   }
   for (int n = 1; n <= 19; ++n) {
     const FramePlace b = book_place(n);
-    book.push_back(keep(planar(b.x, b.y, 1, 2, uint8_t(kFrameColourBase + n))));
+    book.push_back(keep(planar(b.x, b.y, 1, 2, solid(uint8_t(kFrameColourBase + n)))));
   }
   for (int n = 1; n <= 18; ++n) {
     const FramePlace b = bonepile_place(n);
-    bonepile.push_back(n == 16 ? nullptr : keep(planar(b.x, b.y, 1, 2, uint8_t(kFrameColourBase + n))));
+    bonepile.push_back(n == 16 ? nullptr : keep(planar(b.x, b.y, 1, 2, solid(uint8_t(kFrameColourBase + n)))));
   }
   crystal_script = crystal_script_text();
   book_script = book_script_text();
@@ -203,7 +188,7 @@ Table1Test* current_test = nullptr;
 
 Dots dots_until_end(const engine::GameState& state);
 
-Table1Test::Table1Test() : Table1Machine(fixture.view), picture(fixture.picture) {
+Table1Test::Table1Test() : Table1Machine(fixture.view, make_profile), picture(fixture.picture) {
   current_test = this;
   profile.effects.after_show_message = [](engine::Engine&) { current_test->record_message(); };
   engine::reset_game_state(e);

@@ -1,0 +1,41 @@
+# A table program from its folder (tables/<name>/):
+#
+#   table_program(<name> DATA <description files in data/, in order...>)
+#
+# makes <name>_data, the compiled and checked data in namespace <name>_data; <name>_rules,
+# every *.cpp of the folder on the engine; <name>_program, program/*.cpp but main.cpp on the
+# rules and the data; and the program <name> (program/main.cpp with the launcher's resident
+# parts) in bin/.
+function(table_program name)
+  cmake_parse_arguments(T "" "" "DATA" ${ARGN})
+  list(TRANSFORM T_DATA PREPEND data/)
+  table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})
+
+  file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  add_library(${name}_rules STATIC ${rules})
+  target_link_libraries(${name}_rules PUBLIC engine)
+
+  file(GLOB program CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/program/*.cpp)
+  list(FILTER program EXCLUDE REGEX "/main\\.cpp$")
+  add_library(${name}_program STATIC ${program})
+  target_link_libraries(${name}_program PUBLIC ${name}_rules ${name}_data flipper_shape_data)
+
+  add_executable(${name} program/main.cpp)
+  target_link_libraries(${name} PRIVATE ${name}_program music_driver)
+endfunction()
+
+# One test executable of a table, <name>_<group>_tests, with the table's label, on the shared
+# test support. PROGRAMS: the tests start the table's program and zantor from bin/ (the folder
+# is TABLE_PROGRAMS).
+#
+#   table_test(<name> <group> SOURCES <files...> [LIBS <targets...>] [PROGRAMS])
+function(table_test name group)
+  cmake_parse_arguments(T "PROGRAMS" "" "SOURCES;LIBS" ${ARGN})
+  module_test(NAME ${name}_${group}_tests LABEL ${name} SOURCES ${T_SOURCES}
+              LIBS ${T_LIBS} table_testing)
+  if(T_PROGRAMS)
+    target_compile_definitions(${name}_${group}_tests PRIVATE
+                               TABLE_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
+    add_dependencies(${name}_${group}_tests ${name} zantor)
+  endif()
+endfunction()

@@ -1,0 +1,33 @@
+#include "engine/table_data.h"
+
+#include <algorithm>
+
+namespace engine {
+
+SpeakerLists speaker_lists(const TableData& data) {
+  SpeakerLists lists;
+  lists.divisors = data.speaker_storage;
+  const size_t n = std::min<size_t>(data.speaker_tables.size(), kEffects);
+  for (size_t i = 0; i < n; ++i) {
+    const uint16_t* list = data.speaker_tables[i];
+    if (list) lists.starts[i] = uint16_t(list - data.speaker_storage.data());
+  }
+  return lists;
+}
+
+void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data) {
+  profile.flow.picture = data.picture;
+  profile.flow.palette = data.palette;
+  profile.flow.speaker = speaker_lists(data);
+  profile.effects.ball_sprite_template = data.ball_sprite;
+  const std::span<const uint16_t* const> sides[2] = {data.left_flipper_shapes,
+                                                      data.right_flipper_shapes};
+  FlipperShapes& shapes = profile.physics.flipper_shapes;
+  for (size_t side = 0; side < 2; ++side) {
+    const size_t n = std::min<size_t>(sides[side].size(), shapes[side].size());
+    for (size_t p = 0; p < n; ++p) shapes[side][p] = pixel_list(sides[side][p]);
+  }
+  gfx::use_generated_art(profile.graphics, views, data.art);
+}
+
+}  // namespace engine

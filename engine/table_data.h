@@ -1,0 +1,44 @@
+// The part of a table's compiled data that every table has, as the engine takes it: the
+// picture, palette, ball, art, flipper shapes and speaker lists, and the routine that puts it
+// into a profile. A table's own data (its animations) comes beside it.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/table_profile.h"
+#include "graphics/generated_art.h"
+
+namespace engine {
+
+struct TableData {
+  std::span<const uint8_t> picture;      // 320 x 400
+  std::span<const uint8_t> palette;      // 256 x (red, green, blue), 8 bits each
+  std::span<const uint8_t> ball_sprite;  // short-form LinearSprite, 15 x 14
+  gfx::GeneratedArt art;
+  // Collision shapes per flipper position 0-9, each a counted PixelList.
+  std::span<const uint16_t* const> left_flipper_shapes;
+  std::span<const uint16_t* const> right_flipper_shapes;
+  // The 25 speaker lists in one storage, each effect's list by its first divisor.
+  std::span<const uint16_t> speaker_storage;
+  std::span<const uint16_t* const> speaker_tables;
+};
+
+// The speaker lists as the flow takes them: each effect's start in the shared storage.
+SpeakerLists speaker_lists(const TableData& data);
+// Puts the data into the profile; its art's views go into `views`. The profile then refers to
+// the data and the views: they must outlive it.
+void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data);
+
+}  // namespace engine
+
+// The view of a table's compiled data by the data compiler's names in namespace `ns` (with the
+// flipper shapes every table shares); the including file has "<ns>.h" and "flipper_shape_data.h".
+#define ENGINE_TABLE_DATA(ns)                                                             \
+  engine::TableData {                                                                     \
+    ns::picture, ns::palette, ns::ball_sprite_template,                                   \
+        gfx::GeneratedArt{ns::plunger, ns::pause_banner, ns::locked_ball,                 \
+                          ns::flipper_frames, ns::score_digits, ns::lamp_images},         \
+        flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes,        \
+        ns::speaker_storage, ns::speaker_tables                                           \
+  }

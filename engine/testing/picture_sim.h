@@ -1,0 +1,127 @@
+// Runs one ball over a table's real picture with the engine's physics substep, frame by frame
+// as the main loop does (gravity, trigger scan through the table's colour bands, three
+// substeps). Where a switch moves a ball the table's dispatch callback moves it, as its
+// handlers would; scores, lamps and modes are no business of these runs.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <set>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/physics/physics_table.h"
+#include "engine/state.h"
+
+namespace engine::test {
+
+struct Point {
+  int x = 0;
+  int y = 0;
+};
+
+// A named rectangle of the picture (inclusive bounds; kOpen: no bound on that side).
+constexpr int kOpen = 1 << 20;
+struct Place {
+  const char* name;
+  int x0, y0, x1, y1;
+  bool contains(int x, int y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+};
+
+// The plunger lane and the flippers' zone as the physics rows of every table so far have them.
+constexpr Place kPlungerLane{"plunger lane", 290, 340, kOpen, kOpen};
+constexpr Place kFlipperZone{"flippers", 72, 338, 210, kOpen};
+
+class PictureSim;
+
+// What one table brings to the runs.
+struct SimTable {
+  std::span<const uint8_t> picture;
+  int table_number = 1;  // the physics rows
+  std::span<const uint16_t* const> left_flipper_shapes;
+  std::span<const uint16_t* const> right_flipper_shapes;
+  // Flipper art, cleared from the collision copy as start-up does.
+  ColourRange flipper_art{211, 230};
+  // The first colour the trigger scan dispatches, on the table level and on the ramp.
+  std::array<uint8_t, 2> first_trigger = {198, 195};
+  int last_scanned_row = 398;
+  // Where the plunger holds the ball (no sideways motion; a ball at rest there waits for the
+  // plunger), and where the ball has come down to the flippers.
+  Place plunger_lane = kPlungerLane;
+  Place flippers = kFlipperZone;
+  // A trigger colour met by the scan (cooldown 0): the table's handlers' moves. Returns
+  // whether a handler took the colour (it counts as dispatched).
+  std::function<bool(PictureSim&, uint8_t colour)> dispatch;
+  // A kicker met by the substep.
+  std::function<void(PictureSim&, uint32_t picture_offset)> kicker;
+};
+
+// How a run of one ball ended.
+enum class Outcome {
+  kFlippers,  // came down to the flippers
+  kDrained,   // left the table at the bottom
+  kPlunger,   // came to rest in the plunger lane, where the plunger fires it again
+  kStuck,     // did not move for a second outside a hole
+  kTimeout,
+};
+
+const char* outcome_name(Outcome outcome);
+
+class PictureSim {
+ public:
+  explicit PictureSim(SimTable table);
+  PictureSim(const PictureSim&) = delete;
+  PictureSim& operator=(const PictureSim&) = delete;
+
+  void place(int x, int y, int vx, int vy, int level = 0);
+  // What a plunger pulled this far does to a ball resting in the lane.
+  void plunge(int pull);
+  void set_flippers(bool left, bool right);
+  void set_trigger_cooldown(uint8_t frames) { g_.trigger_cooldown = frames; }
+
+  // One main-loop frame for ball slot 0.
+  void frame();
+  // Frames until the ball reaches the flippers, drains, rests in the plunger lane or sticks.
+  Outcome run(int max_frames);
+
+  // For the dispatch callback: the state the handlers see (cur_x ... of the ball), and the move
+  // of a ball by a rule.
+  GameState& g() { return g_; }
+  void move_to(int x, int y, int vx, int vy);
+  // Records a named place the ball reached (a hole that shares its colour with another).
+  void mark(const std::string& name) { marked_.insert(name); }
+
+  const BallState& balls() const { return g_.balls; }
+  const std::vector<Point>& trail() const { return trail_; }
+  // Trigger colours dispatched so far; named places marked so far.
+  bool dispatched(uint8_t colour) const { return dispatched_[colour]; }
+  bool marked(const std::string& name) const { return marked_.contains(name); }
+  const std::set<std::string>& marks() const { return marked_; }
+  int frames_run() const { return frames_; }
+
+ private:
+  void set_motion(int x, int y, int vx, int vy);
+  void scan_triggers();
+
+  SimTable table_;
+  std::vector<uint8_t> picture_;
+  GameState g_;
+  PhysicsTable physics_;
+  std::array<bool, 256> dispatched_{};
+  std::set<std::string> marked_;
+  std::vector<Point> trail_;
+  int frames_ = 0;
+};
+
+// A ball at rest at `rest` in the plunger lane, plunged with `pull` as the main loop releases
+// it.
+void plunge_from(PictureSim& sim, Point rest, int pull);
+
+// The places of a grid, row by row from `first` to `last` `step` pixels apart, where a ball fits
+// on the table level: no colour of `walls` under its 15 x 14 pixels.
+std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
+                             int step);
+
+}  // namespace engine::test
