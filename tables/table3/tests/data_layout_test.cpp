@@ -194,6 +194,17 @@ TEST(Table3Lamps, HoleLampsShowTheHeldBall) {
   }
 }
 
+TEST(Table3Lamps, LampTablesEndAfterLampFifty) {
+  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
+    EXPECT_EQ(t[0], 1);   // the scheduler's counter
+    EXPECT_EQ(t[51], 0xFF);
+    for (int n = 37; n <= 50; ++n) EXPECT_EQ(t[n], 0) << "lamp " << n;
+  }
+  EXPECT_EQ(sizeof d::attract_lamp_table, 52u);
+  EXPECT_EQ(sizeof d::start_lamp_table, 52u);
+  EXPECT_EQ(d::start_lamp_table[24], 3);  // the first sky-ship stage blinks
+}
+
 TEST(Table3Sprites, EngineSpritesHaveTheirSizes) {
   EXPECT_EQ(word(d::pause_banner, 0), 64);
   EXPECT_EQ(word(d::pause_banner, 1), 3);
