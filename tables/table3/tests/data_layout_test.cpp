@@ -78,6 +78,14 @@ TEST(Table3Places, KickbackLanesAreOpenUpToThePlayfield) {
   }
 }
 
+// The ramp-made switch counts a ramp shot: no ball on the table level may touch it, wherever it
+// lies without touching a wall.
+TEST(Table3Places, RampMadeSwitchIsOutOfReachOfTheTableLevel) {
+  for (int y = 150; y <= 220; ++y)
+    for (int x = 4; x <= 70; ++x)
+      if (ball_fits(x, y)) EXPECT_TRUE(ball_fits(x, y, {0xF3})) << "ball at (" << x << ", " << y << ")";
+}
+
 TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
   const gfx::GraphicsTable g = gfx::graphics_table_for(3);
   ASSERT_EQ(std::size(d::flipper_frames), 12u);
