@@ -127,6 +127,23 @@ TEST(Table3Flippers, ShapesLieOnTheirArtAndOffTheWalls) {
     }
 }
 
+// Where the picture holds flipper art, no frame shows a wall or a slingshot underneath: art painted
+// over a wall would be cleared out of it at start-up.
+TEST(Table3Flippers, NoFlipperArtOverAWall) {
+  for (int f = 0; f < 12; ++f) {
+    const uint8_t* s = d::flipper_frames[f];
+    const gfx::SpriteBox box = planar_box(s);
+    const int w = 4 * box.bytes_per_plane;
+    for (int r = 0; r < box.rows; ++r)
+      for (int k = 0; k < w; ++k) {
+        const uint8_t art = d::picture[(box.y + r) * 320 + box.x + k];
+        const uint8_t under = s[8 + r * w + (k % 4) * (w / 4) + k / 4];
+        if (art >= 211 && art <= 230)
+          EXPECT_FALSE(solid(under)) << "frame " << f << " at (" << box.x + k << ", " << box.y + r << ")";
+      }
+  }
+}
+
 TEST(Table3Flippers, UpperShapesFollowTheRightFlippersPositionsInsideTheirPlace) {
   // four shapes: positions 0-1, 2-4, 5-7, 8-9
   const int first_of_group[] = {0, 0, 2, 2, 2, 5, 5, 5, 8, 8};
