@@ -71,8 +71,9 @@ TEST(Table3Places, BallFitsWhereverTheRulesPutOne) {
 }
 
 TEST(Table3Places, KickbackLanesAreOpenUpToThePlayfield) {
-  // A kicked ball rises straight from its outlane out past the guard row.
-  for (int y = 381; y >= 270; --y) {
+  // A kicked ball rises straight from its outlane up to the guard rows, where the wedges above
+  // throw it into play.
+  for (int y = 381; y >= 290; --y) {
     EXPECT_TRUE(ball_fits(36, y)) << "left, y " << y;
     EXPECT_TRUE(ball_fits(245, y)) << "right, y " << y;
   }
