@@ -59,6 +59,7 @@ FlowTable table4() {
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
+  t.joystick = true;
   t.start_message_in_demo = false;
   t.initial_ball = {297, 350, 0};
   t.drained_slots = 2;
@@ -101,6 +102,7 @@ FlowTable table6() {
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
+  t.joystick = true;
   t.start_message_in_demo = false;
   t.serve_sound_at = 0;
   t.plunger_rule = PlungerRule::kHoldAtLimit;

@@ -91,7 +91,10 @@ struct FlowTable {
   int16_t start_message_row = 185;
   bool start_message_in_demo = true;
   BallSpot initial_ball{297, 346, 0};
-  Hook after_video_mode_saved = nullptr;  // joystick probe (table4, table6)
+  Hook after_video_mode_saved = nullptr;
+  // A joystick on the game port: probed after the video mode is saved, read first in every
+  // frame, switched off by F10 (table4, table6).
+  bool joystick = false;
   Hook start_up_hook = nullptr;           // after the flippers are shown (table1's flashes)
   Hook attract_hook = nullptr;            // each attract frame
   Hook after_start_message = nullptr;     // before the main loop

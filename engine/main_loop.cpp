@@ -7,6 +7,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
+#include "engine/joystick.h"
 #include "engine/messages.h"
 #include "engine/operator_menu.h"
 #include "engine/flipper_display.h"
@@ -406,6 +407,7 @@ void step_keys(Engine& e) {
     key_pause(e);
     nudge_and_tilt(e);
   }
+  if (e.table.flow.joystick) key_joystick_off(e);
   key_operator_menu(e);
   key_panel_toggle(e);
   panel_slide(e);
@@ -549,6 +551,7 @@ void step_retrace_end(Engine& e) {
 }
 
 void run_frame(Engine& e) {
+  if (e.table.flow.joystick) step_joystick(e);
   step_sound_queue(e);
   step_counters(e);
   step_drain_and_serve(e);
