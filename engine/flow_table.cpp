@@ -1,9 +1,12 @@
 #include "engine/flow_table.h"
 
+#include "engine/rate_sound.h"
+
 namespace engine {
 namespace {
 
 constexpr uint16_t kAnyBallsDigit = 0x3FE;  // 1 to 9
+constexpr int16_t kFlipperSound = 4;
 constexpr LoopBars kNoLoopBars{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 // What tables 2 to 7 share against table1.
@@ -77,6 +80,8 @@ FlowTable table4() {
   t.speaker_order = SpeakerOrder::kAfterSubstep;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.game_over_flips_pages = true;
+  t.effect_rate = current_playback_rate;
+  t.rate_sound = {1, {{{0x1F, 3, -1000, 9000}}}, kFlipperSound};
   t.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
   return t;
 }
@@ -114,6 +119,8 @@ FlowTable table6() {
   t.frame_wait = FrameWait::kAnimateFirst;
   t.ball_save = nullptr;
   t.game_over_flips_pages = true;
+  t.effect_rate = current_playback_rate;
+  t.rate_sound = {2, {{{0x07, 1, 2000, 28000}, {0x07, 1, -1000, 4000}}}, kFlipperSound};
   t.loop_bars = kNoLoopBars;
   return t;
 }

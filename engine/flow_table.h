@@ -82,6 +82,21 @@ struct ModeTotal {
   const char* caption = "";
 };
 
+// One rate sweep: its counter counts the frames from its start; on each count whose bits under
+// `mask` equal `phase` the rate moves by `step`, and a rate at or past `limit` ends the sweep.
+struct RateSweepRow {
+  uint8_t mask = 0;
+  uint8_t phase = 0;
+  int16_t step = 0;
+  uint16_t limit = 0;
+};
+
+struct RateSoundRow {
+  uint8_t sweeps = 0;  // sweeps the table runs (0: none)
+  std::array<RateSweepRow, 2> sweep{};
+  int16_t dropped_during_sweep = -1;  // a waiting request for this effect is dropped unplayed
+};
+
 struct FlowTable {
   // --- Launch and start-up -------------------------------------------------------------
   uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
@@ -153,6 +168,7 @@ struct FlowTable {
   // --- Sound -----------------------------------------------------------------------------
   bool sound_masks_interrupts = false;
   uint16_t (*effect_rate)(Engine&) = nullptr;  // written into the record's last word first
+  RateSoundRow rate_sound{};
   SpeakerLists speaker{};
 
   // --- End of ball, players and game over ------------------------------------------------
@@ -174,7 +190,8 @@ struct FlowTable {
   std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
 };
 
-// The rows of table 1 to 7 (hooks and data left empty: each table program fills in its own).
+// The rows of table 1 to 7, with the engine's own hooks where a row needs one (the rules' hooks
+// and data left empty: each table program fills in its own).
 FlowTable flow_table_for(int table_number);
 
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include "engine/flipper_display.h"
 #include "engine/physics/flippers.h"
 #include "engine/player_block.h"
+#include "engine/rate_sound.h"
 #include "engine/scan_codes.h"
 #include "engine/sound.h"
 #include "engine/state.h"
@@ -154,13 +155,15 @@ void loop_bar(Engine& e, int16_t colour) {
 void step_sound_queue(Engine& e) {
   GameState& g = e.g;
   const int16_t request = g.sound_request;
-  if (request == kNoSound) return;
-  if (g.sound_spacing == 0) {
-    play_sound_request(e, request);
-    g.sound_spacing = kSoundSpacing;
-    g.sound_request = kNoSound;
+  if (request != kNoSound) {
+    if (g.sound_spacing == 0) {
+      play_queued_request(e, request);
+      g.sound_spacing = kSoundSpacing;
+      g.sound_request = kNoSound;
+    }
+    --g.sound_spacing;
   }
-  --g.sound_spacing;
+  step_rate_sounds(e);
 }
 
 // --- 2 -------------------------------------------------------------------------------------
