@@ -74,6 +74,9 @@ struct EffectsTable {
   // Trigger dispatch: colours dispatched on the ramp level (0 ends the list).
   std::array<uint8_t, kRampPassListSize> ramp_pass_list{241};
   const PlayfieldEventTable* playfield_events = nullptr;
+  // Runs after every colour offered to the dispatcher, handled or refused (table3's common
+  // tail, table4's).
+  Hook after_dispatch = nullptr;
 
   // The ball picture: short-form LinearSprite (width 15, height 14, 210 pixels, 0 transparent).
   std::span<const uint8_t> ball_sprite_template{};

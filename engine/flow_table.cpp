@@ -50,6 +50,7 @@ FlowTable table3() {
   t.initial_ball = {297, 346, 0};
   t.drawn_slots = 3;
   t.serve = {297, 346, 0};
+  t.serve_holds_lane = true;
   t.plunger_rest_y = 364;
   t.waiting_slow_divisor = 65534;
   t.loop_bars = {0x10, 0x20, -1, -1, 0x31, -1, 0x41, -1, 0x10};
@@ -94,6 +95,7 @@ FlowTable table5() {
   t.serve_sound = 5;
   t.serve_sound_at = 0;
   t.lane_any_of_three = true;
+  t.lane_ball_blocks_nudge = true;
   t.plunger_rest_y = 366;
   t.waiting_slow_divisor = 65534;
   t.ball_save = nullptr;
@@ -115,6 +117,9 @@ FlowTable table6() {
   t.plunger_rest_y = 363;
   t.nudge_cooldown = 10;
   t.nudge_jolt = 10;
+  t.demo_slots = 1;
+  t.demo_tests_active = false;
+  t.demo_stuck_push = false;
   t.handler_bars = HandlerBars::kNone;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.ball_save = nullptr;

@@ -120,6 +120,9 @@ struct FlowTable {
   // --- Main loop -------------------------------------------------------------------------
   // A table with its own loop composes the steps in its frame hook, run instead of table1's.
   Hook frame = nullptr;
+  Hook before_sound_queue = nullptr;  // before step 1, after the joystick (table5's lit shots)
+  Hook after_keys = nullptr;          // end of step 6, in demo mode too (the lane changes)
+  void (*on_ball_drained)(Engine&, int slot) = nullptr;  // step 3 (table3's jackpot mode)
   uint8_t drawn_slots = 3;    // step 8: gravity and drawing
   uint8_t drained_slots = 5;  // step 3 and the view of step 4
   int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
@@ -129,6 +132,7 @@ struct FlowTable {
   uint8_t serve_sound_at = 0;     // countdown value that posts sound 5, 0 none
   uint8_t serve_hook_at = 3;      // countdown value that runs serve_hook
   Hook serve_hook = nullptr;      // table1: the ball-lock release
+  bool serve_holds_lane = false;  // a running serve countdown skips the rest of step 5
   Hook counter_hook = nullptr;    // step 2, after the trigger cooldown
   Hook counter_hook_2 = nullptr;  // step 2, last
   Hook hit_lamp_flash = nullptr;  // step 7, replaces the lamp-and-frame-counter form
@@ -152,6 +156,11 @@ struct FlowTable {
   uint8_t tilt_above = 80;
   int16_t nudge_jolt = 4;
   int16_t nudge_block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
+  bool lane_ball_blocks_nudge = false;  // nor while any ball waits in the plunger lane
+  // Demo autopilot: the slots it watches, whether it skips inactive ones, the stuck-ball push.
+  uint8_t demo_slots = 3;
+  bool demo_tests_active = true;
+  bool demo_stuck_push = true;
   uint8_t debug_push_slots = 3;
   LoopBars loop_bars{};
 
