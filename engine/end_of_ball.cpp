@@ -120,7 +120,7 @@ void next_turn(Engine& e) {
     if (g.ball_number == g.balls_per_game + 1) game_over(e);
     incoming = 1;
   }
-  change_player(g, e.table.flow.player_block_size, incoming);
+  change_player(g, e.table.flow.player_block_size, incoming, e.table.flow.lamp_refresh);
 }
 
 void settle_next_ball(Engine& e) {
@@ -207,9 +207,11 @@ void draw_status_line(Engine& e) {
   }
   if (e.table.flow.status_line_clears) gfx::clear_status_area(e.machine, e.gfx);
   char ball[] = "5BALL    ";
+  ball[0] = e.table.flow.ball_caption_colour;
   ball[kBallCaptionDigit] = digit_char(g.ball_number);
   gfx::draw_panel_text(e.machine, e.gfx, ball, kBallCaptionCell);
   char player[] = "3PLAYER       ";
+  player[0] = e.table.flow.player_caption_colour;
   player[kPlayerCaptionDigit] = digit_char(g.current_player);
   gfx::draw_panel_text(e.machine, e.gfx, player, kPlayerCaptionCell);
   update_score_display(e, player_score(g));

@@ -38,6 +38,7 @@ FlowTable table2() {
   t.waiting_fast_divisor = 19000;
   t.handler_bars = HandlerBars::kNone;
   t.ball_save = "TRY AGAIN!";
+  t.upper_flipper_frames = true;
   t.loop_bars = kNoLoopBars;
   return t;
 }
@@ -51,6 +52,7 @@ FlowTable table3() {
   t.drawn_slots = 3;
   t.serve = {297, 346, 0};
   t.serve_holds_lane = true;
+  t.upper_flipper_frames = true;
   t.plunger_rest_y = 364;
   t.waiting_slow_divisor = 65534;
   t.loop_bars = {0x10, 0x20, -1, -1, 0x31, -1, 0x41, -1, 0x10};
@@ -77,6 +79,9 @@ FlowTable table4() {
   t.lane_clears_mode = false;
   t.plunger_rest_y = 368;
   t.nudge_block_x = 280;
+  t.ball_caption_colour = 'g';
+  t.player_caption_colour = 'b';
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.debug_push_slots = 2;
   t.speaker_order = SpeakerOrder::kAfterSubstep;
   t.frame_wait = FrameWait::kAnimateFirst;
@@ -96,6 +101,7 @@ FlowTable table5() {
   t.serve_sound_at = 0;
   t.lane_any_of_three = true;
   t.lane_ball_blocks_nudge = true;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.plunger_rest_y = 366;
   t.waiting_slow_divisor = 65534;
   t.ball_save = nullptr;
@@ -120,6 +126,7 @@ FlowTable table6() {
   t.demo_slots = 1;
   t.demo_tests_active = false;
   t.demo_stuck_push = false;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.handler_bars = HandlerBars::kNone;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.ball_save = nullptr;
@@ -137,6 +144,7 @@ FlowTable table7() {
   t.serve = {297, 346, 0};
   t.plunger_rest_y = 364;
   t.speaker_order = SpeakerOrder::kAfterSubstep;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
   return t;
 }

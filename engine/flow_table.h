@@ -97,6 +97,12 @@ struct RateSoundRow {
   int16_t dropped_during_sweep = -1;  // a waiting request for this effect is dropped unplayed
 };
 
+// How the player change marks the incoming player's lamps to be drawn again.
+enum class LampRefresh : uint8_t {
+  kShownLamps,             // every lamp in state 5 becomes 1, in state 6 becomes 2
+  kSpriteAndPaletteLamps,  // so the sprite lamps 1-50; palette lamps 1 become FDh, 2 FEh
+};
+
 struct FlowTable {
   // --- Launch and start-up -------------------------------------------------------------
   uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
@@ -138,6 +144,9 @@ struct FlowTable {
   Hook hit_lamp_flash = nullptr;  // step 7, replaces the lamp-and-frame-counter form
   Hook after_flippers = nullptr;  // step 7, after the flippers are shown
   void (*show_flippers)(Engine&, int frame) = nullptr;  // a table's own; null: the engine's
+  // Every draw of a right flipper frame f is followed by frame f + 4, the upper flipper, under
+  // the same cache (table2, table3).
+  bool upper_flipper_frames = false;
   Hook on_plunger_release = nullptr;
   // Plunger lane: slot 0 (or the first of slots 0-2) at x >= lane_x, y >= lane_y.
   int16_t lane_x = 290;
@@ -193,6 +202,9 @@ struct FlowTable {
   const char* ball_save = "TRY AGAIN!";  // null: no ball save
   const char* game_over_caption = "SCORE";
   bool status_line_clears = true;
+  char ball_caption_colour = '5';  // the panel text colours of the status line's captions
+  char player_caption_colour = '3';
+  LampRefresh lamp_refresh = LampRefresh::kShownLamps;
   int16_t demo_caption_row = 170;
   bool game_over_flips_pages = false;
   uint8_t player_block_size = 120;
