@@ -53,6 +53,7 @@ FlowTable table3() {
   t.serve = {297, 346, 0};
   t.serve_holds_lane = true;
   t.upper_flipper_frames = true;
+  t.bonus_look = {90, 100, "TOTAL BONUS", 90, 110, 50, 80};
   t.plunger_rest_y = 364;
   t.waiting_slow_divisor = 65534;
   t.loop_bars = {0x10, 0x20, -1, -1, 0x31, -1, 0x41, -1, 0x10};
@@ -86,6 +87,7 @@ FlowTable table4() {
   t.speaker_order = SpeakerOrder::kAfterSubstep;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.game_over_flips_pages = true;
+  t.game_over_fade_colours = 255;
   t.effect_rate = current_playback_rate;
   t.rate_sound = {1, {{{0x1F, 3, -1000, 9000}}}, kFlipperSound};
   t.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
@@ -131,6 +133,7 @@ FlowTable table6() {
   t.frame_wait = FrameWait::kAnimateFirst;
   t.ball_save = nullptr;
   t.game_over_flips_pages = true;
+  t.game_over_fade_colours = 255;
   t.effect_rate = current_playback_rate;
   t.rate_sound = {2, {{{0x07, 1, 2000, 28000}, {0x07, 1, -1000, 4000}}}, kFlipperSound};
   t.loop_bars = kNoLoopBars;

@@ -103,6 +103,17 @@ enum class LampRefresh : uint8_t {
   kSpriteAndPaletteLamps,  // so the sprite lamps 1-50; palette lamps 1 become FDh, 2 FEh
 };
 
+// How the engine's bonus count shows its lines and its multiplier steps (view rows, frames).
+struct BonusLook {
+  int16_t line_row = 140;
+  int16_t line_fade_frame = 0;  // message frame set after a line is shown, 0 none
+  const char* total_caption = "TOTAL BONUS X ";  // the step's digit replaces a last blank
+  int16_t total_row = 120;
+  int16_t number_row = 160;
+  uint16_t step_frames = 40;
+  uint16_t end_frames = 180;
+};
+
 struct FlowTable {
   // --- Launch and start-up -------------------------------------------------------------
   uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
@@ -196,6 +207,7 @@ struct FlowTable {
   Hook per_ball_reset = nullptr;
   Hook shoot_again_used = nullptr;
   std::span<const BonusLine> bonus_lines{};
+  BonusLook bonus_look{};
   std::span<const ModeTotal> mode_totals{};
   uint8_t (*bonus_multiplier)(Engine&) = nullptr;  // null: 1
   std::span<const char* const> mode_names{};
@@ -207,6 +219,8 @@ struct FlowTable {
   LampRefresh lamp_refresh = LampRefresh::kShownLamps;
   int16_t demo_caption_row = 170;
   bool game_over_flips_pages = false;
+  Hook before_game_over = nullptr;  // after the last player is saved and the status area cleared
+  uint8_t game_over_fade_colours = 0;  // colours the game-over fade dims, 0 all 256
   uint8_t player_block_size = 120;
   std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
 };

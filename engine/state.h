@@ -74,6 +74,7 @@ struct GameState {
   uint8_t current_player = 1;
   uint8_t ball_number = 1;
   uint8_t game_over = 0;
+  uint8_t fade_colour_count = 0;  // colours the shutdown's fade dims, 0 all 256
   uint32_t score_at_ball_start = 0;
   uint8_t shoot_again_pending = 0;
   uint32_t bonus_total = 0;
