@@ -51,9 +51,6 @@ struct EffectsTable {
   bool menu_screenshot = true;        // F10
   bool menu_timing_bars = true;       // F9
   bool game_over_screen_in_demo = false;
-  // Colours the fade-out dims (0 all 256); table4 and table6 keep it in their rule state, set by
-  // their end of ball. Null: all 256.
-  uint8_t (*fade_colour_count)(const Engine&) = nullptr;
 
   // Messages.
   MessageTimings message{};

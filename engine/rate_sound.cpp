@@ -1,11 +1,15 @@
 #include "engine/rate_sound.h"
 
+#include <tuple>
+
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "engine/table_profile.h"
 
 namespace engine {
 namespace {
+
+static_assert(std::tuple_size_v<decltype(RateSoundRow::sweep)> == kRateSweeps);
 
 bool sweep_ended(const RateSweepRow& row, uint16_t rate) {
   return row.step > 0 ? rate >= row.limit : rate <= row.limit;

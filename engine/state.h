@@ -31,8 +31,8 @@ struct CpuCost {
 
 // The joystick of table4 and table6: its buttons' edges drive the keyboard's held-key flags.
 struct JoystickState {
-  uint8_t usable = 1;                 // 0 after a button read pressed at the probe, or F10
-  std::array<uint8_t, 3> latches{};   // left flipper, plunger, right flipper: pressed at last read
+  uint8_t usable = 1;  // 0 after a button read pressed at the probe, or F10
+  std::array<uint8_t, 3> latches{};  // left flipper, plunger, right flipper: pressed at last read
 };
 
 // Effects played at a rate the rules change: rate slides and sweeps, a one-shot effect.
@@ -74,7 +74,7 @@ struct GameState {
   uint8_t current_player = 1;
   uint8_t ball_number = 1;
   uint8_t game_over = 0;
-  uint8_t fade_colour_count = 0;  // colours the shutdown's fade dims, 0 all 256
+  uint8_t fade_colour_count = 0;  // colours the shutdown's fade dims, 0 all 256 (game over sets it)
   uint32_t score_at_ball_start = 0;
   uint8_t shoot_again_pending = 0;
   uint32_t bonus_total = 0;
