@@ -100,10 +100,10 @@ void count_bonus_lines(Engine& e) {
   }
 }
 
-void show_total_bonus(Engine& e, const char* caption, int16_t row, int16_t number_row,
-                      int16_t number_column, uint32_t amount) {
-  show_message(e, caption, kFontLarge, style::kBreakUp, message_at(row));
-  append_number(e, amount, number_row, number_column);
+void show_total_bonus(Engine& e, const char* caption, uint16_t caption_at, uint16_t number_at,
+                      uint32_t amount) {
+  show_message(e, caption, kFontLarge, style::kBreakUp, caption_at);
+  gfx::append_dots_large(e.gfx, number_text(e.g, amount), number_at);
 }
 
 void pay_bonus(Engine& e) {
@@ -115,7 +115,8 @@ void pay_bonus(Engine& e) {
     std::strncpy(caption.data(), look.total_caption, caption.size() - 1);
     const size_t last = std::strlen(caption.data());
     if (last > 0 && caption[last - 1] == ' ') caption[last - 1] = digit_char(k);
-    show_total_bonus(e, caption.data(), look.total_row, look.number_row, 80, g.bonus_total);
+    show_total_bonus(e, caption.data(), message_at(look.total_row), message_at(look.number_row, 80),
+                     g.bonus_total);
     add_to_score(g, g.bonus_total);
     update_score_display(e, player_score(g));
     play_sound_effect(e, kBonusSound);

@@ -19,9 +19,10 @@ void end_of_ball(Engine& e);
 void show_table_at_rest(Engine& e, bool frame_waits = true);
 // The table's bonus lines and mode totals, each shown and waited for, into bonus_total.
 void count_bonus_lines(Engine& e);
-// The bonus caption with bonus_total (or another amount) appended in the 7 x 7 font.
-void show_total_bonus(Engine& e, const char* caption, int16_t row, int16_t number_row,
-                      int16_t number_column, uint32_t amount);
+// The bonus caption (7 x 7 font, effect 1, centred from caption_at) with an amount appended in
+// the 7 x 7 font at number_at; positions as message_at gives them.
+void show_total_bonus(Engine& e, const char* caption, uint16_t caption_at, uint16_t number_at,
+                      uint32_t amount);
 // bonus_total added to the score once per multiplier step, with the step's caption; then 0.
 void pay_bonus(Engine& e);
 void clear_bonus_counts(Engine& e);

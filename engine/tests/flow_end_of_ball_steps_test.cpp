@@ -8,6 +8,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/effects_table.h"
 #include "engine/flow_table.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/tests/fixture/fixture_run.h"
 
@@ -70,7 +71,7 @@ TEST_F(EndOfBallSteps, BonusWithTheTablesLookAndWaits) {
 TEST_F(EndOfBallSteps, OwnBonusPaidOnceThenTheTurnsOfTwoPlayers) {
   // As tables 2, 5 and 7 pay theirs: one caption, the amount appended, no steps.
   const uint64_t shown = frames_of([&] {
-    show_total_bonus(e, "TOTAL BONUS", 120, 150, 14, 45000);
+    show_total_bonus(e, "TOTAL BONUS", uint16_t(message_at(120) - 10), message_at(150, 14), 45000);
   });
   EXPECT_EQ(shown, 0u);
   EXPECT_EQ(g.message_style, 1);
