@@ -117,9 +117,7 @@ TEST_F(UpperFlipper, RightFrameIsFollowedByItsUpperFrameUnderTheSameCache) {
 TEST(FlipperKickFactors, TheTablesHookReplacesP3ToP6) {
   // table2's upper flipper: fixed factors for a ball at y 250 or above it.
   const KickFactorHook upper = [](const GameState& s, int slot) {
-    return s.balls.ball_y[slot] <= 250
-               ? FlipperKickFactors{2, 2, 3, 1}
-               : FlipperKickFactors{s.params[3], s.params[4], s.params[5], s.params[6]};
+    return s.balls.ball_y[slot] <= 250 ? FlipperKickFactors{2, 2, 3, 1} : param_kick_factors(s);
   };
   struct Case {
     int y;
