@@ -17,6 +17,23 @@ constexpr int kSpriteHeader = 4;  // width and height words of the short form
 
 bool on_ramp(const GameState& g) { return g.current_ball_level == 1; }
 
+// The row's handler unless the colour is refused (ramp pass list, tilt).
+void dispatch_to_handler(Engine& e, uint8_t colour) {
+  const GameState& g = e.g;
+  const EffectsTable& t = e.table.effects;
+  if (colour < kFirstEventColour) return;
+  if (on_ramp(g)) {
+    if (std::find(t.ramp_pass_list.begin(), t.ramp_pass_list.end(), colour) ==
+        t.ramp_pass_list.end())
+      return;
+  } else if (colour != 240 && g.tilted) {
+    return;
+  }
+  if (!t.playfield_events) return;
+  const EventHandler handler = (*t.playfield_events)[colour - kFirstEventColour];
+  if (handler) handler(e, colour);
+}
+
 }  // namespace
 
 void draw_ball_with_overlay(Engine& e) {
@@ -56,19 +73,8 @@ void draw_ball_with_overlay(Engine& e) {
 }
 
 void dispatch_playfield_event(Engine& e, uint8_t colour) {
-  const GameState& g = e.g;
-  const EffectsTable& t = e.table.effects;
-  if (colour < kFirstEventColour) return;
-  if (on_ramp(g)) {
-    if (std::find(t.ramp_pass_list.begin(), t.ramp_pass_list.end(), colour) ==
-        t.ramp_pass_list.end())
-      return;
-  } else if (colour != 240 && g.tilted) {
-    return;
-  }
-  if (!t.playfield_events) return;
-  const EventHandler handler = (*t.playfield_events)[colour - kFirstEventColour];
-  if (handler) handler(e, colour);
+  dispatch_to_handler(e, colour);
+  run_hook(e.table.effects.after_dispatch, e);
 }
 
 }  // namespace engine

@@ -45,9 +45,6 @@ struct EffectsTable {
   bool menu_screenshot = true;        // F10
   bool menu_timing_bars = true;       // F9
   bool game_over_screen_in_demo = false;
-  // Colours the fade-out dims (0 all 256); table4 and table6 keep it in their rule state, set by
-  // their end of ball. Null: all 256.
-  uint8_t (*fade_colour_count)(const Engine&) = nullptr;
 
   // Messages.
   MessageTimings message{};
@@ -68,6 +65,9 @@ struct EffectsTable {
   // Trigger dispatch: colours dispatched on the ramp level (0 ends the list).
   std::array<uint8_t, kRampPassListSize> ramp_pass_list{241};
   const PlayfieldEventTable* playfield_events = nullptr;
+  // Runs after every colour offered to the dispatcher, handled or refused (table3's common
+  // tail, table4's).
+  Hook after_dispatch = nullptr;
 
   // The ball picture: short-form LinearSprite (width 15, height 14, 210 pixels, 0 transparent).
   std::span<const uint8_t> ball_sprite_template{};

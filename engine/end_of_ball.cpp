@@ -23,8 +23,6 @@ namespace engine {
 namespace {
 
 constexpr int kBonusLineFrames = 120;
-constexpr int kBonusPayFrames = 40;
-constexpr int kBonusEndFrames = 180;
 constexpr int kGameOverKeyFrames = 410;
 constexpr int kGameOverFadeFrames = 20;
 constexpr uint8_t kEndOfBallSound = 7;
@@ -49,87 +47,6 @@ void append_number(Engine& e, uint32_t value, int row, int column) {
   gfx::append_dots_large(e.gfx, number_text(e.g, value), message_at(row, column));
 }
 
-// Both pages show the flippers at rest and the bottom of the table.
-void settle_view(Engine& e) {
-  for (int page = 0; page < 2; ++page) {
-    wait_frame(e);
-    show_flippers_at_rest(e);
-    flip_to_view_row(e, int16_t(e.g.view_limit - 120));
-  }
-}
-
-void count_bonus_lines(Engine& e) {
-  GameState& g = e.g;
-  for (const BonusLine& line : e.table.flow.bonus_lines) {
-    uint16_t& count = line.count(e);
-    if (count == 0) continue;
-    if (count > 99) count = 99;
-    std::array<char, kMaxCaption> caption{};
-    std::strncpy(caption.data(), line.caption, caption.size() - 1);
-    write_two_digits(&caption[line.count_at], count);
-    show_message(e, caption.data(), kFontMedium, style::kBreakUp, message_at(140));
-    wait_frames(e, kBonusLineFrames);
-    g.bonus_total += line.value * count;
-  }
-  for (const ModeTotal& mode : e.table.flow.mode_totals) {
-    uint32_t& total = mode.total(e);
-    if (total == 0) continue;
-    show_message(e, mode.caption, kFontMedium, style::kBreakUp, message_at(120));
-    g.bonus_total += total;
-    append_number(e, total, 160, 80);
-    wait_frames(e, kBonusLineFrames);
-    total = 0;
-  }
-}
-
-void pay_bonus(Engine& e) {
-  GameState& g = e.g;
-  const int multiplier = e.table.flow.bonus_multiplier ? e.table.flow.bonus_multiplier(e) : 1;
-  for (int k = multiplier; k >= 1; --k) {
-    char caption[] = "TOTAL BONUS X ";
-    caption[kBonusCaptionDigit] = digit_char(k);
-    show_message(e, caption, kFontLarge, style::kBreakUp, message_at(120));
-    append_number(e, g.bonus_total, 160, 80);
-    add_to_score(g, g.bonus_total);
-    update_score_display(e, player_score(g));
-    play_sound_effect(e, kBonusSound);
-    wait_frames(e, kBonusPayFrames);
-  }
-  wait_frames(e, kBonusEndFrames);
-  g.bonus_total = 0;
-}
-
-void clear_bonus_counts(Engine& e) {
-  for (const BonusLine& line : e.table.flow.bonus_lines) line.count(e) = 0;
-}
-
-[[noreturn]] void game_over(Engine& e) {
-  save_live_player(e.g, e.table.flow.player_block_size);
-  gfx::clear_status_area(e.machine, e.gfx);
-  e.g.game_over = 1;
-  operator_menu(e, MenuEntry::kShutDown);
-  std::abort();  // the shutdown does not come back
-}
-
-// The next player, or the next ball of player 1, or the end of the game.
-void next_turn(Engine& e) {
-  GameState& g = e.g;
-  uint8_t incoming = uint8_t(g.current_player + 1);
-  if (g.current_player >= g.players) {
-    ++g.ball_number;
-    if (g.ball_number == g.balls_per_game + 1) game_over(e);
-    incoming = 1;
-  }
-  change_player(g, e.table.flow.player_block_size, incoming);
-}
-
-void settle_next_ball(Engine& e) {
-  wait_frame(e);
-  draw_status_line(e);
-  wait_frame(e);
-  e.g.score_at_ball_start = player_score(e.g);
-}
-
 // The game-over screen's frame wait; tables that flip the pages keep flipping.
 void game_over_frame(Engine& e) {
   wait_frame(e);
@@ -147,6 +64,99 @@ void write_two_digits(char* at, unsigned n) {
   if (n > 99) n = 99;
   at[0] = n >= 10 ? char('0' + n / 10) : ' ';
   at[1] = char('0' + n % 10);
+}
+
+void show_table_at_rest(Engine& e, bool frame_waits) {
+  for (int page = 0; page < 2; ++page) {
+    if (frame_waits) wait_frame(e);
+    show_flippers_at_rest(e);
+    flip_to_view_row(e, int16_t(e.g.view_limit - 120));
+  }
+}
+
+void count_bonus_lines(Engine& e) {
+  GameState& g = e.g;
+  const BonusLook& look = e.table.flow.bonus_look;
+  for (const BonusLine& line : e.table.flow.bonus_lines) {
+    uint16_t& count = line.count(e);
+    if (count == 0) continue;
+    if (count > 99) count = 99;
+    std::array<char, kMaxCaption> caption{};
+    std::strncpy(caption.data(), line.caption, caption.size() - 1);
+    write_two_digits(&caption[line.count_at], count);
+    show_message(e, caption.data(), kFontMedium, style::kBreakUp, message_at(look.line_row));
+    if (look.line_fade_frame != 0) g.message_frame = look.line_fade_frame;
+    wait_frames(e, kBonusLineFrames);
+    g.bonus_total += line.value * count;
+  }
+  for (const ModeTotal& mode : e.table.flow.mode_totals) {
+    uint32_t& total = mode.total(e);
+    if (total == 0) continue;
+    show_message(e, mode.caption, kFontMedium, style::kBreakUp, message_at(120));
+    g.bonus_total += total;
+    append_number(e, total, 160, 80);
+    wait_frames(e, kBonusLineFrames);
+    total = 0;
+  }
+}
+
+void show_total_bonus(Engine& e, const char* caption, uint16_t caption_at, uint16_t number_at,
+                      uint32_t amount) {
+  show_message(e, caption, kFontLarge, style::kBreakUp, caption_at);
+  gfx::append_dots_large(e.gfx, number_text(e.g, amount), number_at);
+}
+
+void pay_bonus(Engine& e) {
+  GameState& g = e.g;
+  const BonusLook& look = e.table.flow.bonus_look;
+  const int multiplier = e.table.flow.bonus_multiplier ? e.table.flow.bonus_multiplier(e) : 1;
+  for (int k = multiplier; k >= 1; --k) {
+    std::array<char, kMaxCaption> caption{};
+    std::strncpy(caption.data(), look.total_caption, caption.size() - 1);
+    const size_t last = std::strlen(caption.data());
+    if (last > 0 && caption[last - 1] == ' ') caption[last - 1] = digit_char(k);
+    show_total_bonus(e, caption.data(), message_at(look.total_row), message_at(look.number_row, 80),
+                     g.bonus_total);
+    add_to_score(g, g.bonus_total);
+    update_score_display(e, player_score(g));
+    play_sound_effect(e, kBonusSound);
+    wait_frames(e, look.step_frames);
+  }
+  wait_frames(e, look.end_frames);
+  g.bonus_total = 0;
+}
+
+void clear_bonus_counts(Engine& e) {
+  for (const BonusLine& line : e.table.flow.bonus_lines) line.count(e) = 0;
+}
+
+void game_over(Engine& e) {
+  const FlowTable& flow = e.table.flow;
+  save_live_player(e.g, flow.player_block_size);
+  gfx::clear_status_area(e.machine, e.gfx);
+  run_hook(flow.before_game_over, e);
+  e.g.game_over = 1;
+  e.g.fade_colour_count = flow.game_over_fade_colours;
+  operator_menu(e, MenuEntry::kShutDown);
+  std::abort();  // the shutdown does not come back
+}
+
+void next_turn(Engine& e) {
+  GameState& g = e.g;
+  uint8_t incoming = uint8_t(g.current_player + 1);
+  if (g.current_player >= g.players) {
+    ++g.ball_number;
+    if (g.ball_number == g.balls_per_game + 1) game_over(e);
+    incoming = 1;
+  }
+  change_player(g, e.table.flow.player_block_size, incoming, e.table.flow.lamp_refresh);
+}
+
+void settle_next_ball(Engine& e) {
+  wait_frame(e);
+  draw_status_line(e);
+  wait_frame(e);
+  e.g.score_at_ball_start = player_score(e.g);
 }
 
 void run_end_of_ball(Engine& e) {
@@ -171,7 +181,7 @@ void end_of_ball(Engine& e) {
 
   play_sound_effect(e, kEndOfBallSound);
   run_hook(flow.per_ball_reset, e);
-  settle_view(e);
+  show_table_at_rest(e);
 
   if (g.tilted) {
     for (const ModeTotal& mode : flow.mode_totals) mode.total(e) = 0;
@@ -207,9 +217,11 @@ void draw_status_line(Engine& e) {
   }
   if (e.table.flow.status_line_clears) gfx::clear_status_area(e.machine, e.gfx);
   char ball[] = "5BALL    ";
+  ball[0] = e.table.flow.ball_caption_colour;
   ball[kBallCaptionDigit] = digit_char(g.ball_number);
   gfx::draw_panel_text(e.machine, e.gfx, ball, kBallCaptionCell);
   char player[] = "3PLAYER       ";
+  player[0] = e.table.flow.player_caption_colour;
   player[kPlayerCaptionDigit] = digit_char(g.current_player);
   gfx::draw_panel_text(e.machine, e.gfx, player, kPlayerCaptionCell);
   update_score_display(e, player_score(g));

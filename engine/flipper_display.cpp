@@ -8,6 +8,11 @@
 #include "graphics/video.h"
 
 namespace engine {
+namespace {
+
+constexpr int kUpperFlipperFrames = 4;  // after the right flipper's
+
+}  // namespace
 
 void show_flippers(Engine& e, int frame) {
   if (e.table.flow.show_flippers) {
@@ -43,6 +48,9 @@ void show_flipper_frame(Engine& e, int frame) {
     return;
   }
   gfx::draw_flipper_sprite(e.machine, e.gfx, frame);
+  if (side == 1 && e.table.flow.upper_flipper_frames) {
+    gfx::draw_flipper_sprite(e.machine, e.gfx, frame + kUpperFlipperFrames);
+  }
 }
 
 }  // namespace engine

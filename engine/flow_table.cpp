@@ -1,9 +1,12 @@
 #include "engine/flow_table.h"
 
+#include "engine/rate_sound.h"
+
 namespace engine {
 namespace {
 
 constexpr uint16_t kAnyBallsDigit = 0x3FE;  // 1 to 9
+constexpr int16_t kFlipperSound = 4;
 constexpr LoopBars kNoLoopBars{-1, -1, -1, -1, -1, -1, -1, -1, -1};
 
 // What tables 2 to 7 share against table1.
@@ -35,6 +38,7 @@ FlowTable table2() {
   t.waiting_fast_divisor = 19000;
   t.handler_bars = HandlerBars::kNone;
   t.ball_save = "TRY AGAIN!";
+  t.upper_flipper_frames = true;
   t.loop_bars = kNoLoopBars;
   return t;
 }
@@ -47,6 +51,9 @@ FlowTable table3() {
   t.initial_ball = {297, 346, 0};
   t.drawn_slots = 3;
   t.serve = {297, 346, 0};
+  t.serve_holds_lane = true;
+  t.upper_flipper_frames = true;
+  t.bonus_look = {90, 100, "TOTAL BONUS", 90, 110, 50, 80};
   t.plunger_rest_y = 364;
   t.waiting_slow_divisor = 65534;
   t.loop_bars = {0x10, 0x20, -1, -1, 0x31, -1, 0x41, -1, 0x10};
@@ -59,6 +66,7 @@ FlowTable table4() {
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
+  t.joystick = true;
   t.start_message_in_demo = false;
   t.initial_ball = {297, 350, 0};
   t.drained_slots = 2;
@@ -72,10 +80,16 @@ FlowTable table4() {
   t.lane_clears_mode = false;
   t.plunger_rest_y = 368;
   t.nudge_block_x = 280;
+  t.ball_caption_colour = 'g';
+  t.player_caption_colour = 'b';
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.debug_push_slots = 2;
   t.speaker_order = SpeakerOrder::kAfterSubstep;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.game_over_flips_pages = true;
+  t.game_over_fade_colours = 255;
+  t.effect_rate = current_playback_rate;
+  t.rate_sound = {1, {{{0x1F, 3, -1000, 9000}}}, kFlipperSound};
   t.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
   return t;
 }
@@ -88,6 +102,8 @@ FlowTable table5() {
   t.serve_sound = 5;
   t.serve_sound_at = 0;
   t.lane_any_of_three = true;
+  t.lane_ball_blocks_nudge = true;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.plunger_rest_y = 366;
   t.waiting_slow_divisor = 65534;
   t.ball_save = nullptr;
@@ -101,6 +117,7 @@ FlowTable table6() {
   t.balls_accepted = kAnyBallsDigit;
   t.alternate_marker = AlternateMarker::kNone;
   t.refusal = "This can only be run through ZOVEDAR.EXE";
+  t.joystick = true;
   t.start_message_in_demo = false;
   t.serve_sound_at = 0;
   t.plunger_rule = PlungerRule::kHoldAtLimit;
@@ -108,10 +125,17 @@ FlowTable table6() {
   t.plunger_rest_y = 363;
   t.nudge_cooldown = 10;
   t.nudge_jolt = 10;
+  t.demo_slots = 1;
+  t.demo_tests_active = false;
+  t.demo_stuck_push = false;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.handler_bars = HandlerBars::kNone;
   t.frame_wait = FrameWait::kAnimateFirst;
   t.ball_save = nullptr;
   t.game_over_flips_pages = true;
+  t.game_over_fade_colours = 255;
+  t.effect_rate = current_playback_rate;
+  t.rate_sound = {2, {{{0x07, 1, 2000, 28000}, {0x07, 1, -1000, 4000}}}, kFlipperSound};
   t.loop_bars = kNoLoopBars;
   return t;
 }
@@ -123,6 +147,7 @@ FlowTable table7() {
   t.serve = {297, 346, 0};
   t.plunger_rest_y = 364;
   t.speaker_order = SpeakerOrder::kAfterSubstep;
+  t.lamp_refresh = LampRefresh::kSpriteAndPaletteLamps;
   t.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
   return t;
 }

@@ -82,6 +82,38 @@ struct ModeTotal {
   const char* caption = "";
 };
 
+// One rate sweep: its counter counts the frames from its start; on each count whose bits under
+// `mask` equal `phase` the rate moves by `step`, and a rate at or past `limit` ends the sweep.
+struct RateSweepRow {
+  uint8_t mask = 0;
+  uint8_t phase = 0;
+  int16_t step = 0;
+  uint16_t limit = 0;
+};
+
+struct RateSoundRow {
+  uint8_t sweeps = 0;  // sweeps the table runs (0: none)
+  std::array<RateSweepRow, 2> sweep{};
+  int16_t dropped_during_sweep = -1;  // a waiting request for this effect is dropped unplayed
+};
+
+// How the player change marks the incoming player's lamps to be drawn again.
+enum class LampRefresh : uint8_t {
+  kShownLamps,             // every lamp in state 5 becomes 1, in state 6 becomes 2
+  kSpriteAndPaletteLamps,  // so the sprite lamps 1-50; palette lamps 1 become FDh, 2 FEh
+};
+
+// How the engine's bonus count shows its lines and its multiplier steps (view rows, frames).
+struct BonusLook {
+  int16_t line_row = 140;
+  int16_t line_fade_frame = 0;  // message frame set after a line is shown, 0 none
+  const char* total_caption = "TOTAL BONUS X ";  // the step's digit replaces a last blank
+  int16_t total_row = 120;
+  int16_t number_row = 160;
+  uint16_t step_frames = 40;
+  uint16_t end_frames = 180;
+};
+
 struct FlowTable {
   // --- Launch and start-up -------------------------------------------------------------
   uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
@@ -91,7 +123,10 @@ struct FlowTable {
   int16_t start_message_row = 185;
   bool start_message_in_demo = true;
   BallSpot initial_ball{297, 346, 0};
-  Hook after_video_mode_saved = nullptr;  // joystick probe (table4, table6)
+  Hook after_video_mode_saved = nullptr;
+  // A joystick on the game port: probed after the video mode is saved, read first in every
+  // frame, switched off by F10 (table4, table6).
+  bool joystick = false;
   Hook start_up_hook = nullptr;           // after the flippers are shown (table1's flashes)
   Hook attract_hook = nullptr;            // each attract frame
   Hook after_start_message = nullptr;     // before the main loop
@@ -102,6 +137,9 @@ struct FlowTable {
   // --- Main loop -------------------------------------------------------------------------
   // A table with its own loop composes the steps in its frame hook, run instead of table1's.
   Hook frame = nullptr;
+  Hook before_sound_queue = nullptr;  // before step 1, after the joystick (table5's lit shots)
+  Hook after_keys = nullptr;          // end of step 6, in demo mode too (the lane changes)
+  void (*on_ball_drained)(Engine&, int slot) = nullptr;  // step 3 (table3's jackpot mode)
   uint8_t drawn_slots = 3;    // step 8: gravity and drawing
   uint8_t drained_slots = 5;  // step 3 and the view of step 4
   int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
@@ -111,11 +149,15 @@ struct FlowTable {
   uint8_t serve_sound_at = 0;     // countdown value that posts sound 5, 0 none
   uint8_t serve_hook_at = 3;      // countdown value that runs serve_hook
   Hook serve_hook = nullptr;      // table1: the ball-lock release
+  bool serve_holds_lane = false;  // a running serve countdown skips the rest of step 5
   Hook counter_hook = nullptr;    // step 2, after the trigger cooldown
   Hook counter_hook_2 = nullptr;  // step 2, last
   Hook hit_lamp_flash = nullptr;  // step 7, replaces the lamp-and-frame-counter form
   Hook after_flippers = nullptr;  // step 7, after the flippers are shown
   void (*show_flippers)(Engine&, int frame) = nullptr;  // a table's own; null: the engine's
+  // Every draw of a right flipper frame f is followed by frame f + 4, the upper flipper, under
+  // the same cache (table2, table3).
+  bool upper_flipper_frames = false;
   Hook on_plunger_release = nullptr;
   // Plunger lane: slot 0 (or the first of slots 0-2) at x >= lane_x, y >= lane_y.
   int16_t lane_x = 290;
@@ -134,6 +176,11 @@ struct FlowTable {
   uint8_t tilt_above = 80;
   int16_t nudge_jolt = 4;
   int16_t nudge_block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
+  bool lane_ball_blocks_nudge = false;  // nor while any ball waits in the plunger lane
+  // Demo autopilot: the slots it watches, whether it skips inactive ones, the stuck-ball push.
+  uint8_t demo_slots = 3;
+  bool demo_tests_active = true;
+  bool demo_stuck_push = true;
   uint8_t debug_push_slots = 3;
   LoopBars loop_bars{};
 
@@ -150,6 +197,7 @@ struct FlowTable {
   // --- Sound -----------------------------------------------------------------------------
   bool sound_masks_interrupts = false;
   uint16_t (*effect_rate)(Engine&) = nullptr;  // written into the record's last word first
+  RateSoundRow rate_sound{};
   SpeakerLists speaker{};
 
   // --- End of ball, players and game over ------------------------------------------------
@@ -159,19 +207,26 @@ struct FlowTable {
   Hook per_ball_reset = nullptr;
   Hook shoot_again_used = nullptr;
   std::span<const BonusLine> bonus_lines{};
+  BonusLook bonus_look{};
   std::span<const ModeTotal> mode_totals{};
   uint8_t (*bonus_multiplier)(Engine&) = nullptr;  // null: 1
   std::span<const char* const> mode_names{};
   const char* ball_save = "TRY AGAIN!";  // null: no ball save
   const char* game_over_caption = "SCORE";
   bool status_line_clears = true;
+  char ball_caption_colour = '5';  // the panel text colours of the status line's captions
+  char player_caption_colour = '3';
+  LampRefresh lamp_refresh = LampRefresh::kShownLamps;
   int16_t demo_caption_row = 170;
   bool game_over_flips_pages = false;
+  Hook before_game_over = nullptr;  // after the last player is saved and the status area cleared
+  uint8_t game_over_fade_colours = 0;  // colours the game-over fade dims, 0 all 256
   uint8_t player_block_size = 120;
   std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
 };
 
-// The rows of table 1 to 7 (hooks and data left empty: each table program fills in its own).
+// The rows of table 1 to 7, with the engine's own hooks where a row needs one (the rules' hooks
+// and data left empty: each table program fills in its own).
 FlowTable flow_table_for(int table_number);
 
 }  // namespace engine

@@ -7,11 +7,13 @@
 #include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
+#include "engine/joystick.h"
 #include "engine/messages.h"
 #include "engine/operator_menu.h"
 #include "engine/flipper_display.h"
 #include "engine/physics/flippers.h"
 #include "engine/player_block.h"
+#include "engine/rate_sound.h"
 #include "engine/scan_codes.h"
 #include "engine/sound.h"
 #include "engine/state.h"
@@ -44,7 +46,6 @@ constexpr int16_t kViewLimitShown = 298;
 constexpr int16_t kViewLimitHidden = 279;
 constexpr uint8_t kDemoStuckFrames = 25;
 constexpr uint8_t kDemoFlipperHold = 10;
-constexpr int kDemoSlots = 3;
 
 void clear_mode(GameState& g) {
   g.mode = 0;
@@ -76,7 +77,7 @@ bool serve_countdown(Engine& e) {
   if (flow.serve_sound_at != 0 && g.serve_countdown == flow.serve_sound_at) {
     g.sound_request = kServeSound;
   }
-  if (g.serve_countdown != 1) return false;
+  if (g.serve_countdown != 1) return flow.serve_holds_lane;
   clear_mode(g);
   run_end_of_ball(e);
   return true;
@@ -114,19 +115,29 @@ void plunger(Engine& e, int slot) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   const bool held = g.key_plunger || g.demo || (flow.ctrl_pulls && g.key_ctrl);
+  // The demo's pull is released at its stop, whatever the table's rule.
+  const bool holds = flow.plunger_rule == PlungerRule::kHoldAtLimit && !g.demo;
   if (held) {
-    if (flow.plunger_rule == PlungerRule::kHoldAtLimit && g.plunger_pull > flow.plunger_limit) {
-      return;
-    }
+    if (holds && g.plunger_pull > flow.plunger_limit) return;
     g.plunger_pull = uint16_t(g.plunger_pull + flow.plunger_step);
     gfx::draw_plunger(e.machine, e.gfx, flow.plunger_rest_y + g.plunger_pull / 32);
-    if (g.plunger_pull <= flow.plunger_limit || flow.plunger_rule == PlungerRule::kHoldAtLimit) {
-      return;
-    }
+    if (g.plunger_pull <= flow.plunger_limit || holds) return;
   }
   if (flow.lane_clears_mode) clear_mode(g);
   g.balls.ball_vx[slot] = 0;
   if (g.plunger_pull != 0) release_plunger(e, slot);
+}
+
+// The demo's ball that has not moved for 25 frames gets a push to the right.
+void push_stuck_ball(GameState& g, int s) {
+  BallState& b = g.balls;
+  if (b.ball_x[s] == g.demo_last_x[s] && b.ball_y[s] == g.demo_last_y[s]) {
+    if (++g.demo_stuck_frames == kDemoStuckFrames) ++b.ball_vx[s];
+  } else {
+    g.demo_last_x[s] = b.ball_x[s];
+    g.demo_last_y[s] = b.ball_y[s];
+    g.demo_stuck_frames = 0;
+  }
 }
 
 bool key_is(const GameState& g, uint8_t code) { return g.last_scan_code == code; }
@@ -153,19 +164,25 @@ void loop_bar(Engine& e, int16_t colour) {
 void step_sound_queue(Engine& e) {
   GameState& g = e.g;
   const int16_t request = g.sound_request;
-  if (request == kNoSound) return;
-  if (g.sound_spacing == 0) {
-    play_sound_request(e, request);
-    g.sound_spacing = kSoundSpacing;
-    g.sound_request = kNoSound;
+  if (request != kNoSound) {
+    if (g.sound_spacing == 0) {
+      play_queued_request(e, request);
+      g.sound_spacing = kSoundSpacing;
+      g.sound_request = kNoSound;
+    }
+    --g.sound_spacing;
   }
-  --g.sound_spacing;
+  step_rate_sounds(e);
 }
 
 // --- 2 -------------------------------------------------------------------------------------
 
 void count_trigger_cooldown(Engine& e) {
-  if (e.g.trigger_cooldown > 0) --e.g.trigger_cooldown;
+  GameState& g = e.g;
+  if (g.trigger_cooldown > 0) --g.trigger_cooldown;
+  // A table that gates its kicker with a cooldown of its own counts it here too.
+  uint8_t& kicker = g.substep.kicker_cooldown;
+  if (e.table.physics.kicker_gate == KickerGate::kKickerCooldown && kicker > 0) --kicker;
 }
 
 void count_message_hold(Engine& e) {
@@ -191,7 +208,10 @@ void step_drain_and_serve(Engine& e) {
   BallState& b = g.balls;
   bool any_active = false;
   for (int s = flow.drained_slots - 1; s >= 0; --s) {
-    if (b.ball_active[s] && b.ball_y[s] >= kBottomRow) b.ball_active[s] = 0;
+    if (b.ball_active[s] && b.ball_y[s] >= kBottomRow) {
+      b.ball_active[s] = 0;
+      if (flow.on_ball_drained) flow.on_ball_drained(e, s);
+    }
     any_active = any_active || b.ball_active[s];
   }
   if (any_active) return;
@@ -266,15 +286,10 @@ void demo_autopilot(Engine& e) {
     g.key_left_flipper = 0;
     g.key_right_flipper = 0;
   }
-  for (int s = 0; s < kDemoSlots; ++s) {
-    if (!b.ball_active[s]) continue;
-    if (b.ball_x[s] == g.demo_last_x[s] && b.ball_y[s] == g.demo_last_y[s]) {
-      if (++g.demo_stuck_frames == kDemoStuckFrames) ++b.ball_vx[s];
-    } else {
-      g.demo_last_x[s] = b.ball_x[s];
-      g.demo_last_y[s] = b.ball_y[s];
-      g.demo_stuck_frames = 0;
-    }
+  const FlowTable& flow = e.table.flow;
+  for (int s = 0; s < flow.demo_slots; ++s) {
+    if (flow.demo_tests_active && !b.ball_active[s]) continue;
+    if (flow.demo_stuck_push) push_stuck_ball(g, s);
     if (b.ball_y[s] >= 350) {
       if (b.ball_x[s] >= 88 && b.ball_x[s] <= 138) g.key_left_flipper = 1;
       if (b.ball_x[s] >= 148 && b.ball_x[s] <= 193) g.key_right_flipper = 1;
@@ -320,7 +335,8 @@ void nudge_and_tilt(Engine& e) {
   const FlowTable& flow = e.table.flow;
   const BallState& b = g.balls;
   const bool nudging = g.key_nudge_left || g.key_nudge_right || g.key_plunger;
-  const bool in_lane = b.ball_x[0] >= flow.nudge_block_x && b.ball_y[0] > 100;
+  const bool in_lane = (b.ball_x[0] >= flow.nudge_block_x && b.ball_y[0] > 100) ||
+                       (flow.lane_ball_blocks_nudge && lane_ball(e) >= 0);
   if (nudging && !g.tilted && !in_lane && g.nudge_cooldown == 0) {
     g.tilt_meter = uint8_t(g.tilt_meter + flow.nudge_meter);
     g.nudge_cooldown = flow.nudge_cooldown;
@@ -406,10 +422,12 @@ void step_keys(Engine& e) {
     key_pause(e);
     nudge_and_tilt(e);
   }
+  if (e.table.flow.joystick) key_joystick_off(e);
   key_operator_menu(e);
   key_panel_toggle(e);
   panel_slide(e);
   keys_music_and_sound(e);
+  run_hook(e.table.flow.after_keys, e);
 }
 
 // --- 7 -------------------------------------------------------------------------------------
@@ -549,6 +567,8 @@ void step_retrace_end(Engine& e) {
 }
 
 void run_frame(Engine& e) {
+  if (e.table.flow.joystick) step_joystick(e);
+  run_hook(e.table.flow.before_sound_queue, e);
   step_sound_queue(e);
   step_counters(e);
   step_drain_and_serve(e);

@@ -39,8 +39,7 @@ void fade_palette_in(Engine& e) {
 void fade_palette_out(Engine& e) {
   GameState& g = e.g;
   const EffectsTable& t = e.table.effects;
-  const int counted = t.fade_colour_count ? t.fade_colour_count(e) : 0;
-  const int colours = counted == 0 ? 256 : counted;
+  const int colours = g.fade_colour_count == 0 ? 256 : g.fade_colour_count;
   for (int step = 0; step < kFadeOutSteps; ++step) {
     for (int i = 0; i < 3 * colours; ++i) {
       uint8_t& v = g.palette_current[i];

@@ -7,6 +7,21 @@ namespace {
 
 constexpr uint8_t kShownA = 5;
 constexpr uint8_t kShownB = 6;
+constexpr int kSpriteLamps = 50;  // of the tables whose palette lamps follow from lamp 51
+constexpr uint8_t kPaletteDim = 0xFD;
+constexpr uint8_t kPaletteBright = 0xFE;
+
+// A palette lamp's glow steps (3 to 99) pass through 5 and 6: only its steady states change.
+uint8_t redrawn_state(int lamp, uint8_t state, LampRefresh refresh) {
+  if (refresh == LampRefresh::kSpriteAndPaletteLamps && lamp > kSpriteLamps) {
+    if (state == kLampOn) return kPaletteDim;
+    if (state == 2) return kPaletteBright;
+    return state;
+  }
+  if (state == kShownA) return kLampOn;
+  if (state == kShownB) return 2;
+  return state;
+}
 
 }  // namespace
 
@@ -28,16 +43,15 @@ void save_live_player(GameState& g, int block_size) {
               g.player_records[size_t(g.current_player - 1)].begin());
 }
 
-void change_player(GameState& g, int block_size, uint8_t incoming) {
+void change_player(GameState& g, int block_size, uint8_t incoming, LampRefresh refresh) {
   save_live_player(g, block_size);
   g.current_player = incoming;
   std::copy_n(g.player_records[size_t(incoming - 1)].begin(), block_size,
               g.player_block.begin());
   // Byte 0 is the scheduler counter, not a lamp.
-  for (uint8_t& state : live_lamps(g).subspan(1, size_t(block_size - kLampTableAt - 1))) {
-    if (state == kLampTableEnd) break;
-    if (state == kShownA) state = kLampOn;
-    if (state == kShownB) state = 2;
+  const std::span<uint8_t> lamps = live_lamps(g).first(size_t(block_size - kLampTableAt));
+  for (size_t lamp = 1; lamp < lamps.size() && lamps[lamp] != kLampTableEnd; ++lamp) {
+    lamps[lamp] = redrawn_state(int(lamp), lamps[lamp], refresh);
   }
 }
 

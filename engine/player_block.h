@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "engine/flow_table.h"
 #include "engine/state.h"
 
 namespace engine {
@@ -77,7 +78,8 @@ void reset_player_blocks(GameState& g, std::span<const uint8_t> start_block);
 // Copies the live block into the current player's record.
 void save_live_player(GameState& g, int block_size);
 // The player change: save the outgoing player, load the incoming one, and mark the lamps shown
-// (states 5 and 6) to be drawn again.
-void change_player(GameState& g, int block_size, uint8_t incoming);
+// to be drawn again.
+void change_player(GameState& g, int block_size, uint8_t incoming,
+                   LampRefresh refresh = LampRefresh::kShownLamps);
 
 }  // namespace engine

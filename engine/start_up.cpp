@@ -7,6 +7,7 @@
 #include "engine/flipper_display.h"
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
+#include "engine/joystick.h"
 #include "engine/launch.h"
 #include "engine/main_loop.h"
 #include "engine/messages.h"
@@ -130,6 +131,7 @@ void start_up(Engine& e) {
   const FlowTable& flow = e.table.flow;
   pc::Machine& m = e.machine;
   g.saved_video_mode = bios_video_mode(e);
+  if (flow.joystick) probe_joystick(e);
   run_hook(flow.after_video_mode_saved, e);
   gfx::init_video(m, e.gfx);
   install_interrupt_handlers(e);

@@ -29,6 +29,26 @@ struct CpuCost {
   pc::Ticks frame_wait = pc::ticks_from_us(150);
 };
 
+// The joystick of table4 and table6: its buttons' edges drive the keyboard's held-key flags.
+struct JoystickState {
+  uint8_t usable = 1;  // 0 after a button read pressed at the probe, or F10
+  std::array<uint8_t, 3> latches{};  // left flipper, plunger, right flipper: pressed at last read
+};
+
+// Effects played at a rate the rules change: rate slides and sweeps, a one-shot effect.
+constexpr uint16_t kNormalPlaybackRate = 11000;
+constexpr int kRateSweeps = 2;
+struct RateSweep {
+  uint8_t counter = 0;  // frames since the sweep started; 0 idle
+  uint8_t effect = 0;   // replayed at each step
+  uint8_t end_effect = 0;  // played when the sweep ends; 0 none
+};
+struct RateSoundState {
+  uint16_t playback_rate = kNormalPlaybackRate;
+  std::array<RateSweep, kRateSweeps> sweeps{};
+  uint8_t one_shot_effect = 0;  // 0 none
+};
+
 struct GameState {
   // Launch parameters.
   uint8_t players = 1;
@@ -54,6 +74,7 @@ struct GameState {
   uint8_t current_player = 1;
   uint8_t ball_number = 1;
   uint8_t game_over = 0;
+  uint8_t fade_colour_count = 0;  // colours the shutdown's fade dims, 0 all 256 (game over sets it)
   uint32_t score_at_ball_start = 0;
   uint8_t shoot_again_pending = 0;
   uint32_t bonus_total = 0;
@@ -70,6 +91,7 @@ struct GameState {
   int16_t speaker_request = kNoSound;
   uint8_t speaker_playing = 0;
   uint16_t speaker_next = 0;  // index of the next divisor in the table's speaker storage
+  RateSoundState rate_sound{};
 
   uint8_t trigger_cooldown = 0;
   uint8_t bumper_kick = 0;
@@ -140,6 +162,7 @@ struct GameState {
   uint8_t key_alt = 0;
   uint8_t key_plunger = 0;
   uint8_t key_ctrl = 0;
+  JoystickState joystick{};
   CpuCost cost{};
 
   // Message effects.

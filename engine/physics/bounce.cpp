@@ -106,6 +106,10 @@ void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot,
   nudge_impulse(state, table, slot, entry + 1);
 }
 
+FlipperKickFactors param_kick_factors(const GameState& state) {
+  return {param(state, 3), param(state, 4), param(state, 5), param(state, 6)};
+}
+
 void bounce_ball(GameState& state, const PhysicsTable& table, int slot) {
   SubstepState& sub = state.substep;
   if (sub.hit_count == 0) return;
@@ -114,10 +118,13 @@ void bounce_ball(GameState& state, const PhysicsTable& table, int slot) {
     // Lifted off the flipper in every pass; kicked, not pushed out.
     state.balls.ball_y[slot] = wrap16(state.balls.ball_y[slot] - 1);
     const int side = sub.flipper_hit == 1 ? kLeftFlipper : kRightFlipper;
+    const FlipperKickFactors k = table.flipper_kick_factors
+                                     ? table.flipper_kick_factors(state, slot)
+                                     : param_kick_factors(state);
     if (entry >= kFlipperTopFirst && entry <= kFlipperTopLast) {
-      if (sub.first_round == 0) flipper_top_kick(state, slot, side, param(state, 3), param(state, 4));
+      if (sub.first_round == 0) flipper_top_kick(state, slot, side, k.top_x, k.top_y);
     } else {
-      flipper_face_kick(state, slot, entry, param(state, 5), param(state, 6));
+      flipper_face_kick(state, slot, entry, k.face_x, k.face_y);
     }
     return;
   }

@@ -23,6 +23,8 @@ void push_out(BallState& balls, int slot, int entry);
 void flipper_top_kick(GameState& state, int slot, int side, int16_t factor_x, int16_t factor_y);
 // Kick of a ball touching a rising flipper elsewhere, along entry 31 or 41.
 void flipper_face_kick(GameState& state, int slot, int entry, int16_t factor_x, int16_t factor_y);
+// The engine's flipper kick factors: P3, P4, P5 and P6.
+FlipperKickFactors param_kick_factors(const GameState& state);
 // First-pass wall answer: the bumper kick, or the damped reflection and the nudge impulse.
 void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot, int entry);
 

@@ -60,6 +60,12 @@ struct FlipperPalette {
 // The kicker hook: picture offset of the probe pixel (its colour is the kicker colour),
 // probe number 1-48, ball slot. Runs inside the timer interrupt: it changes state only.
 using KickerHook = std::function<void(GameState&, uint32_t picture_offset, int probe, int slot)>;
+// The factors of the flipper kicks for the x and y kick tables (top) and the kick direction
+// (face); the engine's are P3, P4, P5 and P6.
+struct FlipperKickFactors {
+  int16_t top_x, top_y, face_x, face_y;
+};
+using KickFactorHook = std::function<FlipperKickFactors(const GameState&, int slot)>;
 struct PhysicsTable;
 // A table's own bounce (called by the substep and by collide_balls) and flipper step.
 using BounceHook = std::function<void(GameState&, const PhysicsTable&, int slot)>;
@@ -95,6 +101,7 @@ struct PhysicsTable {
   KickerHook on_kicker_hit;
   BounceHook bounce_ball;
   FlipperHook move_flippers;
+  KickFactorHook flipper_kick_factors;  // in the engine's bounce (table2's upper flipper)
 
   PhysicsTable();
 };

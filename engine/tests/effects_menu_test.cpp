@@ -225,7 +225,7 @@ TEST_F(FadeTest, FadesRunTheirFramesAndEndWhereTheStepsLeadThem) {
 
 // table4 and table6 spare colour 255, the message colour, once their game has ended.
 TEST_F(FadeTest, CountedFadeSparesTheMessageColour) {
-  profile.effects.fade_colour_count = [](const Engine&) -> uint8_t { return 255; };
+  g.fade_colour_count = 255;
   g.palette_current.fill(40);
   m.out(0x3C8, 255);
   for (int i = 0; i < 3; ++i) m.out(0x3C9, 50);
