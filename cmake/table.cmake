@@ -5,13 +5,16 @@
 # makes <name>_data, the compiled and checked data in namespace <name>_data; <name>_rules,
 # every *.cpp of the folder on the engine; <name>_program, program/*.cpp but main.cpp on the
 # rules and the data; and the program <name> (program/main.cpp with the launcher's resident
-# parts) in bin/.
+# parts) in bin/. A table whose rules are not written yet gets its data alone.
 function(table_program name)
   cmake_parse_arguments(T "" "" "DATA" ${ARGN})
   list(TRANSFORM T_DATA PREPEND data/)
   table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})
 
   file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  if(NOT rules)
+    return()
+  endif()
   add_library(${name}_rules STATIC ${rules})
   target_link_libraries(${name}_rules PUBLIC engine)
 

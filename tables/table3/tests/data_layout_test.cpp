@@ -84,7 +84,9 @@ TEST(Table3Places, KickbackLanesAreOpenUpToThePlayfield) {
 TEST(Table3Places, RampMadeSwitchIsOutOfReachOfTheTableLevel) {
   for (int y = 150; y <= 220; ++y)
     for (int x = 4; x <= 70; ++x)
-      if (ball_fits(x, y)) EXPECT_TRUE(ball_fits(x, y, {0xF3})) << "ball at (" << x << ", " << y << ")";
+      if (ball_fits(x, y)) {
+        EXPECT_TRUE(ball_fits(x, y, {0xF3})) << "ball at (" << x << ", " << y << ")";
+      }
 }
 
 TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
@@ -139,8 +141,9 @@ TEST(Table3Flippers, NoFlipperArtOverAWall) {
       for (int k = 0; k < w; ++k) {
         const uint8_t art = d::picture[(box.y + r) * 320 + box.x + k];
         const uint8_t under = s[8 + r * w + (k % 4) * (w / 4) + k / 4];
-        if (art >= 211 && art <= 230)
+        if (art >= 211 && art <= 230) {
           EXPECT_FALSE(solid(under)) << "frame " << f << " at (" << box.x + k << ", " << box.y + r << ")";
+        }
       }
   }
 }
