@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
 #include <array>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +168,29 @@ TEST(SetupMenus, AConfigPinThatCannotBeCreatedRebuildsTheScreenSilently) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.console(), kGoodbye);
   EXPECT_EQ(run.read_file("config.pin"), original);
+}
+
+// As on a full disk: nothing can be written, and the old settings stay whole.
+TEST(SetupMenus, ASaveThatCannotWriteLeavesConfigPinWhole) {
+  const Bytes original{7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203};
+  SetupRun run("disk_full");
+  run.write_file("config.pin", original);
+  arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
+  arrows(run, scan::kDown, 3).choose();  // EXIT, SAVE fails
+  run.arrow(scan::kUp).arrow(scan::kA);  // EXIT, NO SAVE
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit none = before;
+  none.rlim_cur = 0;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  const RunResult result = run.run(3000);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.console(), kGoodbye);  // once, on the way out without saving
+  EXPECT_EQ(run.read_file("config.pin"), original);
+  EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
 }
 
 TEST(SetupMenus, AShortWriteIsNotASaveAndTheChoicesStayForTheNextOne) {
