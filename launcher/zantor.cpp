@@ -1,5 +1,6 @@
 // zantor: the launcher that starts a table program for one game.
 #include <cstdio>
+#include <exception>
 
 #include "launcher/game_launch.h"
 #include "launcher/launch_options.h"
@@ -16,5 +17,10 @@ int main(int argc, char** argv) {
     std::fputs(launcher::zantor_help().c_str(), stdout);
     return 0;
   }
-  return launcher::launch_game(command, launcher::own_directory());
+  try {
+    return launcher::launch_game(command, launcher::own_directory());
+  } catch (const std::exception& e) {  // a host failure: one line, not an abort
+    std::fprintf(stderr, "zantor: %s\n", e.what());
+    return 1;
+  }
 }

@@ -2,19 +2,19 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 
+#include "platform/host_file.h"
 #include "platform/mixer.h"
 
 namespace pc {
 namespace {
 
-void put16(std::ofstream& out, uint16_t v) {
-  const char b[2] = {char(v & 0xFF), char(v >> 8)};
-  out.write(b, 2);
+void put16(std::string& out, uint16_t v) {
+  out += char(v & 0xFF);
+  out += char(v >> 8);
 }
 
-void put32(std::ofstream& out, uint32_t v) {
+void put32(std::string& out, uint32_t v) {
   put16(out, uint16_t(v));
   put16(out, uint16_t(v >> 16));
 }
@@ -22,15 +22,11 @@ void put32(std::ofstream& out, uint32_t v) {
 }  // namespace
 
 bool write_wav(const std::string& path, const std::vector<int16_t>& stereo, std::string* error) {
-  std::ofstream out(path, std::ios::binary);
-  if (!out) {
-    *error = path + ": " + std::strerror(errno);
-    return false;
-  }
   const uint32_t data_bytes = uint32_t(stereo.size() * 2);
-  out.write("RIFF", 4);
+  std::string out = "RIFF";
+  out.reserve(44 + data_bytes);
   put32(out, 36 + data_bytes);
-  out.write("WAVEfmt ", 8);
+  out += "WAVEfmt ";
   put32(out, 16);
   put16(out, 1);  // PCM
   put16(out, 2);  // stereo
@@ -38,12 +34,11 @@ bool write_wav(const std::string& path, const std::vector<int16_t>& stereo, std:
   put32(out, kSampleRate * 4);
   put16(out, 4);
   put16(out, 16);
-  out.write("data", 4);
+  out += "data";
   put32(out, data_bytes);
   for (int16_t s : stereo) put16(out, uint16_t(s));
-  out.flush();
-  if (!out) {
-    *error = path + ": cannot write the WAV file";
+  if (!write_regular_file(path, out.data(), out.size())) {
+    *error = path + ": " + std::strerror(errno);
     return false;
   }
   return true;

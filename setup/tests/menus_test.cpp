@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
 #include <csignal>
@@ -190,6 +191,18 @@ TEST(SetupMenus, ASaveThatCannotWriteLeavesConfigPinWhole) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.console(), kGoodbye);  // once, on the way out without saving
   EXPECT_EQ(run.read_file("config.pin"), original);
+  EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
+}
+
+TEST(SetupMenus, AFifoNamedConfigPinIsNoFileAndIsNotReplaced) {
+  SetupRun run("fifo");
+  ASSERT_EQ(::mkfifo((run.dir() / "config.pin").c_str(), 0666), 0);
+  arrows(run, scan::kDown, 4).choose();  // EXIT, SAVE cannot put the file in its place
+  run.arrow(scan::kUp).arrow(scan::kA);
+  const RunResult result = run.run();
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.console(), kGoodbye);
+  EXPECT_TRUE(std::filesystem::is_fifo(run.dir() / "config.pin"));
   EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
 }
 
