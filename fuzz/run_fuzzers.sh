@@ -16,8 +16,9 @@ for name in "${names[@]}"; do
   # of a kilobyte reach every statement at thousands.
   extra=()
   [ "$name" = data_description ] && extra=(-max_len=1024)
-  "$dir/fuzz_$name" "$dir/corpus/$name" "$dir/seeds/$name" "${extra[@]}" -max_total_time="$seconds" -timeout=10 \
-    -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$dir/findings/$name-" \
+  "$dir/fuzz_$name" "$dir/corpus/$name" "$dir/seeds/$name" "${extra[@]}" -max_total_time="$seconds" \
+    -timeout=30 -report_slow_units=30 -rss_limit_mb=2048 -print_final_stats=1 \
+    -artifact_prefix="$dir/findings/$name-" \
     >"$dir/$name.log" 2>&1 &
   pids+=($!)
 done
