@@ -1,10 +1,13 @@
 # Thin wrapper over CMake + Ninja. `make play` starts a game, `make test` runs every test.
 BUILD ?= build
 CMAKE_EXTRA ?=
+# `make fuzz`: the fuzz harnesses, built with clang in a tree of their own, each run this long.
+FUZZ_BUILD ?= build-fuzz
+FUZZ_SECONDS ?= 60
 DEBIAN_PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev \
-                   libpng-dev xvfb xdotool imagemagick xauth
+                   libpng-dev xvfb xdotool imagemagick xauth clang libclang-rt-dev
 
-.PHONY: all deps configure play test clean
+.PHONY: all deps configure play test fuzz clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -31,6 +34,12 @@ play: all
 
 test: all
 	cd $(BUILD) && ctest --output-on-failure -j$$(nproc)
+
+fuzz: deps
+	@[ -f $(FUZZ_BUILD)/build.ninja ] || CC=clang CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -G Ninja \
+	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
+	cmake --build $(FUZZ_BUILD) --target fuzzers
+	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 clean:
 	rm -rf $(BUILD)

@@ -4,13 +4,13 @@
 #include <cstdlib>
 #include <vector>
 
-#include "launcher/byte_file.h"
 #include "launcher/command_tail_writer.h"
 #include "launcher/resident.h"
 #include "launcher/score_mailbox.h"
 #include "launcher/sound_config.h"
 #include "launcher/sound_sets.h"
 #include "launcher/table_process.h"
+#include "platform/host_file.h"
 
 namespace launcher {
 namespace {
@@ -21,7 +21,10 @@ namespace fs = std::filesystem;
 class ScratchDirectory {
  public:
   ScratchDirectory() {
-    std::string pattern = (fs::temp_directory_path() / "zantor-XXXXXX").string();
+    std::error_code ec;
+    const fs::path temp = fs::temp_directory_path(ec);  // fails when TMPDIR names no directory
+    if (ec) return;
+    std::string pattern = (temp / "zantor-XXXXXX").string();
     if (mkdtemp(pattern.data())) path_ = pattern;
   }
   ~ScratchDirectory() {
@@ -66,7 +69,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     resident.area_file = (scratch.path() / "area.bin").string();
     resident.call_log = command.driver_log;
     const auto records = shared_area_records(game.table);
-    if (!write_byte_file(resident.area_file, records.data(), records.size()))
+    if (!pc::write_regular_file(resident.area_file, records.data(), records.size()))
       return complain("cannot write the shared area " + resident.area_file);
     args.insert(args.end(), {"--resident", format_resident_option(resident)});
   }
@@ -78,7 +81,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   if (!end.started) return complain(end.describe());
 
   const std::optional<Scores> scores =
-      with_driver ? read_score_mailbox(read_byte_file(resident.area_file)) : std::nullopt;
+      with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{})) : std::nullopt;
   if (scores) {
     std::fputs(score_lines(*scores, game.players).c_str(), stdout);
   } else if (with_driver) {

@@ -2,13 +2,12 @@
 
 #include <charconv>
 #include <cstdio>
-#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <vector>
 
-#include "launcher/byte_file.h"
 #include "launcher/music_driver.h"
+#include "platform/host_file.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
 
@@ -55,7 +54,7 @@ void place(Parts& parts, pc::Machine& m) {
                              ", not where its parts were named (driver " + far_text(resident.driver) +
                              ", area " + far_text(resident.area) + ")");
 
-  const std::vector<uint8_t> area = read_byte_file(resident.area_file);
+  const std::vector<uint8_t> area = pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{});
   if (area.size() != size_t(kAreaSize))
     throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");
@@ -66,11 +65,11 @@ void place(Parts& parts, pc::Machine& m) {
 void hand_back(const Parts& parts, pc::Machine& m) {
   std::vector<uint8_t> area(static_cast<size_t>(kAreaSize));
   m.read_linear(parts.resident.area.linear(), area.data(), kAreaSize);
-  if (!write_byte_file(parts.resident.area_file, area.data(), area.size())) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
+  if (!pc::write_regular_file(parts.resident.area_file, area.data(), area.size())) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
   if (parts.resident.call_log.empty() || !parts.driver) return;
-  std::ofstream log(parts.resident.call_log, std::ios::trunc);
-  for (const DriverCall& call : parts.driver->calls()) log << describe(call) << '\n';
-  if (!log.flush()) throw std::runtime_error("cannot write the driver's call log " + parts.resident.call_log);
+  std::string log;
+  for (const DriverCall& call : parts.driver->calls()) log += describe(call) + '\n';
+  if (!pc::write_regular_file(parts.resident.call_log, log.data(), log.size())) throw std::runtime_error("cannot write the driver's call log " + parts.resident.call_log);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // zantor: the launcher that starts a table program for one game.
 #include <cstdio>
+#include <exception>
 
 #include "launcher/game_launch.h"
 #include "launcher/launch_options.h"
@@ -16,6 +17,12 @@ int main(int argc, char** argv) {
     std::fputs(launcher::zantor_help().c_str(), stdout);
     return 0;
   }
-  const std::filesystem::path programs = pc::program_folder();
-  return launcher::launch_game(command, programs.empty() ? std::filesystem::current_path() : programs);
+  try {
+    const std::filesystem::path programs = pc::program_folder();
+    return launcher::launch_game(command,
+                                 programs.empty() ? std::filesystem::current_path() : programs);
+  } catch (const std::exception& e) {  // a host failure: one line, not an abort
+    std::fprintf(stderr, "zantor: %s\n", e.what());
+    return 1;
+  }
 }

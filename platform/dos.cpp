@@ -58,10 +58,10 @@ uint16_t Dos::load_program(std::string_view tail) {
   return psp_;
 }
 
-std::string Dos::read_name(const Regs& r) const {
+std::string Dos::read_name(uint16_t seg, uint16_t off) const {
   std::string name;
   for (uint16_t i = 0; i < 128; ++i) {
-    const uint8_t c = machine_.peek(r.ds, uint16_t(r.dx + i));
+    const uint8_t c = machine_.peek(seg, uint16_t(off + i));
     if (c == 0) break;
     name.push_back(char(c));
   }
@@ -108,7 +108,9 @@ void Dos::service(Regs& r) {
     case 0x3E:
     case 0x3F:
     case 0x40:
+    case 0x41:
     case 0x42:
+    case 0x56:
       file_call(r);
       return;
     case 0x48:
@@ -135,10 +137,10 @@ void Dos::file_call(Regs& r) {
   DosFiles::Result result{};
   switch (r.ah()) {
     case 0x3C:
-      result = files_.create(read_name(r), r.cx);
+      result = files_.create(read_name(r.ds, r.dx), r.cx);
       break;
     case 0x3D:
-      result = files_.open(read_name(r), r.al());
+      result = files_.open(read_name(r.ds, r.dx), r.al());
       break;
     case 0x3E:
       result = files_.close(r.bx);
@@ -155,6 +157,12 @@ void Dos::file_call(Regs& r) {
       result = files_.write(r.bx, data.data(), r.cx);
       break;
     }
+    case 0x41:
+      result = files_.remove(read_name(r.ds, r.dx));
+      break;
+    case 0x56:
+      result = files_.rename(read_name(r.ds, r.dx), read_name(r.es, r.di));
+      break;
     case 0x42:
       result = files_.seek(r.bx, r.al(), int32_t(uint32_t(r.cx) << 16 | r.dx));
       if (result.ok) r.dx = uint16_t(result.value >> 16);

@@ -1,5 +1,5 @@
 // DOS of the virtual PC (INT 21h): console output (02h, 09h), vectors (25h, 35h), files of the
-// DOS current directory (3Ch-3Fh, 40h, 42h; see dos_files.h), memory blocks (48h, 49h, 4Ah),
+// DOS current directory (3Ch-3Fh, 40h-42h, 56h; see dos_files.h), memory blocks (48h, 49h, 4Ah),
 // version (30h), PSP (51h, 62h) and exit (00h, 4Ch, which throw ProgramExit). Failures set the
 // carry flag with the DOS error code in AX. Other functions are refused the same way (error 1)
 // and reported once on stderr.
@@ -47,7 +47,7 @@ class Dos {
   void service(Regs& regs);
 
  private:
-  std::string read_name(const Regs& regs) const;
+  std::string read_name(uint16_t seg, uint16_t off) const;
   void file_call(Regs& regs);
   void memory_call(Regs& regs);
 

@@ -1,5 +1,6 @@
 #include "platform/dos_files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -8,11 +9,11 @@
 #include <cerrno>
 #include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace pc {
 namespace {
 
-namespace fs = std::filesystem;
 using namespace dos_error;
 
 char upper(char c) { return c >= 'a' && c <= 'z' ? char(c - 32) : c; }
@@ -42,33 +43,50 @@ std::optional<std::string> to_83(std::string_view part) {
   return out;
 }
 
-std::optional<fs::path> find_entry(const fs::path& dir, const std::string& name) {
-  std::error_code ec;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir, ec))
-    if (upper(e.path().filename().string()) == name) return e.path();
-  return std::nullopt;
-}
+// A descriptor closed when it goes out of scope.
+class Fd {
+ public:
+  explicit Fd(int fd = -1) : fd_(fd) {}
+  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+  Fd& operator=(Fd&& other) noexcept {
+    std::swap(fd_, other.fd_);
+    return *this;
+  }
+  ~Fd() {
+    if (fd_ >= 0) ::close(fd_);
+  }
+  int get() const { return fd_; }
+  int release() { return std::exchange(fd_, -1); }
 
-// `path` exists (a dangling link counts as leading out: creating through it writes wherever
-// it points).
-bool inside(const fs::path& path, const fs::path& root) {
-  std::error_code ec;
-  const fs::path p = fs::canonical(path, ec);
-  if (ec) return false;
-  const fs::path r = fs::canonical(root, ec);
-  if (ec) return false;
-  auto [ri, pi] = std::mismatch(r.begin(), r.end(), p.begin(), p.end());
-  return ri == r.end();
-}
+ private:
+  int fd_;
+};
 
-bool read_only(const fs::path& path) {
-  struct stat st {};
-  return ::stat(path.c_str(), &st) == 0 && (st.st_mode & 0222) == 0;
+// The host name in the open directory `dir` whose DOS form is `name`.
+std::optional<std::string> find_entry(int dir, const std::string& name) {
+  const int listing = ::openat(dir, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (listing < 0) return std::nullopt;
+  DIR* d = ::fdopendir(listing);
+  if (!d) {
+    ::close(listing);
+    return std::nullopt;
+  }
+  std::optional<std::string> found;
+  while (const dirent* e = ::readdir(d)) {
+    const std::string_view host = e->d_name;
+    if (host != "." && host != ".." && upper(host) == name) {
+      found = std::string(host);
+      break;
+    }
+  }
+  ::closedir(d);
+  return found;
 }
 
 uint16_t error_of(int err) {
   switch (err) {
     case ENOENT:
+    case ENXIO:  // a FIFO without a reader: no file
       return kFileNotFound;
     case ENOTDIR:
       return kPathNotFound;
@@ -96,49 +114,49 @@ DosFiles::~DosFiles() {
     if (h.kind == Kind::kFile) ::close(h.fd);
 }
 
-std::optional<DosFiles::Resolved> DosFiles::resolve(std::string_view name, uint16_t* error) const {
+struct DosFiles::Located {
+  Fd dir;
+  std::string name;
+  bool exists;
+};
+
+std::optional<DosFiles::Located> DosFiles::locate(std::string_view name, uint16_t* error) const {
   if (name.size() >= 2 && name[1] == ':') name.remove_prefix(2);
   std::vector<std::string_view> parts;
   for (size_t start = 0; start <= name.size();) {
     size_t end = name.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = name.size();
-    if (end > start) parts.push_back(name.substr(start, end - start));
+    if (end > start && name.substr(start, end - start) != ".") parts.push_back(name.substr(start, end - start));
     start = end + 1;
   }
-  fs::path current = dir_;
-  for (size_t i = 0; i < parts.size(); ++i) {
+  const auto fail = [error](uint16_t code) -> std::optional<Located> {
+    *error = code;
+    return std::nullopt;
+  };
+  if (parts.empty()) return fail(kFileNotFound);
+  Fd dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return fail(kPathNotFound);
+  for (size_t i = 0;; ++i) {
     const bool last = i + 1 == parts.size();
-    if (parts[i] == ".") continue;
     const std::optional<std::string> part = parts[i] == ".." ? std::nullopt : to_83(parts[i]);
-    if (!part) {
-      *error = last ? kFileNotFound : kPathNotFound;
-      return std::nullopt;
-    }
-    const std::optional<fs::path> found = find_entry(current, *part);
-    std::error_code ec;
-    if (!last) {
-      if (!found || !fs::is_directory(*found, ec)) {
-        *error = kPathNotFound;
-        return std::nullopt;
-      }
-      current = *found;
-      continue;
-    }
-    Resolved r{found ? *found : current / fs::path(std::string(part->begin(), part->end())),
-               found.has_value()};
-    if (!found) {
-      std::string lowered = r.path.filename().string();
+    if (!part) return fail(last ? kFileNotFound : kPathNotFound);
+    const std::optional<std::string> found = find_entry(dir.get(), *part);
+    if (last) {
+      if (found) return Located{std::move(dir), *found, true};
+      std::string lowered = *part;
       for (char& c : lowered) c = lower(c);
-      r.path.replace_filename(lowered);
+      return Located{std::move(dir), lowered, false};
     }
-    if (!inside(found ? r.path : current, dir_)) {
-      *error = kAccessDenied;
-      return std::nullopt;
-    }
-    return r;
+    if (!found) return fail(kPathNotFound);
+    struct stat st {};
+    if (::fstatat(dir.get(), found->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return fail(kPathNotFound);
+    if (S_ISLNK(st.st_mode)) return fail(kAccessDenied);
+    if (!S_ISDIR(st.st_mode)) return fail(kPathNotFound);
+    // Swapped for a link since: refused here, never followed.
+    Fd next(::openat(dir.get(), found->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    if (next.get() < 0) return fail(errno == ENOENT ? kPathNotFound : kAccessDenied);
+    dir = std::move(next);
   }
-  *error = kFileNotFound;
-  return std::nullopt;
 }
 
 bool DosFiles::handle_free() const {
@@ -160,33 +178,91 @@ DosFiles::Handle* DosFiles::handle(uint16_t n) {
   return &handles_[n];
 }
 
+namespace {
+
+// `fd` opened without blocking: a regular file, made blocking again, or the DOS error for
+// what it is instead.
+uint16_t check_regular(int fd, bool writing) {
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) return kAccessDenied;
+  if (S_ISDIR(st.st_mode)) return kAccessDenied;
+  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  if (writing && (st.st_mode & 0222) == 0) return kAccessDenied;
+  const int flags = ::fcntl(fd, F_GETFL);
+  if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) return kAccessDenied;
+  return 0;
+}
+
+// A link where a file was named is refused, as one leading out would be.
+uint16_t open_error(int err) { return err == ELOOP || err == EISDIR ? kAccessDenied : error_of(err); }
+
+constexpr int kNoFollow = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
+
+}  // namespace
+
 DosFiles::Result DosFiles::open(std::string_view name, uint8_t mode) {
   const uint8_t access = mode & 7;
   if (access > 2) return {false, kBadAccessCode};
   uint16_t error = 0;
-  const std::optional<Resolved> r = resolve(name, &error);
-  if (!r) return {false, error};
-  if (!r->exists) return {false, kFileNotFound};
-  std::error_code ec;
-  if (fs::is_directory(r->path, ec)) return {false, kAccessDenied};
-  if (access != 0 && read_only(r->path)) return {false, kAccessDenied};
+  const std::optional<Located> at = locate(name, &error);
+  if (!at) return {false, error};
+  if (!at->exists) return {false, kFileNotFound};
   const int flags = access == 0 ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR;
-  const int fd = ::open(r->path.c_str(), flags | O_CLOEXEC);
-  if (fd < 0) return {false, error_of(errno)};
-  return install(fd, access);
+  Fd fd(::openat(at->dir.get(), at->name.c_str(), flags | kNoFollow));
+  if (fd.get() < 0) return {false, open_error(errno)};
+  if (const uint16_t refused = check_regular(fd.get(), access != 0)) return {false, refused};
+  return install(fd.release(), access);
 }
 
 DosFiles::Result DosFiles::create(std::string_view name, uint16_t attributes) {
   uint16_t error = 0;
-  const std::optional<Resolved> r = resolve(name, &error);
-  if (!r) return {false, error};
-  std::error_code ec;
-  if (r->exists && (fs::is_directory(r->path, ec) || read_only(r->path))) return {false, kAccessDenied};
+  const std::optional<Located> at = locate(name, &error);
+  if (!at) return {false, error};
   if (!handle_free()) return {false, kTooManyOpenFiles};  // before the file is emptied
-  const int fd = ::open(r->path.c_str(), O_RDWR | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
-  if (fd < 0) return {false, error_of(errno)};
-  if (attributes & 1) ::fchmod(fd, 0444);  // read-only attribute: this handle may still write
-  return install(fd, 2);
+  Fd fd(::openat(at->dir.get(), at->name.c_str(), O_RDWR | O_CREAT | kNoFollow, 0666));
+  if (fd.get() < 0) return {false, open_error(errno)};
+  if (const uint16_t refused = check_regular(fd.get(), true)) return {false, refused};
+  if (::ftruncate(fd.get(), 0) != 0) return {false, kAccessDenied};
+  if (attributes & 1) ::fchmod(fd.get(), 0444);  // read-only attribute: this handle may still write
+  return install(fd.release(), 2);
+}
+
+namespace {
+
+// What an existing entry is to DOS's delete and rename: 0 for a regular file that may change.
+uint16_t changeable(int dir, const std::string& name) {
+  struct stat st {};
+  if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return error_of(errno);
+  if (S_ISDIR(st.st_mode) || S_ISLNK(st.st_mode)) return kAccessDenied;
+  if (!S_ISREG(st.st_mode)) return kFileNotFound;
+  return (st.st_mode & 0222) == 0 ? kAccessDenied : 0;
+}
+
+}  // namespace
+
+DosFiles::Result DosFiles::remove(std::string_view name) {
+  uint16_t error = 0;
+  const std::optional<Located> at = locate(name, &error);
+  if (!at) return {false, error};
+  if (!at->exists) return {false, kFileNotFound};
+  if (const uint16_t refused = changeable(at->dir.get(), at->name)) return {false, refused};
+  if (::unlinkat(at->dir.get(), at->name.c_str(), 0) != 0) return {false, error_of(errno)};
+  return {true, 0};
+}
+
+DosFiles::Result DosFiles::rename(std::string_view from, std::string_view to) {
+  uint16_t error = 0;
+  const std::optional<Located> old_at = locate(from, &error);
+  if (!old_at) return {false, error};
+  if (!old_at->exists) return {false, kFileNotFound};
+  if (const uint16_t refused = changeable(old_at->dir.get(), old_at->name)) return {false, refused};
+  const std::optional<Located> new_at = locate(to, &error);
+  if (!new_at) return {false, error};
+  if (new_at->exists) return {false, kAccessDenied};
+  if (::renameat2(old_at->dir.get(), old_at->name.c_str(), new_at->dir.get(), new_at->name.c_str(),
+                  RENAME_NOREPLACE) != 0)
+    return {false, errno == EEXIST ? kAccessDenied : error_of(errno)};
+  return {true, 0};
 }
 
 DosFiles::Result DosFiles::close(uint16_t n) {

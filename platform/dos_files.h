@@ -1,8 +1,11 @@
 // DOS file handles over the files of one host directory, the DOS current directory. Names are
 // DOS names: an optional drive, components split by '\' or '/', each cut to 8.3 and matched
 // against the host names without regard to case. Nothing outside the directory can be named:
-// "..", and links leading out, are refused. New files are created with lower-case names.
-// A host file without write permission is a read-only file, whoever runs the program.
+// every step is opened relative to the one before without following links, so ".." and links
+// are refused, and a link swapped in while a name is being looked up is never followed. Only
+// regular files are files: a FIFO, device or socket is not found, and nothing blocks on an
+// open. New files are created with lower-case names. A host file without write permission is a
+// read-only file, whoever runs the program.
 #pragma once
 
 #include <cstdint>
@@ -52,16 +55,16 @@ class DosFiles {
   Result read(uint16_t handle, uint8_t* data, uint16_t size);         // 3Fh
   Result write(uint16_t handle, const uint8_t* data, uint16_t size);  // 40h; size 0 truncates
   Result seek(uint16_t handle, uint8_t origin, int32_t offset);       // 42h
-
-  // The host path a DOS name stands for: an existing entry, or (for creation) the new lower-case
-  // name in an existing directory. Error: kFileNotFound, kPathNotFound or kAccessDenied.
-  struct Resolved {
-    std::filesystem::path path;
-    bool exists;
-  };
-  std::optional<Resolved> resolve(std::string_view name, uint16_t* error) const;
+  Result remove(std::string_view name);                               // 41h
+  // 56h: as DOS, onto a name that is free only.
+  Result rename(std::string_view from, std::string_view to);
 
  private:
+  // Where a DOS name lies: its directory, open, and the host name in it (the existing entry's,
+  // or the new lower-case one).
+  struct Located;
+  std::optional<Located> locate(std::string_view name, uint16_t* error) const;
+
   enum class Kind { kClosed, kFile, kConsole, kError, kNull };
   struct Handle {
     Kind kind = Kind::kClosed;

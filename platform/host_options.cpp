@@ -51,8 +51,9 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
         if (!parse_number(value, n, uint64_t(1)))
           return "--frames needs a positive whole number, not '" + std::string(value) + "'";
         out.frames = n;
-      } else if (!parse_number(value, out.scale, 1)) {
-        return "--scale needs a positive whole number, not '" + std::string(value) + "'";
+      } else if (!parse_number(value, out.scale, 1) || out.scale > kMaxScale) {
+        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
+               std::string(value) + "'";
       }
     } else if (arg == "--input" || arg == "--screenshot" || arg == "--dir" || arg == "--wav") {
       if (!take_value() || value.empty()) return name + " needs a file name";
@@ -89,7 +90,7 @@ std::string host_options_help(const std::string& program, const std::string& dir
          dir_default +
          ")\n"
          "  --wav FILE          write the sound to a WAV file (with --headless)\n"
-         "  --scale N           window size: N times the picture (default: fit the desktop)\n"
+         "  --scale N           window size: N (1-16) times the picture (default: fit the desktop)\n"
          "  --fullscreen        full-screen window\n"
          "  --help              this text\n"
          "\n"

@@ -22,6 +22,9 @@ struct HostOptions {
   std::string tail;
 };
 
+// The largest --scale: 5120 x 3840, beyond any display (and far from overflowing a size).
+constexpr int kMaxScale = 16;
+
 // Exit code of a run that ended at the --frames limit (as `timeout` gives).
 constexpr int kFrameLimitExit = 124;
 // Exit code of a bad command line.

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
-#include <fstream>
-#include <sstream>
+#include <optional>
+#include <vector>
 
 #include "platform/game_port.h"
+#include "platform/host_file.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
 
@@ -129,11 +130,9 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
 }
 
 InputScript InputScript::load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw ScriptError(path + ": cannot read the input script");
-  std::stringstream text;
-  text << in.rdbuf();
-  return parse(text.str(), path);
+  const std::optional<std::vector<uint8_t>> text = read_regular_file(path);
+  if (!text) throw ScriptError(path + ": cannot read the input script");
+  return parse(std::string(text->begin(), text->end()), path);
 }
 
 bool InputScript::uses_joystick() const {

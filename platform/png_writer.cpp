@@ -1,11 +1,14 @@
 #include "platform/png_writer.h"
 
+#include <fcntl.h>
 #include <png.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <memory>
+
+#include "platform/host_file.h"
 
 namespace pc {
 namespace {
@@ -32,7 +35,8 @@ std::vector<uint8_t> frame_rgb(const Frame& frame, int* width, int* height) {
 bool write_png(const std::string& path, const Frame& frame, std::string* error) {
   int width = 0, height = 0;
   const std::vector<uint8_t> rgb = frame_rgb(frame, &width, &height);
-  std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "wb"), &std::fclose);
+  const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  std::unique_ptr<FILE, int (*)(FILE*)> file(fd < 0 ? nullptr : ::fdopen(fd, "wb"), &std::fclose);
   if (!file) {
     *error = path + ": " + std::strerror(errno);
     return false;

@@ -5,6 +5,10 @@
 #include <cerrno>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include "platform/host_file.h"
 #include "platform/mixer.h"
 
 namespace pc {
@@ -47,8 +51,10 @@ WavWriter::~WavWriter() {
 
 bool WavWriter::open(const std::string& path, std::string* error) {
   path_ = path;
-  file_ = std::fopen(path.c_str(), "wb");
+  const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC);
+  file_ = fd < 0 ? nullptr : fdopen(fd, "wb");
   if (!file_) {
+    if (fd >= 0) close(fd);
     *error = path + ": " + std::strerror(errno);
     return false;
   }

@@ -27,7 +27,10 @@ class DosCalls {
   // Bytes read into seg:off (0 at the end of the file), nothing on a failure.
   std::optional<uint16_t> read(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count);
   std::optional<uint16_t> write(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count);
-  void close(uint16_t handle);
+  bool close(uint16_t handle);
+  // 41h and 56h: 0, or DOS's error code.
+  uint16_t remove(const char* name);
+  uint16_t rename(const char* from, const char* to);
   // 42h from the end: the file's size.
   std::optional<uint32_t> seek_to_end(uint16_t handle);
 
@@ -44,12 +47,14 @@ class DosCalls {
   // Offset of the scratch area in the data segment; callers may pass data through it.
   static constexpr uint16_t kScratch = 0;
   static constexpr uint16_t kScratchSize = 128;
+  // Where the second name of a call goes (the scratch area's second half).
+  static constexpr uint16_t kSecondName = kScratch + kScratchSize / 2;
 
  private:
   pc::Regs call(pc::Regs r);
   std::optional<uint16_t> transfer(uint8_t function, uint16_t handle, uint16_t seg, uint16_t off,
                                    uint16_t count);
-  void put_scratch(const char* text, char end);
+  void put_scratch(const char* text, char end, uint16_t at = kScratch);
 
   pc::Machine& m_;
   uint16_t ds_;

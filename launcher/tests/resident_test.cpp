@@ -1,6 +1,7 @@
 // The resident parts in a program run by the runtime: named by --resident, placed below the
 // program before it loads, the shared area handed back through its file at the end.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <fstream>
 #include <iterator>
@@ -113,6 +114,28 @@ TEST_F(ResidentRun, AMissingOrShortAreaFileStopsTheRunBeforeTheProgram) {
   write_area(kAreaSize - 1);
   EXPECT_EQ(run(program), 1);
   EXPECT_FALSE(ran);
+}
+
+// Another process puts something else where the area file was while the program runs.
+TEST_F(ResidentRun, AnAreaFileReplacedByADirectoryOrFifoEndsTheRunWithoutWaiting) {
+  static std::string area_file;
+  area_file = option_.area_file;
+  const auto by_directory = [](pc::Machine&) {
+    std::filesystem::remove(area_file);
+    std::filesystem::create_directory(area_file);
+  };
+  const auto by_fifo = [](pc::Machine&) {
+    std::filesystem::remove(area_file);
+    ::mkfifo(area_file.c_str(), 0666);
+  };
+  for (void (*program)(pc::Machine&) : {+by_directory, +by_fifo}) {
+    std::filesystem::remove_all(area_file);
+    write_area(kAreaSize);
+    EXPECT_EQ(run(program), 1);
+  }
+  std::filesystem::remove(area_file);
+  ::mkfifo(area_file.c_str(), 0666);
+  EXPECT_EQ(run([](pc::Machine&) {}), 1);
 }
 
 TEST_F(ResidentRun, WithoutResidentTheProgramRunsAlone) {

@@ -1,14 +1,17 @@
 // zantor started as a user starts it, with the fixture table standing in for table1: the demo
 // ended by a key, a one-player game whose printed score is the table's, config.pin's card 0,
-// a failing and a missing table program.
+// a failing and a missing table program, special files and a missing TMPDIR.
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <atomic>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <thread>
 
 #include "engine/player_block.h"
 #include "engine/scan_codes.h"
@@ -28,9 +31,10 @@ struct Outcome {
 
 class Zantor : public TempDirTest {
  protected:
-  // Runs a program headless from the test's directory.
-  Outcome run(const fs::path& program, const std::string& args) {
-    const std::string command = "cd '" + dir_.string() + "' && '" + program.string() + "' --headless " + args + " 2>&1";
+  // Runs a program headless from the test's directory, with `environment` (NAME='value' ...).
+  Outcome run(const fs::path& program, const std::string& args, const std::string& environment = "") {
+    const std::string command =
+        "cd '" + dir_.string() + "' && " + environment + " '" + program.string() + "' --headless " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome out{-1, {}};
     char buffer[256];
@@ -40,6 +44,9 @@ class Zantor : public TempDirTest {
     return out;
   }
   Outcome zantor(const std::string& args) { return run(LAUNCHER_PROGRAMS "/zantor", args); }
+  Outcome zantor_with(const std::string& environment, const std::string& args) {
+    return run(LAUNCHER_PROGRAMS "/zantor", args, environment);
+  }
   std::string read(const std::string& name) {
     std::ifstream in(dir_ / name);
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
@@ -121,6 +128,45 @@ TEST_F(Zantor, FailingAndMissingTablePrograms) {
   const Outcome bad = zantor("--players 5");
   EXPECT_EQ(bad.status, 2);
   EXPECT_EQ(bad.output, "zantor: --players needs a number from 1 to 4, not '5' (try --help)\n");
+}
+
+TEST_F(Zantor, SpecialFilesAndAMissingTmpdirEndWithOneLine) {
+  ASSERT_EQ(::mkfifo((dir_ / "config.pin").c_str(), 0666), 0);  // no file: the driver is wanted
+  const Outcome fifo = zantor("--dir . --frames 50");
+  EXPECT_EQ(fifo.status, 124);
+  EXPECT_EQ(fifo.output, "No scores came back.\nzantor: table1 stopped at frame 50\n");
+
+  const Outcome missing_tmp = zantor_with("TMPDIR='" + (dir_ / "gone").string() + "'", "--frames 50");
+  EXPECT_EQ(missing_tmp.status, 1);
+  EXPECT_EQ(missing_tmp.output, "zantor: cannot make a scratch directory for the shared area\n");
+}
+
+// Another process replaces the shared area's scratch file while the table runs.
+TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
+  const fs::path tmp = dir_ / "tmp";
+  for (const bool fifo : {false, true}) {
+    fs::remove_all(tmp);
+    fs::create_directory(tmp);
+    std::atomic<bool> done = false;
+    std::thread replacer([&] {
+      while (!done) {
+        std::error_code ec;
+        for (const fs::directory_entry& e : fs::directory_iterator(tmp, ec)) {
+          const fs::path area = e.path() / "area.bin";
+          if (!fs::is_regular_file(area, ec)) continue;
+          fs::remove(area, ec);
+          if (fifo) ::mkfifo(area.c_str(), 0666);
+          else fs::create_directory(area, ec);
+          return;
+        }
+      }
+    });
+    const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'", "--demo --frames 3000 --input " + script("demo_end.input"));
+    done = true;
+    replacer.join();
+    EXPECT_EQ(run.status, 1) << run.output;
+    EXPECT_TRUE(run.output.ends_with("No scores came back.\nzantor: table1 failed with exit status 1\n")) << run.output;
+  }
 }
 
 }  // namespace

@@ -1,9 +1,13 @@
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <atomic>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "platform/dos.h"
 #include "platform/tests/dos_test_support.h"
@@ -61,6 +65,18 @@ class DosFilesTest : public testing::Test {
     r.cx = uint16_t(text.size());
     r.dx = put_string(m_, 0x200, text);
     return dos(m_, 0x4000, r);
+  }
+  Regs remove(const std::string& name) {
+    Regs r;
+    r.dx = put_string(m_, 0, name);
+    return dos(m_, 0x4100, r);
+  }
+  Regs rename(const std::string& from, const std::string& to) {
+    Regs r;
+    r.dx = put_string(m_, 0, from);
+    r.es = test::kDataSegment;
+    r.di = put_string(m_, 0x100, to);
+    return dos(m_, 0x5600, r);
   }
   Regs close(uint16_t handle) {
     Regs r;
@@ -178,6 +194,79 @@ TEST_F(DosFilesTest, LinksLeadingOutsideAreRefused) {
   EXPECT_EQ(dangling.ax, 5);
   EXPECT_FALSE(fs::exists(target));
   fs::remove(target);
+}
+
+TEST_F(DosFilesTest, DeleteAndRenameAsDos) {
+  EXPECT_FALSE(rename("Data.Bin", "SUB\\MOVED.BIN").cf);
+  EXPECT_FALSE(fs::exists(dir_ / "DATA.BIN"));
+  EXPECT_EQ(read_file("sub/moved.bin"), "0123456789");
+  EXPECT_FALSE(remove("sub\\moved.bin").cf);
+  EXPECT_FALSE(fs::exists(dir_ / "sub/moved.bin"));
+
+  fs::create_symlink(dir_ / "sub/inner.txt", dir_ / "link.txt");
+  struct Case {
+    const char* from;
+    const char* to;  // null: delete `from`
+    uint16_t error;
+  };
+  const Case cases[] = {
+      {"missing.txt", nullptr, 2}, {"nodir\\x.txt", nullptr, 3}, {"locked.pin", nullptr, 5},
+      {"sub", nullptr, 5},         {"link.txt", nullptr, 5},       {"missing.txt", "new.txt", 2},
+      {"sub\\inner.txt", "locked.pin", 5},  // DOS renames onto a free name only
+      {"sub\\inner.txt", "..\\out.txt", 3},  {"locked.pin", "new.txt", 5},
+  };
+  for (const Case& c : cases) {
+    const Regs r = c.to ? rename(c.from, c.to) : remove(c.from);
+    EXPECT_TRUE(r.cf) << c.from;
+    EXPECT_EQ(r.ax, c.error) << c.from;
+  }
+  EXPECT_EQ(read_file("sub/inner.txt"), "inner");
+  EXPECT_EQ(read_file("locked.pin"), "ro");
+  EXPECT_TRUE(fs::is_symlink(dir_ / "link.txt"));
+}
+
+TEST_F(DosFilesTest, AFifoIsNoFileAndNothingWaits) {
+  ASSERT_EQ(::mkfifo((dir_ / "pipe.pin").c_str(), 0666), 0);
+  for (uint8_t mode : {0, 1, 2}) {
+    const Regs r = open("pipe.pin", mode);
+    EXPECT_TRUE(r.cf);
+    EXPECT_EQ(r.ax, 2);
+  }
+  EXPECT_TRUE(create("pipe.pin").cf);
+  EXPECT_TRUE(remove("pipe.pin").cf);
+}
+
+// Another process swaps links into the directory while the program creates files in it.
+TEST_F(DosFilesTest, NoRaceWithSwappedLinksReachesOutside) {
+  const fs::path outside = dir_.parent_path() / (dir_.filename().string() + "_outside");
+  fs::remove_all(outside);
+  fs::create_directory(outside);
+  fs::create_directory(dir_ / "d");
+  fs::create_directory_symlink(outside, dir_ / "d_link");
+  fs::create_symlink(outside / "victim.txt", dir_ / "v_link");
+  write_file("victim.txt", "x");
+  std::atomic<bool> stop = false;
+  std::thread swapper([&] {
+    const std::string d = (dir_ / "d").string(), d_link = (dir_ / "d_link").string();
+    const std::string v = (dir_ / "victim.txt").string(), v_link = (dir_ / "v_link").string();
+    while (!stop) {
+      ::renameat2(AT_FDCWD, d.c_str(), AT_FDCWD, d_link.c_str(), RENAME_EXCHANGE);
+      ::renameat2(AT_FDCWD, v.c_str(), AT_FDCWD, v_link.c_str(), RENAME_EXCHANGE);
+    }
+  });
+  for (int i = 0; i < 3000; ++i) {
+    for (const char* name : {"d\\escape.txt", "victim.txt"}) {
+      const Regs c = create(name);
+      if (!c.cf) {
+        write(c.ax, "w");
+        close(c.ax);
+      }
+    }
+  }
+  stop = true;
+  swapper.join();
+  EXPECT_TRUE(fs::is_empty(outside));
+  fs::remove_all(outside);
 }
 
 TEST_F(DosFilesTest, WriteOfNothingTruncates) {

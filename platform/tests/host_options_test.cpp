@@ -43,7 +43,9 @@ TEST(HostOptions, BadLinesSayWhatIsWrong) {
   const std::string long_word(126, 'x');  // with its leading space: 127 characters
   const Case cases[] = {
       {{"--frames"}, "--frames needs a number"},      {{"--frames", "0"}, "positive whole number"},
-      {{"--frames", "12x"}, "positive whole number"}, {{"--scale", "-1"}, "positive whole number"},
+      {{"--frames", "12x"}, "positive whole number"}, {{"--scale", "-1"}, "whole number from 1 to 16"},
+      {{"--scale", "17"}, "whole number from 1 to 16, not '17'"},
+      {{"--scale", "2147483647"}, "whole number from 1 to 16"},
       {{"--input"}, "--input needs a file name"},     {{"--headless=yes"}, "takes no value"},
       {{"--sound"}, "unknown option '--sound'"},      {{"D"}, "unknown option 'D'"},
       {{"--wav", "x.wav"}, "--wav needs --headless"}, {{"--", long_word.c_str()}, "127 characters"},

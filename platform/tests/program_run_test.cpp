@@ -1,6 +1,7 @@
 // Runs the suite's program pc_probe through the runtime as a separate process.
 #include <gtest/gtest.h>
 #include <png.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -148,7 +149,13 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
       {"--headless --input '" + file("bad.txt").string() + "'", 1, "bad.txt:2: unknown key 'nokey'"},
       {"--headless --dir '" + file("missing").string() + "'", 2, "no such directory"},
       {"--frames 1", 1, ""},  // a window without a display
+      // Special files: refused as a missing file is, and no open waits for a writer.
+      {"--headless --input '" + file("missing.txt").string() + "'", 1, "cannot read the input script"},
+      {"--headless --input '" + dir_.string() + "'", 1, "cannot read the input script"},
+      {"--headless --input '" + file("fifo").string() + "'", 1, "cannot read the input script"},
+      {"--headless --frames 1 --screenshot '" + file("fifo").string() + "'", 1, "fifo"},
   };
+  ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0666), 0);
   for (const Case& c : cases) {
     const Result r = run(c.args);
     EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;

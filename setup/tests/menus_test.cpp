@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <array>
+#include <csignal>
 #include <functional>
 #include <string>
 #include <vector>
@@ -166,6 +169,41 @@ TEST(SetupMenus, AConfigPinThatCannotBeCreatedRebuildsTheScreenSilently) {
   EXPECT_EQ(result.exit_code, 0);
   EXPECT_EQ(result.console(), kGoodbye);
   EXPECT_EQ(run.read_file("config.pin"), original);
+}
+
+// As on a full disk: nothing can be written, and the old settings stay whole.
+TEST(SetupMenus, ASaveThatCannotWriteLeavesConfigPinWhole) {
+  const Bytes original{7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203};
+  SetupRun run("disk_full");
+  run.write_file("config.pin", original);
+  arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
+  arrows(run, scan::kDown, 3).choose();  // EXIT, SAVE fails
+  run.arrow(scan::kUp).arrow(scan::kA);  // EXIT, NO SAVE
+  rlimit before{};
+  ::getrlimit(RLIMIT_FSIZE, &before);
+  rlimit none = before;
+  none.rlim_cur = 0;
+  const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+  ::setrlimit(RLIMIT_FSIZE, &none);
+  const RunResult result = run.run(3000);
+  ::setrlimit(RLIMIT_FSIZE, &before);
+  std::signal(SIGXFSZ, old_handler);
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.console(), kGoodbye);  // once, on the way out without saving
+  EXPECT_EQ(run.read_file("config.pin"), original);
+  EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
+}
+
+TEST(SetupMenus, AFifoNamedConfigPinIsNoFileAndIsNotReplaced) {
+  SetupRun run("fifo");
+  ASSERT_EQ(::mkfifo((run.dir() / "config.pin").c_str(), 0666), 0);
+  arrows(run, scan::kDown, 4).choose();  // EXIT, SAVE cannot put the file in its place
+  run.arrow(scan::kUp).arrow(scan::kA);
+  const RunResult result = run.run();
+  EXPECT_EQ(result.exit_code, 0);
+  EXPECT_EQ(result.console(), kGoodbye);
+  EXPECT_TRUE(std::filesystem::is_fifo(run.dir() / "config.pin"));
+  EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
 }
 
 TEST(SetupMenus, AShortWriteIsNotASaveAndTheChoicesStayForTheNextOne) {

@@ -88,12 +88,9 @@ class Parser {
       if (it == model_.colour_names.end()) fail("colour '" + head + "' has no name entry");
       value = it->second;
     }
-    if (op != std::string::npos) {
-      int k = number(w.substr(op + 1));
-      value += k;
-    }
-    if (value < 0 || value > 255) fail("colour '" + w + "' is outside 0-255");
-    return value;
+    const int64_t sum = op == std::string::npos ? value : int64_t(value) + number(w.substr(op + 1));
+    if (sum < 0 || sum > 255) fail("colour '" + w + "' is outside 0-255");
+    return int(sum);
   }
 
   ColourRange range(const std::string& w) const {
@@ -192,9 +189,13 @@ class Parser {
 
   // ---- palette -------------------------------------------------------------------------------
 
+  int level(const std::string& w) const {
+    const int v = number(w);
+    if (v < 0 || v > 255) fail("colour levels are 0-255");
+    return v;
+  }
+
   void set_rgb(int index, int r, int g, int b) {
-    for (int v : {r, g, b})
-      if (v < 0 || v > 255) fail("colour levels are 0-255");
     model_.palette[index] = {uint8_t(r), uint8_t(g), uint8_t(b)};
     model_.has_palette = true;
   }
@@ -209,7 +210,7 @@ class Parser {
     exactly(w, 6, "colour <name> <index> <red> <green> <blue>");
     int index = colour(w[2]);
     add_name(w[1], index);
-    set_rgb(index, number(w[3]), number(w[4]), number(w[5]));
+    set_rgb(index, level(w[3]), level(w[4]), level(w[5]));
   }
 
   void name_entry(const Words& w) {
@@ -222,8 +223,8 @@ class Parser {
     int first = colour(w[2]), last = colour(w[3]);
     if (last < first) fail("a ramp runs from its first index up to its last");
     add_name(w[1], first);
-    int a[3] = {number(w[4]), number(w[5]), number(w[6])};
-    int b[3] = {number(w[7]), number(w[8]), number(w[9])};
+    const int a[3] = {level(w[4]), level(w[5]), level(w[6])};
+    const int b[3] = {level(w[7]), level(w[8]), level(w[9])};
     const int n = last - first;
     for (int i = 0; i <= n; ++i) {
       int v[3];

@@ -94,6 +94,8 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"picture 0\ncircle 1 5 5 2000000000\n", "t.desc:2: '2000000000' is far outside the picture"},
       {"picture 0\npolyline 1 900 0 0 9 9\n", "widths and thicknesses are 1-64"},
       {"edge e lower count 99999 0 200 1 200\n", "an edge has 1-4096 points"},
+      {"ramp r 1 9 0 0 2147483647 0 0 -2147483647\n", "t.desc:1: colour levels are 0-255"},
+      {"colour c 7 1 2 3\nname n c+2147483647\n", "t.desc:2: colour 'c+2147483647' is outside 0-255"},
   };
   for (const Bad& b : cases) {
     try {
