@@ -38,7 +38,7 @@ void count_timers(engine::Engine& e) {
   count_down(r.devil_moon_guard);
 }
 
-void hit_lamp_flash(engine::Engine& e) {
+void flash_hit_lamp(engine::Engine& e) {
   engine::GameState& g = e.g;
   if (g.hit_lamp == 0) return;
   if (g.hit_lamp >= kCountFrom && g.hit_lamp < kCountTo && ++g.hit_lamp != kCountTo) return;

@@ -12,7 +12,7 @@ void palette_and_gate(engine::Engine& e);
 // Step 2, last.
 void count_timers(engine::Engine& e);
 // Step 7.
-void hit_lamp_flash(engine::Engine& e);
+void flash_hit_lamp(engine::Engine& e);
 void open_skill_window(engine::Engine& e);
 
 }  // namespace table2

@@ -16,7 +16,7 @@ void use_rules(engine::FlowTable& flow) {
   flow.attract_lamps = attract_lamps();
   flow.counter_hook = palette_and_gate;
   flow.counter_hook_2 = count_timers;
-  flow.hit_lamp_flash = hit_lamp_flash;
+  flow.hit_lamp_flash = flash_hit_lamp;
   flow.after_flippers = show_satellite_message;
   flow.on_plunger_release = open_skill_window;
   flow.tick_mode_timer = tick_mode_timer;
