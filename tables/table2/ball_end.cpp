@@ -6,6 +6,7 @@
 #include "engine/frame_wait.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "engine/table_profile.h"
 #include "graphics/score_panel.h"
 #include "platform/machine.h"
 #include "tables/table2/glow.h"
@@ -79,7 +80,7 @@ void end_of_ball(engine::Engine& e) {
   g.balls.ball_level[0] = 0;
   g.balls.ball_level[1] = 0;
   if (!g.tilted && engine::player_score(g) == g.score_at_ball_start) {
-    engine::show_message(e, "TRY AGAIN!", kFontLarge, style::kSlideRight, message_at(1));
+    engine::show_message(e, e.table.flow.ball_save, kFontLarge, style::kSlideRight, message_at(1));
   } else if (!g.demo) {
     count_the_ball(e);
   }
