@@ -1,0 +1,103 @@
+#include "engine/testing/game_play.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+
+#include "engine/player_block.h"
+#include "engine/scan_codes.h"
+#include "launcher/score_mailbox.h"
+
+namespace engine::test {
+
+std::vector<std::pair<uint64_t, uint64_t>> space_presses() {
+  std::vector<std::pair<uint64_t, uint64_t>> presses;
+  for (uint64_t f = 300; f < kGameFrameLimit; f += 600) presses.emplace_back(f, f + 70);
+  return presses;
+}
+
+std::vector<Turn> turn_order(int players, int balls) {
+  std::vector<Turn> turns;
+  for (int b = 1; b <= balls; ++b)
+    for (int p = 1; p <= players; ++p) turns.push_back({p, b});
+  return turns;
+}
+
+Played play_game(const std::function<std::unique_ptr<ProgramRun>(const Tail&)>& make_run,
+                 char players, char balls) {
+  const std::unique_ptr<ProgramRun> run = make_run(Tail{.players = players, .balls = balls});
+  for (auto [down, up] : space_presses()) run->hold(down, up, scan::kSpace);
+  const GameState& g = run->engine().g;
+  Played out;
+  run->every_frame([&](uint64_t) {
+    const Turn now{g.current_player, g.ball_number};
+    if (out.turns.empty() || !(out.turns.back() == now)) out.turns.push_back(now);
+  });
+  out.exit_code = run->run(kGameFrameLimit);
+  EXPECT_TRUE(run->mailbox_written());
+  for (int p = 1; p <= 4; ++p) {
+    out.mailbox.push_back(run->mailbox_score(p));
+    out.saved.push_back(saved_score(g, p));
+  }
+  // The last change is the game-over ball number.
+  if (!out.turns.empty() && out.turns.back().ball > balls - '0') out.turns.pop_back();
+  return out;
+}
+
+ProgramDir::ProgramDir(std::string programs, std::string table)
+    : programs_(std::move(programs)), table_(std::move(table)) {}
+
+void ProgramDir::SetUp() {
+  const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+  dir_ = std::filesystem::temp_directory_path() /
+         (table_ + "-" + std::string(test->name()) + "-" + std::to_string(getpid()));
+  std::filesystem::create_directories(dir_);
+}
+
+void ProgramDir::TearDown() { std::filesystem::remove_all(dir_); }
+
+ProgramDir::Outcome ProgramDir::run(const std::string& program, const std::string& args) {
+  const std::string command = "cd '" + dir_.string() + "' && '" + programs_ + "/" + program +
+                              "' --headless " + args + " > output.txt 2>&1";
+  const int status = std::system(command.c_str());
+  std::ifstream in(dir_ / "output.txt");
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1,
+          std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>())};
+}
+
+std::string ProgramDir::script(const std::string& text) {
+  std::ofstream(dir_ / "game.input") << text;
+  return (dir_ / "game.input").string();
+}
+
+ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game) {
+  std::string text;
+  for (auto [down, up] : space_presses())
+    text += std::to_string(down) + " down space\n" + std::to_string(up) + " up space\n";
+  return run("zantor", game + " --frames " + std::to_string(kGameFrameLimit) + " --input " +
+                           script(text));
+}
+
+bool ProgramDir::screenshot_of_play(const std::string& program, int frames) {
+  const std::string keys = script("300 down space\n340 up space\n");
+  const Outcome out = run(program, "--frames " + std::to_string(frames) +
+                                       " --screenshot play.png --input " + keys +
+                                       " -- 1---------------------------Z311");
+  EXPECT_EQ(out.status, 124) << out.output;
+  std::ifstream png(dir_ / "play.png", std::ios::binary);
+  char magic[4] = {};
+  png.read(magic, 4);
+  return std::string(magic + 1, 3) == "PNG";
+}
+
+std::string ProgramDir::score_lines(const std::vector<uint32_t>& scores, int players) {
+  std::string lines;
+  for (int p = 1; p <= players; ++p)
+    lines += "PLAYER " + std::to_string(p) + "  " + launcher::grouped(scores[size_t(p - 1)]) + "\n";
+  return lines;
+}
+
+}  // namespace engine::test

@@ -1,0 +1,71 @@
+// Whole games of a table: played in this process with space pressed at fixed frames (to follow
+// the turns), and the same games by the program itself, started by the launcher zantor, which
+// reads the scores from the mailbox.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/testing/program_run.h"
+
+namespace engine::test {
+
+constexpr uint64_t kGameFrameLimit = 200'000;
+
+// Space held for 70 frames every 600: a ball in the lane is plunged, a ball in play is nudged
+// until it tilts, the game-over screen takes it as its key.
+std::vector<std::pair<uint64_t, uint64_t>> space_presses();
+
+struct Turn {
+  int player, ball;
+  friend bool operator==(const Turn&, const Turn&) = default;
+};
+
+// The turns of a game of `players` players and `balls` balls, in order.
+std::vector<Turn> turn_order(int players, int balls);
+
+struct Played {
+  int exit_code;
+  std::vector<Turn> turns;
+  std::vector<uint32_t> mailbox;  // players 1-4
+  std::vector<uint32_t> saved;    // the save records' scores
+};
+
+// Plays one game in this process on the run `make_run` gives for the tail.
+Played play_game(const std::function<std::unique_ptr<ProgramRun>(const Tail&)>& make_run,
+                 char players, char balls);
+
+// The program itself (from TABLE_PROGRAMS), in a directory of its own.
+class ProgramDir : public ::testing::Test {
+ protected:
+  ProgramDir(std::string programs, std::string table);
+  void SetUp() override;
+  void TearDown() override;
+
+  struct Outcome {
+    int status;
+    std::string output;
+  };
+  Outcome run(const std::string& program, const std::string& args);
+  // An input script of the given events, in the test's directory.
+  std::string script(const std::string& text);
+  // The game played by zantor with the table program, with the presses of space_presses().
+  Outcome zantor_game(const std::string& game);
+  // The program run to `frames` with the ball plunged at frame 300, and its screenshot written
+  // as a PNG file.
+  bool screenshot_of_play(const std::string& program, int frames);
+  // zantor's report of the scores.
+  static std::string score_lines(const std::vector<uint32_t>& scores, int players);
+
+  std::string programs_, table_;
+  std::filesystem::path dir_;
+};
+
+}  // namespace engine::test

@@ -1,0 +1,106 @@
+#include "tables/table2/bumpers.h"
+
+#include "engine/messages.h"
+#include "tables/table2/awards.h"
+
+namespace table2 {
+namespace {
+
+constexpr int16_t kSlingshotsBelowY = 200;
+constexpr int16_t kRightBumperFromX = 181;
+constexpr int16_t kRightSlingshotX = 140;
+constexpr uint8_t kKickerCooldown = 4;
+constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumpers 1-3
+constexpr uint8_t kRightBumperHitLamp = 16;   // counts up to 21, the right bumper's lamp
+constexpr uint8_t kRightBumperLamp = 21;
+constexpr uint8_t kLeftSlingshotLamp = 37;
+constexpr uint8_t kRightSlingshotLamp = 38;
+constexpr uint32_t kCannonAward = 1'000'000;
+constexpr uint32_t kBumperAward = 35'000;
+constexpr uint32_t kSatelliteStep = 100'000;
+constexpr int kSatelliteValueX = 76;
+constexpr uint8_t kHoleCooldown = 20;
+
+void add_points(engine::GameState& g, uint32_t points) {
+  engine::add_to_score(g, points);
+  g.score_redraw = 1;
+}
+
+}  // namespace
+
+void replace_hit_lamp(engine::GameState& g, uint8_t lamp) {
+  if (g.hit_lamp != 0) {
+    const bool counting = g.hit_lamp >= kRightBumperHitLamp && g.hit_lamp < kRightBumperLamp;
+    set_lamp(g, counting ? kRightBumperLamp : g.hit_lamp, engine::kLampOn);
+  }
+  g.hit_lamp = lamp;
+}
+
+void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset, int slot) {
+  if (g.tilted) return;
+  g.bumper_kick = uint8_t(g.params[2]);
+  g.trigger_cooldown = kKickerCooldown;
+  const size_t s = size_t(slot);
+  const int16_t x = g.balls.ball_x[s];
+  if (g.balls.ball_y[s] > kSlingshotsBelowY) {
+    const uint8_t lamp = x >= kRightSlingshotX ? kRightSlingshotLamp : kLeftSlingshotLamp;
+    replace_hit_lamp(g, lamp);
+    set_lamp(g, lamp, 2);
+    sound(g, 2);
+  } else if (x >= kRightBumperFromX) {
+    replace_hit_lamp(g, kRightBumperHitLamp);
+    sound(g, 9);
+    set_lamp(g, kRightBumperLamp, 2);
+    if (Player(g).cannon_on() == 1) add_points(g, kCannonAward);
+  } else {
+    const uint8_t n = uint8_t(g.picture[picture_offset] - kFirstKickerColour);
+    replace_hit_lamp(g, n);
+    set_lamp(g, n, 2);
+    sound(g, 0);
+    Player p(g);
+    p.satellite_bonus() += kSatelliteStep;
+    r.satellite_message_value = p.satellite_bonus();
+    r.satellite_message_pending = 1;
+    add_points(g, kBumperAward);
+  }
+}
+
+void show_satellite_message(engine::Engine& e) {
+  Table2Rules& r = rules(e);
+  if (!r.satellite_message_pending) return;
+  r.satellite_message_pending = 0;
+  message(e, "SATELLITE BONUS IS NOW", engine::kFontMedium, engine::style::kRise, 15);
+  append_value(e, r.satellite_message_value, kSatelliteValueX);
+}
+
+void on_satellite_hole(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Player p(g);
+  ++rules(e).satellite_shots;
+  move_ball(g, 201, 20, 40, 0);
+  const uint16_t stage = p.satellite_stage();
+  if (stage == 0) {
+    award(e, 500'000);
+    message(e, "500,000", engine::kFontMedium, engine::style::kHold, 15);
+    g.trigger_cooldown = kHoleCooldown;
+    return;
+  }
+  if (stage == 1) {
+    set_lamp(g, kRightBumperLamp, 3);
+    p.cannon_on() = 1;
+    message(e, "CANNON IS NOW ON", engine::kFontMedium, engine::style::kSlideLeft, 15);
+  } else {
+    message(e, "COLLECT SATELLITE BONUS", engine::kFontMedium, engine::style::kBreakUp, 15);
+    const uint32_t bonus = p.satellite_bonus();
+    award(e, bonus);
+    append_value(e, bonus);
+    p.satellite_bonus() = kSatelliteBonusStart;
+  }
+  p.satellite_stage() = 0;
+  set_lamp(g, 23, 2);
+  set_lamp(g, 24, 2);
+  set_lamp(g, 30, 3);
+  g.trigger_cooldown = kHoleCooldown;
+}
+
+}  // namespace table2

@@ -1,0 +1,196 @@
+#include "tables/table2/devil_moon.h"
+
+#include <array>
+
+#include "engine/end_of_ball.h"
+#include "tables/table2/awards.h"
+#include "tables/table2/player_state.h"
+
+namespace table2 {
+namespace {
+
+using engine::kFontLarge;
+using engine::kFontMedium;
+namespace style = engine::style;
+
+constexpr uint16_t kGuardFrames = 150;
+constexpr uint16_t kModeGuardFrames = 100;
+constexpr uint16_t kAsteroidGuardFrames = 350;
+constexpr uint16_t kRampFrames = 500;
+constexpr uint16_t kRampModeSeconds = 10;
+constexpr uint8_t kHoleCooldown = 5;
+constexpr uint8_t kModeLamp = 36;
+constexpr uint8_t kJackpotLamp = 45;
+constexpr uint8_t kPulseStart = 5;
+constexpr int16_t kMessageDelay = -40;
+constexpr size_t kSecondBall = 1;
+
+constexpr std::array<const char*, 3> kModeNames{
+    "SHOOT ASTEROIDS FOR 5 MIL", "SHOOT ASTEROIDS FOR 5 MIL", "HIT ROCKET RAMP TO ADVANCE"};
+
+void start_rocket_ramp_mode(engine::GameState& g, int16_t frames) {
+  g.mode = kRocketRampMode;
+  g.mode_seconds = kRampModeSeconds;
+  g.mode_frames = frames;
+}
+
+void raise_satellite_stage(engine::GameState& g, Table2Rules& r) {
+  Player p(g);
+  if (p.satellite_stage() >= 2) return;
+  p.satellite_stage() += 1;
+  r.glow.pulse_level_b = kPulseStart;
+  set_lamp(g, 30, 2);
+  set_lamp(g, 23, 2);
+  set_lamp(g, 24, 2);
+  set_lamp(g, 22 + p.satellite_stage(), 3);
+}
+
+// Level 1: the second ball, unless it is already in play.
+void devil_moon_multiball(engine::Engine& e) {
+  engine::GameState& g = e.g;
+  engine::BallState& b = g.balls;
+  if (!b.ball_active[kSecondBall]) {
+    b.ball_active[kSecondBall] = 1;
+    b.ball_x[kSecondBall] = 201;
+    b.ball_y[kSecondBall] = 20;
+    b.ball_vx[kSecondBall] = 10;
+    b.ball_vy[kSecondBall] = 0;
+    g.ball_moved_by_rule = 1;
+    message(e, "DEVIL MOON", kFontLarge, style::kBreakUp, 15);
+    start_rocket_ramp_mode(g, -10);
+  }
+}
+
+}  // namespace
+
+std::span<const char* const> mode_names() { return kModeNames; }
+
+void on_devil_moon_hole(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Table2Rules& r = rules(e);
+  Player p(g);
+  if (r.devil_moon_guard != 0) {
+    g.trigger_cooldown = 1;
+    return;
+  }
+  if (g.mode == kRocketRampMode) {
+    g.trigger_cooldown = kHoleCooldown;
+    r.devil_moon_guard = kModeGuardFrames;
+    return;
+  }
+  sound(g, 14);
+  raise_satellite_stage(g, r);
+  switch (p.devil_moon_level()) {
+    case 0:
+      award(e, 5'000'000);
+      message(e, "5000000", kFontLarge, style::kFlag, 32);
+      start_rocket_ramp_mode(g, kMessageDelay);
+      break;
+    case 1:
+      devil_moon_multiball(e);
+      break;
+    case 2:
+      award(e, 30'000'000);
+      p.station_state() = 2;
+      set_lamp(g, 17, 1);
+      set_lamp(g, 18, 3);
+      message(e, "SHUTTLE CRAFT BONUS", kFontLarge, style::kFlag, 15);
+      start_rocket_ramp_mode(g, -10);
+      set_lamp(g, kModeLamp, 2);
+      break;
+    default:
+      award(e, p.jackpot_value());
+      message(e, "JACKPOT", kFontLarge, style::kBreakUp, 15);
+      p.devil_moon_level() = 0;
+      set_lamp(g, kJackpotLamp, 1);
+      break;
+  }
+  g.trigger_cooldown = kHoleCooldown;
+  r.devil_moon_guard = kGuardFrames;
+}
+
+void on_rocket_ramp(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Table2Rules& r = rules(e);
+  if (g.current_ball_level != 1) {
+    g.trigger_cooldown = 4;
+    return;
+  }
+  sound(g, 10);
+  if (r.ramp_timer != 0) return;
+  if (g.mode != kRocketRampMode) {
+    r.ramp_timer = kRampFrames;
+    award(e, 500'000);
+    g.trigger_cooldown = 10;
+    return;
+  }
+  Player p(g);
+  p.devil_moon_level() += 1;
+  r.ramp_timer = kRampFrames;
+  switch (p.devil_moon_level()) {
+    case 1:
+      set_lamp(g, 19, 3);
+      set_lamp(g, 20, 3);
+      message(e, "ADVANCED TO DEVIL MOON", kFontMedium, style::kBreakUp, 20);
+      break;
+    case 2:
+      set_lamp(g, 19, 2);
+      set_lamp(g, 20, 2);
+      set_lamp(g, 16, 3);
+      message(e, "ADVANCED TO SHUTTLE", kFontMedium, style::kBreakUp, 20);
+      break;
+    default:
+      set_lamp(g, 16, 2);
+      set_lamp(g, kJackpotLamp, 2);
+      message(e, "ADVANCED TO JACKPOT", kFontMedium, style::kBreakUp, 20);
+      break;
+  }
+  g.trigger_cooldown = kHoleCooldown;
+  g.mode_seconds = 0;
+  g.mode_frames = 0;
+  g.mode = 0;
+}
+
+void on_asteroids(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Table2Rules& r = rules(e);
+  ++r.asteroid_shots;
+  r.devil_moon_guard = kAsteroidGuardFrames;
+  if (g.mode != kAsteroidMode) {
+    award(e, 50'000);
+    move_ball(g, 65, 122, 210, -196);
+    sound(g, 15);
+    g.trigger_cooldown = kHoleCooldown;
+    message(e, "INTO THE ASTEROIDS", kFontMedium, style::kBreakUp, 15);
+    return;
+  }
+  message(e, "5000000", kFontLarge, style::kBreakUp, 15);
+  g.mode = 0;
+  g.mode_seconds = 0;
+  g.mode_frames = 0;
+  award(e, 5'000'000);
+  set_lamp(g, kModeLamp, 2);
+  move_ball(g, 65, 126, 200, -180);
+  g.trigger_cooldown = kHoleCooldown;
+}
+
+void tick_mode_timer(engine::Engine& e) {
+  engine::GameState& g = e.g;
+  const bool second_ends = g.mode_seconds != 0 && g.mode_frames + 1 >= 60;
+  engine::tick_mode_timer(e);
+  if (second_ends) g.mode_frames = 0;
+}
+
+void on_mode_end(engine::Engine& e) {
+  engine::GameState& g = e.g;
+  set_lamp(g, kModeLamp, 2);
+  if (g.mode != kRocketRampMode) return;
+  set_lamp(g, 19, 2);
+  set_lamp(g, 20, 2);
+  set_lamp(g, 16, 2);
+  Player(g).devil_moon_level() = 0;
+}
+
+void delay_mode_second(engine::Engine& e) { e.g.mode_frames = kMessageDelay; }
+
+}  // namespace table2

@@ -1,0 +1,52 @@
+#include "tables/table2/frame_hooks.h"
+
+#include "engine/end_of_ball.h"
+#include "engine/player_block.h"
+#include "tables/table2/glow.h"
+#include "tables/table2/player_state.h"
+
+namespace table2 {
+namespace {
+
+constexpr int16_t kGateClosesAtX = 290;
+constexpr uint8_t kGateLamp = 43;
+constexpr uint16_t kSkillWindowFrames = 250;
+constexpr uint8_t kCountFrom = 16;  // hit lamps 16-20 count up to 21 before it goes out
+constexpr uint8_t kCountTo = 21;
+
+void count_down(uint16_t& timer) {
+  if (timer != 0) --timer;
+}
+
+}  // namespace
+
+void palette_and_gate(engine::Engine& e) {
+  Table2Rules& r = rules(e);
+  r.palette_toggle ^= 3;
+  if (r.palette_toggle != 1) animate_table_palette(e);
+  if (r.gate_closed != 1 && e.g.balls.ball_x[0] <= kGateClosesAtX) {
+    r.gate_closed = 1;
+    set_lamp(e.g, kGateLamp, 1);
+    set_shooter_gate(e);
+  }
+}
+
+void count_timers(engine::Engine& e) {
+  Table2Rules& r = rules(e);
+  count_down(r.ramp_timer);
+  count_down(r.skill_window);
+  count_down(r.devil_moon_guard);
+}
+
+void flash_hit_lamp(engine::Engine& e) {
+  engine::GameState& g = e.g;
+  if (g.hit_lamp == 0) return;
+  if (g.hit_lamp >= kCountFrom && g.hit_lamp < kCountTo && ++g.hit_lamp != kCountTo) return;
+  set_lamp(g, g.hit_lamp, engine::kLampOn);
+  if (g.hit_lamp > 4) engine::update_score_display(e, engine::player_score(g));
+  g.hit_lamp = 0;
+}
+
+void open_skill_window(engine::Engine& e) { rules(e).skill_window = kSkillWindowFrames; }
+
+}  // namespace table2

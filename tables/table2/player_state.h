@@ -1,0 +1,111 @@
+// table2's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its game-wide fields (shared by whoever plays).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/physics/physics_table.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table2 {
+
+constexpr int kPlayerBlockSize = 120;
+constexpr int kLamps = 82;
+constexpr int kBankTargets = 4;
+
+using engine::Word;
+
+// 32-bit field inside the PlayerBlock's bytes.
+class Long {
+ public:
+  constexpr explicit Long(uint8_t* at) : at_(at) {}
+  operator uint32_t() const { return engine::read_le32(at_); }
+  Long& operator=(uint32_t v) {
+    engine::write_le32(at_, v);
+    return *this;
+  }
+  Long& operator+=(uint32_t d) { return *this = uint32_t(*this + d); }
+
+ private:
+  uint8_t* at_;
+};
+
+// table2's fields of the live PlayerBlock, after the engine's head (bytes 0-88).
+class Player {
+ public:
+  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
+  constexpr explicit Player(uint8_t* block) : b_(block) {}
+
+  constexpr Word satellite_stage() { return Word(b_ + 89); }
+  constexpr uint8_t& devil_moon_level() { return b_[91]; }
+  constexpr uint8_t& fleet_armed() { return b_[92]; }
+  constexpr uint8_t& station_state() { return b_[93]; }
+  // side 0 left, 1 right
+  constexpr uint8_t& lane_exit_armed(int side) { return b_[side == 0 ? 95 : 94]; }
+  constexpr uint8_t& lane_entry_open(int side) { return b_[side == 0 ? 96 : 97]; }
+  constexpr uint8_t& cannon_on() { return b_[98]; }
+  constexpr uint8_t& bank_hit(int i) { return b_[99 + i]; }  // 0-3
+  constexpr Word bank_completions() { return Word(b_ + 103); }
+  constexpr Word bonus_multiplier() { return Word(b_ + 105); }
+  constexpr Long jackpot_value() { return Long(b_ + 107); }
+  constexpr Long satellite_bonus() { return Long(b_ + 111); }
+  // Space-station shots of this player's game: the extra-ball and warp ladder.
+  constexpr Word station_count() { return Word(b_ + 115); }
+
+ private:
+  uint8_t* b_;
+};
+
+constexpr uint32_t kJackpotStart = 50'000'000;
+constexpr uint32_t kJackpotMax = 100'000'000;
+constexpr uint32_t kSatelliteBonusStart = 5'000'000;
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// The LampTable of the attract scroll.
+std::span<const uint8_t> attract_lamps();
+
+struct Glow {
+  uint8_t pulse_level_a = 1;
+  uint8_t pulse_direction_a = 3;
+  uint8_t pulse_level_b = 100;  // 100: off
+  uint8_t pulse_direction_b = 3;
+  std::array<int8_t, 3> ring_colour{1, 1, 1};
+  std::array<int8_t, 3> ring_step{1, 1, 1};
+  uint8_t ring_limit = 2;
+  uint8_t ring_rotation = 0;
+};
+
+// Fields of table2 outside the PlayerBlock.
+struct Table2Rules {
+  uint8_t palette_toggle = 1;
+  uint8_t gate_closed = 0;
+  uint16_t ramp_timer = 0;
+  uint16_t skill_window = 0;
+  uint16_t devil_moon_guard = 0;
+  // Bonus counters of the ball being played.
+  uint16_t station_shots = 0;
+  uint16_t mode_starts = 0;
+  uint16_t satellite_shots = 0;
+  uint16_t asteroid_shots = 0;
+  uint16_t jackpot_ramp_shots = 0;
+  uint16_t fleet_hits = 0;
+  Glow glow;
+  // The satellite message the kicker hook asked for; the main loop shows it.
+  uint8_t satellite_message_pending = 0;
+  uint32_t satellite_message_value = 0;
+
+  std::span<const uint16_t* const> upper_flipper_shapes;  // counted lists, upper half
+};
+
+inline Table2Rules& rules(const engine::Engine& e) { return engine::rules_of<Table2Rules>(e); }
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+
+}  // namespace table2

@@ -1,0 +1,89 @@
+#include "tables/table2/ramps.h"
+
+#include "tables/table2/awards.h"
+#include "tables/table2/player_state.h"
+
+namespace table2 {
+namespace {
+
+constexpr uint32_t kJackpotStep = 1'000'000;
+constexpr uint8_t kRingLimitMax = 50;
+constexpr int16_t kLaunchSpeed = -280;
+constexpr uint8_t kLaunchCooldown = 45;
+constexpr uint16_t kAsteroidSeconds = 15;
+constexpr uint8_t kModeLamp = 36;
+
+// The ramp's own exits set the ball down with its speed inside this window.
+bool in_exit_window(const engine::GameState& g) {
+  return g.cur_x >= 70 && g.cur_x <= 260 && g.cur_y <= 200;
+}
+
+void launch(engine::GameState& g) {
+  g.current_ball_level = 1;
+  g.cur_vy = kLaunchSpeed;
+  g.ball_moved_by_rule = 1;
+}
+
+}  // namespace
+
+void on_ramp_enter(engine::Engine& e, uint8_t) {
+  e.g.current_ball_level = 1;
+  e.g.trigger_cooldown = 1;
+}
+
+void on_ramp_exit(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  if (g.current_ball_level == 1) {
+    g.current_ball_level = 0;
+    if (in_exit_window(g)) return;
+    g.cur_vx = 0;
+    g.cur_vy = 0;
+    g.ball_moved_by_rule = 1;
+  }
+  g.trigger_cooldown = 1;
+}
+
+void on_jackpot_ramp(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Table2Rules& r = rules(e);
+  Player p(g);
+  ++r.jackpot_ramp_shots;
+  sound(g, 12);
+  if (p.jackpot_value() >= kJackpotMax) {
+    g.trigger_cooldown = 1;
+    return;
+  }
+  p.jackpot_value() += kJackpotStep;
+  message(e, "1 MIL ADDED TO JACKPOT", engine::kFontMedium, engine::style::kBreakUp, 15);
+  append_value(e, p.jackpot_value());
+  move_ball(g, 26, 140, 20, 30);
+  g.trigger_cooldown = 20;
+  if (r.glow.ring_limit < kRingLimitMax) ++r.glow.ring_limit;
+}
+
+void on_rocket_kicker(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Table2Rules& r = rules(e);
+  if (r.ramp_timer != 0) {
+    r.ramp_timer = 0;
+    move_ball(g, 14, 221, 50, 60);
+    g.trigger_cooldown = 25;
+    return;
+  }
+  launch(g);
+  // The launch always holds the triggers off: the ramp's exit pixel lies just below.
+  g.trigger_cooldown = kLaunchCooldown;
+  if (r.skill_window != 0) {
+    award(e, 1'000'000);
+    message(e, "SKILL SHOT - 1MILL", engine::kFontMedium, engine::style::kBreakUp, 15);
+    return;
+  }
+  if (g.mode != 0) return;
+  g.mode_seconds = kAsteroidSeconds;
+  g.mode = 1;
+  award(e, 1'000'000);
+  set_lamp(g, kModeLamp, 3);
+  ++r.mode_starts;
+}
+
+}  // namespace table2
