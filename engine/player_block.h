@@ -2,6 +2,7 @@
 // LampTable from byte 5, and the four players' save records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -41,6 +42,14 @@ constexpr void write_lamp_table(uint8_t* table, int lamps, std::span<const LampR
   for (const LampRun& run : runs)
     for (int lamp = run.first; lamp <= run.last; ++lamp) table[lamp] = run.state;
   table[lamps + 1] = kLampTableEnd;
+}
+
+// A LampTable of its own (a table's attract lamps) of `Lamps` lamps.
+template <int Lamps>
+constexpr std::array<uint8_t, Lamps + 2> lamp_table(std::span<const LampRun> runs) {
+  std::array<uint8_t, Lamps + 2> t{};
+  write_lamp_table(t.data(), Lamps, runs);
+  return t;
 }
 
 inline uint32_t read_le32(const uint8_t* p) {

@@ -28,14 +28,8 @@ constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
   return b;
 }
 
-constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
-  std::array<uint8_t, kLamps + 2> t{};
-  write_lamp_table(t.data(), kLamps, kAttractLamps);
-  return t;
-}
-
 constexpr auto kPlayerBlockStart = make_player_block();
-constexpr auto kAttractLampTable = make_attract_lamps();
+constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace
 
