@@ -33,6 +33,21 @@ TEST(Table2Plunger, PlungesLeaveTheLaneIntoThePlayfield) {
   }
 }
 
+// The skill shot: a firm plunge leaves the arch up to the left; a few pulls bring the ball to
+// the rocket kicker within the 250-frame window (the best drops under the upper-left bumper
+// and bounces off the ramp mouth's wall along under the bumpers on to the kicker).
+TEST(Table2Plunger, SomeFirmPlungesReachTheRocketKickerInTheSkillWindow) {
+  constexpr int kSkillWindow = 250;
+  int made = 0;
+  for (int pull = 400; pull <= 504; ++pull) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    sim.run_closing_gate(kSkillWindow);
+    if (sim.rocket_kicker_frame() >= 0) ++made;
+  }
+  EXPECT_GE(made, 3);
+}
+
 TEST(Table2Plunger, ASoftPlungeFallsBackToThePlunger) {
   TableSim sim;
   engine::test::plunge_from(sim, kServe, 250);
