@@ -43,7 +43,7 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
   const MainShot shots[] = {
       {"ramp entry", k::kRampEntry, kRight, true},
       {"jackpot ramp", k::kJackpotRamp, kRight, true},
-      {"devil-moon hole", k::kDevilMoonHole, kLeft, false},
+      {"devil-moon hole", k::kDevilMoonHole, kLeft, true},
       {"rocket kicker", k::kRocketKicker, kUpper, false},
       {"asteroids", k::kAsteroids, kRight, false},
       {"satellite hole", k::kSatelliteHole, kRight, true},
