@@ -1,0 +1,180 @@
+// table2's playfield under the engine's physics: plunges and the shooter-lane gate, balls
+// dropped all over the table, every place the rules put a ball, the ramps and the holes.
+#include <gtest/gtest.h>
+
+#include "table2_data.h"
+#include "tables/table2/tests/data_table_sim.h"
+
+namespace table2::test {
+namespace {
+
+namespace k = colour;
+constexpr Point kServe{297, 346};
+constexpr int kMinute = 3600;  // frames
+constexpr int kGateLineX = 290;
+
+bool back_in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+
+std::string where(const TableSim& sim) {
+  return "(" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")";
+}
+
+// Pulls the player can give (the plunger fires by itself above 500): each leaves the lane past
+// the gate line, and the gate, closed behind it, keeps the ball in the playfield.
+TEST(Table2Plunger, PlungesLeaveTheLaneIntoThePlayfield) {
+  for (const int pull : {300, 348, 400, 452, 504}) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    const Outcome end = sim.run_closing_gate(kMinute);
+    bool left_lane = false;
+    for (const Point p : sim.trail()) left_lane = left_lane || p.x <= kGateLineX;
+    EXPECT_TRUE(left_lane) << "pull " << pull;
+    EXPECT_TRUE(back_in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
+  }
+}
+
+// The skill shot: a firm plunge leaves the arch up to the left; a few pulls bring the ball to
+// the rocket kicker within the 250-frame window (the best drops under the upper-left bumper
+// and bounces off the ramp mouth's wall along under the bumpers on to the kicker).
+TEST(Table2Plunger, SomeFirmPlungesReachTheRocketKickerInTheSkillWindow) {
+  constexpr int kSkillWindow = 250;
+  int made = 0;
+  for (int pull = 400; pull <= 504; ++pull) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    sim.run_closing_gate(kSkillWindow);
+    if (sim.rocket_kicker_frame() >= 0) ++made;
+  }
+  EXPECT_GE(made, 3);
+}
+
+TEST(Table2Plunger, ASoftPlungeFallsBackToThePlunger) {
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 250);
+  EXPECT_EQ(sim.run_closing_gate(kMinute), Outcome::kPlunger);
+}
+
+// The gate line: only above it can a ball in the lane get out to x 290 or less.
+TEST(Table2Plunger, TheLaneHoldsItsBallBelowTheGateLine) {
+  for (int pull = 240; pull <= 504; pull += 4) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    sim.run_closing_gate(kMinute);
+    for (const Point p : sim.trail()) {
+      if (p.x <= kGateLineX) break;
+      ASSERT_TRUE(p.x >= 292 || p.y < 291) << "pull " << pull << " left the lane at (" << p.x << ", " << p.y << ")";
+    }
+  }
+}
+
+// Every place a ball fits on the table level, 10 pixels apart, with the gate closed as it is
+// in play: the ball comes down to the flippers or drains (in the lane: the plunger).
+TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
+  int dropped = 0;
+  for (const Point p : engine::test::drop_grid(table2_data::picture, {0xD0, 0xEF}, {4, 7}, {305, 330}, 10)) {
+    ++dropped;
+    TableSim sim;
+    const bool in_lane = p.x >= 293 && p.y >= 140;
+    if (!in_lane) sim.close_gate();
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(back_in_play(end) || (in_lane && end == Outcome::kPlunger))
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+  }
+  EXPECT_GT(dropped, 600);
+}
+
+struct Put {
+  const char* name;
+  int x, y, vx, vy, cooldown;
+  bool asteroid_mode;
+};
+
+// Where the rules put a ball, with the cooldown its handler sets: the ball returns to play.
+TEST(Table2Ejects, EveryPlaceTheRulesPutABallReturnsIt) {
+  const Put puts[] = {
+      {"satellite hole, station and lane exits", 201, 20, 40, 0, 20, false},
+      {"jackpot ramp", 26, 140, 20, 30, 20, false},
+      {"asteroids", 65, 122, 210, -196, 5, false},
+      {"asteroids in their mode", 65, 126, 200, -180, 5, true},
+      {"back down the rocket ramp", 14, 221, 50, 60, 25, false},
+  };
+  for (const Put& p : puts) {
+    TableSim sim;
+    sim.close_gate();
+    sim.asteroid_mode = p.asteroid_mode;
+    sim.place(p.x, p.y, p.vx, p.vy);
+    sim.set_trigger_cooldown(uint8_t(p.cooldown));
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(back_in_play(end)) << p.name << ": " << outcome_name(end) << " at " << where(sim);
+  }
+}
+
+// (14, 221) lies on the satellite hole: the ball turned aside there leaves the hole's pixels
+// before the 25-frame cooldown runs out, so the hole does not take it again.
+TEST(Table2Ejects, TheBallTurnedAsideLeavesTheSatelliteHoleWithinItsCooldown) {
+  TableSim sim;
+  sim.close_gate();
+  sim.place(14, 221, 50, 60);
+  sim.set_trigger_cooldown(25);
+  for (int f = 0; f < 25; ++f) sim.frame();
+  const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
+  EXPECT_TRUE(y > 227 || x > 25) << "still over the hole at " << where(sim);
+  EXPECT_FALSE(sim.dispatched(k::kSatelliteHole));
+}
+
+// Tilted, or with the station closed, the holes and the kicker take nothing: a ball placed on
+// each rolls off.
+TEST(Table2Ejects, NoHoleIsACupWhenItsHandlerDoesNotRun) {
+  const Point places[] = {{13, 214}, {279, 127}, {265, 5}, {10, 104}};
+  for (const Point p : places) {
+    TableSim sim;
+    sim.close_gate();
+    sim.handlers_run = false;
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(back_in_play(end)) << "(" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+  }
+}
+
+// The station, once open, throws the ball to the top.
+TEST(Table2Ejects, TheOpenStationThrowsTheBallBackIntoPlay) {
+  TableSim sim;
+  sim.close_gate();
+  sim.station_open = true;
+  sim.place(279, 127, 0, 0);
+  EXPECT_TRUE(back_in_play(sim.run(kMinute)));
+  EXPECT_TRUE(sim.dispatched(k::kSpaceStation));
+}
+
+// A ball the kicker fires up the tube climbs to the rocket-ramp switch and comes back down
+// over the tube's foot onto the kicker, which turns it aside into play.
+TEST(Table2Ramps, TheRocketRampRunsUpTheTubeAndBackOntoTheKicker) {
+  TableSim sim;
+  sim.close_gate();
+  sim.place(10, 104, 0, 0);
+  const Outcome end = sim.run(kMinute);
+  EXPECT_TRUE(sim.dispatched(k::kRocketKicker));
+  EXPECT_TRUE(sim.dispatched(k::kRocketRamp));
+  EXPECT_TRUE(sim.marked("back down the rocket ramp"));
+  EXPECT_TRUE(back_in_play(end)) << outcome_name(end) << " at " << where(sim);
+}
+
+// Balls shot into the mouth at several speeds go up the main ramp and leave it at an exit:
+// none stays on the ramp level or drains from it.
+TEST(Table2Ramps, TheMainRampTakesBallsFromTheMouthToAnExit) {
+  for (const int vx : {-30, 0, 30})
+    for (const int vy : {-400, -500, -600}) {
+      TableSim sim;
+      sim.close_gate();
+      sim.place(127, 150, vx, vy);
+      const Outcome end = sim.run(kMinute);
+      EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << vx << ", " << vy;
+      EXPECT_TRUE(sim.dispatched(k::kRampExit)) << vx << ", " << vy;
+      EXPECT_EQ(sim.balls().ball_level[0], 0) << vx << ", " << vy;
+      EXPECT_TRUE(back_in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at " << where(sim);
+    }
+}
+
+}  // namespace
+}  // namespace table2::test

@@ -1,0 +1,136 @@
+#include "tables/table2/tests/data_table_sim.h"
+
+#include "engine/physics/physics_state.h"
+#include "flipper_shape_data.h"
+#include "table2_data.h"
+
+namespace table2::test {
+namespace {
+
+constexpr uint8_t kGateOpen = 173, kGateClosed = 0xEC;
+constexpr int kGateLineX = 290;
+constexpr int kRampTimer = 500;
+
+}  // namespace
+
+TableSim::TableSim() : PictureSim(sim_table()) {}
+
+engine::test::SimTable TableSim::sim_table() {
+  engine::test::SimTable t;
+  t.picture = table2_data::picture;
+  t.table_number = 2;
+  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
+  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
+  t.first_trigger = {0xC6, 0xC3};
+  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
+  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  return t;
+}
+
+void TableSim::kicker_hit() {
+  if (!handlers_run) return;
+  g().bumper_kick = uint8_t(g().params[2]);
+  g().trigger_cooldown = 4;
+}
+
+void TableSim::close_gate() {
+  gate_closed_ = true;
+  uint8_t* picture = g().picture;
+  for (int i = 0; i < 320 * 400; ++i)
+    if (table2_data::picture[size_t(i)] == kGateOpen) picture[i] = kGateClosed;
+}
+
+Outcome TableSim::run_closing_gate(int max_frames) {
+  for (int f = 0; f < max_frames && !gate_closed_; ++f) {
+    frame();
+    if (!balls().ball_active[0]) return Outcome::kDrained;
+    if (balls().ball_x[0] <= kGateLineX) close_gate();
+  }
+  return run(max_frames);
+}
+
+bool TableSim::dispatch(uint8_t c) {
+  namespace k = colour;
+  engine::GameState& s = g();
+  if (c < 0xCB || (c >= 0xD0 && c <= 0xEF) || !handlers_run) return false;
+  const bool on_ramp = s.current_ball_level == 1;
+  if (on_ramp && c != k::kRampExit && c != k::kDevilMoonHole && c != k::kRocketRamp) return false;
+  const bool ramp_timer = ramp_timer_until_ > frames_run();
+  switch (c) {
+    case k::kLeftLaneEntry:
+    case k::kRightLaneEntry:
+      lane_exit_armed_[c == k::kRightLaneEntry] = true;
+      break;
+    case k::kLeftLaneExit:
+    case k::kRightLaneExit:
+      if (lane_exit_armed_[c == k::kRightLaneExit]) {
+        lane_exit_armed_[c == k::kRightLaneExit] = false;
+        move_to(201, 20, 40, 0);
+        s.trigger_cooldown = 20;
+      }
+      break;
+    case k::kRampEntry:
+      s.current_ball_level = 1;
+      s.trigger_cooldown = 1;
+      break;
+    case k::kRampExit:
+      if (on_ramp) {
+        s.current_ball_level = 0;
+        if (s.cur_x >= 70 && s.cur_x <= 260 && s.cur_y <= 200) break;
+        move_to(s.cur_x, s.cur_y, 0, 0);
+      }
+      s.trigger_cooldown = 1;
+      break;
+    case k::kJackpotRamp:
+      move_to(26, 140, 20, 30);
+      s.trigger_cooldown = 20;
+      break;
+    case k::kDevilMoonHole:
+      mark("devil moon hole");
+      s.trigger_cooldown = 5;
+      break;
+    case k::kRocketRamp:
+      if (!on_ramp) {
+        s.trigger_cooldown = 4;
+      } else if (!ramp_timer) {
+        ramp_timer_until_ = frames_run() + kRampTimer;
+        s.trigger_cooldown = 10;
+      }
+      break;
+    case k::kAsteroids:
+      if (asteroid_mode)
+        move_to(65, 126, 200, -180);
+      else
+        move_to(65, 122, 210, -196);
+      s.trigger_cooldown = 5;
+      break;
+    case k::kSatelliteHole:
+      move_to(201, 20, 40, 0);
+      s.trigger_cooldown = 20;
+      break;
+    case k::kRocketKicker:
+      if (ramp_timer) {
+        ramp_timer_until_ = -1;
+        mark("back down the rocket ramp");
+        move_to(14, 221, 50, 60);
+        s.trigger_cooldown = 25;
+        break;
+      }
+      if (rocket_kicker_frame_ < 0) rocket_kicker_frame_ = frames_run();
+      s.current_ball_level = 1;
+      move_to(s.cur_x, s.cur_y, s.cur_vx, -280);
+      s.trigger_cooldown = 45;
+      break;
+    case k::kSpaceStation:
+      if (station_open) {
+        move_to(201, 20, 40, 0);
+        s.trigger_cooldown = 15;
+      }
+      break;
+    default:
+      break;
+  }
+  return true;
+}
+
+}  // namespace table2::test

@@ -1,0 +1,53 @@
+// Balls over table2's real picture on the shared physics harness, moved as table2's handlers
+// would where a switch moves a ball: the ramps, the rocket kicker, the holes that throw the
+// ball back, the asteroids and the shooter-lane gate.
+#pragma once
+
+#include <array>
+
+#include "engine/testing/picture_sim.h"
+
+namespace table2::test {
+
+using engine::test::Outcome;
+using engine::test::outcome_name;
+using engine::test::Point;
+
+// The colours of table2's switches.
+namespace colour {
+constexpr uint8_t kRightLaneEntry = 0xCC, kLeftLaneEntry = 0xCD, kLeftLaneExit = 0xCE, kRightLaneExit = 0xCF;
+constexpr uint8_t kFleetTarget = 0xCB, kRampEntry = 0xF0, kRampExit = 0xF1, kJackpotRamp = 0xF2;
+constexpr uint8_t kBankTarget1 = 0xF3, kDevilMoonHole = 0xF7, kRocketRamp = 0xF8, kAsteroids = 0xF9;
+constexpr uint8_t kSatelliteHole = 0xFB, kRocketKicker = 0xFD, kSpaceStation = 0xFE;
+}  // namespace colour
+
+class TableSim : public engine::test::PictureSim {
+ public:
+  TableSim();
+
+  // Which handlers run: none while tilted; the station moves the ball only once it is open;
+  // the asteroids pay their mode's prize from another place.
+  bool handlers_run = true;
+  bool station_open = false;
+  bool asteroid_mode = false;
+
+  // What the main loop does once the ball has left the lane: the gate becomes a wall.
+  void close_gate();
+  // Frames as the main loop runs them, closing the gate once the ball reaches x <= 290.
+  Outcome run_closing_gate(int max_frames);
+
+  // Frame of the last plunge's first rocket-kicker launch, -1 for none.
+  int rocket_kicker_frame() const { return rocket_kicker_frame_; }
+
+ private:
+  static engine::test::SimTable sim_table();
+  bool dispatch(uint8_t colour);
+  void kicker_hit();
+
+  std::array<bool, 2> lane_exit_armed_{};  // left, right
+  int ramp_timer_until_ = -1;
+  int rocket_kicker_frame_ = -1;
+  bool gate_closed_ = false;
+};
+
+}  // namespace table2::test
