@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -99,5 +100,11 @@ struct TableRun : TableMachine<Rules>, ProgramRun {
   TableRun(const Data& data, MakeProfile make_profile, const Tail& tail)
       : TableMachine<Rules>(data, make_profile), ProgramRun(this->m, this->e, this->profile, tail.text()) {}
 };
+
+// A table's run in this process made for a tail (the whole games and the soak make their own).
+template <class Run>
+std::unique_ptr<ProgramRun> make_run(const Tail& tail) {
+  return std::make_unique<Run>(tail);
+}
 
 }  // namespace engine::test

@@ -2,8 +2,6 @@
 // stuck; reports how many of table1's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include <memory>
-
 #include "engine/testing/soak.h"
 #include "tables/table1/tests/game_run.h"
 
@@ -18,7 +16,7 @@ TEST(Table1Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   engine::test::SoakSetup setup;
   setup.table = "table1";
   setup.rule_colours = kRuleColours;
-  setup.make_run = [](const engine::test::Tail& tail) { return std::make_unique<GameRun>(tail); };
+  setup.make_run = engine::test::make_run<GameRun>;
   engine::test::expect_clean_soak(setup, engine::test::soak(setup));
 }
 

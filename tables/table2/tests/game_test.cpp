@@ -20,7 +20,7 @@ class Table2Program : public engine::test::ProgramDir {
 };
 
 TEST_F(Table2Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
-  const Played game = play_game(GameRun::make, '1', '3');
+  const Played game = play_game(engine::test::make_run<GameRun>, '1', '3');
   EXPECT_EQ(game.exit_code, 0);
   EXPECT_EQ(game.turns, turn_order(1, 3));
   EXPECT_GT(game.mailbox[0], 0u);
@@ -32,7 +32,7 @@ TEST_F(Table2Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore)
 }
 
 TEST_F(Table2Program, FourPlayersFiveBallsTakeTurnsAndZantorReadsEachScore) {
-  const Played game = play_game(GameRun::make, '4', '5');
+  const Played game = play_game(engine::test::make_run<GameRun>, '4', '5');
   EXPECT_EQ(game.exit_code, 0);
   EXPECT_EQ(game.turns, turn_order(4, 5));
   EXPECT_EQ(game.mailbox, game.saved);

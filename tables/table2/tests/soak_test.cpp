@@ -17,7 +17,7 @@ TEST(Table2Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   engine::test::SoakSetup setup;
   setup.table = "table2";
   setup.rule_colours = kRuleColours;
-  setup.make_run = GameRun::make;
+  setup.make_run = engine::test::make_run<GameRun>;
   engine::test::expect_clean_soak(setup, engine::test::soak(setup));
 }
 
