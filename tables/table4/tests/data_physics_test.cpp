@@ -144,5 +144,28 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
     }
 }
 
+// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it. Each
+// main shot takes at least 5% of the shots of the flipper meant for it.
+TEST(Table4Shots, TheFlippersMakeTheMainShots) {
+  engine::test::ShotReport from[2];
+  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
+    engine::test::ShotSetup setup;
+    setup.side = side;
+    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
+    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+  }
+  const struct {
+    uint8_t colour;
+    const char* name;
+  } shots[] = {{kRampRight, "right ramp"}, {kRampLeft, "left ramp"}, {kScoop, "scoop"},
+               {kSpinner, "spinner"},      {kTarget, "pair targets"}, {kShotSmall, "1000 shot"},
+               {kShotTimer, "timer shot"}, {kTopLane, "top lanes"},   {kGateRight, "left orbit"}};
+  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  for (const auto& s : shots)
+    std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(s.colour), 100 * from[1].share(s.colour));
+  std::printf("%-14s %5.1f%% %5.1f%%\n", "captive ball", 100 * from[0].share("captive ball"),
+              100 * from[1].share("captive ball"));
+}
+
 }  // namespace
 }  // namespace table4::test

@@ -23,6 +23,13 @@ engine::test::SimTable TableSim::sim_table() {
   return t;
 }
 
+// The captive ball at rest hangs into the window under its lane; a ball that meets it there is
+// within a ball's width of its centre.
+bool TableSim::touches_captive_ball() {
+  const int dx = g().cur_x - kCaptiveRest.x, dy = g().cur_y - kCaptiveRest.y;
+  return dx * dx + dy * dy <= 15 * 15;
+}
+
 void TableSim::show_spinner(const uint8_t* frame) {
   const int x = frame[0] | frame[1] << 8, y = frame[2] | frame[3] << 8;
   const int bytes = frame[4] | frame[5] << 8, rows = frame[6] | frame[7] << 8;
@@ -75,6 +82,7 @@ bool TableSim::dispatch(uint8_t colour) {
       s.trigger_cooldown = 1;
       break;
     default:  // walls and kickers run the dispatcher to no effect
+      if (touches_captive_ball()) mark("captive ball");
       return false;
   }
   return true;

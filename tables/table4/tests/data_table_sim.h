@@ -19,6 +19,7 @@ inline constexpr uint8_t kSpinner = 0xFB, kOutlane = 0xFC, kGateRight = 0xFD, kG
 
 inline constexpr Point kServe{297, 350};
 inline constexpr Point kCaptive{237, 175};
+inline constexpr Point kCaptiveRest{237, 179};  // where it settles on its lips
 inline constexpr Point kScoopEject{227, 135};
 inline constexpr Point kKickback[2] = {{4, 357}, {282, 357}};
 
@@ -33,6 +34,7 @@ class TableSim : public engine::test::PictureSim {
  private:
   static engine::test::SimTable sim_table();
   bool dispatch(uint8_t colour);
+  bool touches_captive_ball();
 
   std::array<bool, 2> kickback_armed_{};
 };
