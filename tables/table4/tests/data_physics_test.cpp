@@ -163,8 +163,8 @@ TEST(Table4Shots, TheFlippersMakeTheMainShots) {
   std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
   for (const auto& s : shots)
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(s.colour), 100 * from[1].share(s.colour));
-  std::printf("%-14s %5.1f%% %5.1f%%\n", "captive ball", 100 * from[0].share("captive ball"),
-              100 * from[1].share("captive ball"));
+  for (const char* place : {"captive ball", "left target", "right target"})
+    std::printf("%-14s %5.1f%% %5.1f%%\n", place, 100 * from[0].share(place), 100 * from[1].share(place));
 }
 
 }  // namespace

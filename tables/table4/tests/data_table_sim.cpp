@@ -76,6 +76,9 @@ bool TableSim::dispatch(uint8_t colour) {
       s.trigger_cooldown = 2;
       break;
     case kTarget:
+      mark(left ? "left target" : "right target");
+      s.trigger_cooldown = 1;
+      break;
     case kTopLane:
     case kShotSmall:
     case kShotMedium:
