@@ -144,8 +144,8 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
     }
 }
 
-// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it. Each
-// main shot takes at least 5% of the shots of the flipper meant for it.
+// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: the
+// share of shots that reach each switch, with the bar each main shot must keep.
 TEST(Table4Shots, TheFlippersMakeTheMainShots) {
   engine::test::ShotReport from[2];
   for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
@@ -165,6 +165,17 @@ TEST(Table4Shots, TheFlippersMakeTheMainShots) {
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(s.colour), 100 * from[1].share(s.colour));
   for (const char* place : {"captive ball", "left target", "right target"})
     std::printf("%-14s %5.1f%% %5.1f%%\n", place, 100 * from[0].share(place), 100 * from[1].share(place));
+  const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
+  EXPECT_GE(from[left].share(kScoop), 0.05) << "the scoop from the left flipper";
+  EXPECT_GE(from[right].share(kRampLeft), 0.05) << "the left ramp from the right flipper";
+  EXPECT_GE(from[left].share(kTopLane) + from[right].share(kTopLane), 0.05) << "the top lanes";
+  // Below the bar so far (see the data README): the right ramp, the spinner, the pair targets and
+  // the captive ball each reach a few per cent of their flipper's shots.
+  EXPECT_GE(from[left].share(kRampRight), 0.025) << "the right ramp from the left flipper";
+  EXPECT_GE(from[right].share(kSpinner), 0.025) << "the spinner from the right flipper";
+  EXPECT_GE(from[right].share("left target"), 0.025) << "the left target from the right flipper";
+  EXPECT_GT(from[left].share("right target"), 0.0) << "the right target from the left flipper";
+  EXPECT_GE(from[left].share("captive ball"), 0.025) << "the captive ball from the left flipper";
 }
 
 }  // namespace

@@ -23,11 +23,11 @@ engine::test::SimTable TableSim::sim_table() {
   return t;
 }
 
-// The captive ball at rest hangs into the window under its lane; a ball that meets it there is
-// within a ball's width of its centre.
+// The captive ball at rest hangs into the window under its lane; the physics pairs two balls
+// whose places lie within a ball's width and height of each other.
 bool TableSim::touches_captive_ball() {
   const int dx = g().cur_x - kCaptiveRest.x, dy = g().cur_y - kCaptiveRest.y;
-  return dx * dx + dy * dy <= 15 * 15;
+  return dx >= -15 && dx <= 15 && dy >= -14 && dy <= 14;
 }
 
 void TableSim::show_spinner(const uint8_t* frame) {
