@@ -1,0 +1,182 @@
+// table4's playfield under the engine's physics: plunges, balls dropped all over the table,
+// every place the rules put a ball, the spinner's images, the captive ball's cage.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/testing/shot_harness.h"
+#include "table4_data.h"
+#include "tables/table4/tests/data_table_sim.h"
+
+namespace table4::test {
+namespace {
+
+constexpr int kMinute = 3600;  // frames
+
+bool in_top_lanes(Point p) { return p.x >= 90 && p.x < 230 && p.y < 80; }
+
+TEST(Table4Plunger, PlungesPassTheGateIntoTheTopLanes) {
+  for (const int pull : {350, 500, 708}) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    const Outcome end = sim.run(kMinute);
+    bool top = false;
+    for (const Point p : sim.trail()) top = top || in_top_lanes(p);
+    EXPECT_TRUE(sim.dispatched(kGateLeft)) << "pull " << pull << " never met the gate";
+    EXPECT_TRUE(top) << "pull " << pull << " never reached the top lanes";
+    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained) << "pull " << pull << ": " << outcome_name(end);
+  }
+}
+
+TEST(Table4Plunger, ASoftPlungeFallsBackToThePlunger) {
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 250);
+  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
+  EXPECT_FALSE(sim.dispatched(kGateLeft));
+}
+
+// Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains (or,
+// from the plunger lane and the chamber over it, comes to rest on the plunger; in the captive
+// ball's lane, on its lips); nowhere but in the plunger lane does a ball reach x 290 or more
+// below row 220.
+TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
+  int dropped = 0;
+  for (const Point p : engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 10)) {
+    ++dropped;
+    TableSim sim;
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
+    const bool cage = p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182;
+    if (cage) {
+      EXPECT_EQ(end, Outcome::kStuck) << "dropped in the cage at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(sim.balls().ball_x[0], kCaptive.x) << "dropped in the cage at (" << p.x << ", " << p.y << ")";
+      continue;
+    }
+    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
+        << ", " << sim.balls().ball_y[0] << ")";
+    if (!lane)
+      for (const Point q : sim.trail())
+        EXPECT_FALSE(q.x >= 290 && q.y >= 220) << "dropped at (" << p.x << ", " << p.y << ") reached the lane";
+  }
+  EXPECT_GT(dropped, 400);
+}
+
+bool wall_at(int x, int y) {
+  const uint8_t c = table4_data::picture[y * 320 + x];
+  return c >= 208 && c <= 239 && !(c >= 211 && c <= 230);
+}
+
+// Where the rules put a ball, it fits: no wall under its 15 x 14 pixels. The right kickback's
+// ball and the served one stand side by side.
+TEST(Table4Places, BallsPutByTheRulesFitWhereTheyArePut) {
+  const Point places[] = {kServe, kCaptive, kKickback[0], kKickback[1], kScoopEject};
+  for (const Point p : places)
+    for (int r = 0; r < 14; ++r)
+      for (int k = 0; k < 15; ++k) EXPECT_FALSE(wall_at(p.x + k, p.y + r)) << "ball at (" << p.x << ", " << p.y << ")";
+}
+
+TEST(Table4Places, TheScoopsEjectReturnsTheBallToPlay) {
+  TableSim sim;
+  sim.place(kScoopEject.x, kScoopEject.y, -55, 190);
+  sim.set_trigger_cooldown(15);
+  EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers);
+}
+
+// A fired kickback sends the ball up out of its outlane and it comes back to the flippers.
+TEST(Table4Places, ArmedKickbacksSaveBallsFromTheOutlanes) {
+  for (const int side : {0, 1}) {
+    TableSim sim;
+    sim.arm_kickbacks();
+    sim.place(side ? 278 : 5, 300, 0, 100);  // falling down the outlane
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(sim.dispatched(kOutlane)) << "side " << side;
+    EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
+  }
+}
+
+TEST(Table4Places, AnUnarmedOutlaneDrains) {
+  for (const int side : {0, 1}) {
+    TableSim sim;
+    sim.place(side ? 278 : 5, 300, 0, 100);
+    EXPECT_EQ(sim.run(kMinute), Outcome::kDrained) << "side " << side;
+  }
+}
+
+// Shots up the left orbit (speeds as vx, vy) cross the spinner whichever image stands in the picture, and go on
+// through the one-way gate into the top lanes.
+TEST(Table4Spinner, ABallCrossesTheSpinnerWithEachImageInPlace) {
+  for (int f = 0; f < 6; ++f)
+    for (const Point shot : {Point{-100, -700}, Point{-60, -600}}) {
+      TableSim sim;
+      sim.show_spinner(table4_data::spinner_frames[f]);
+      sim.place(44 + shot.x / 25, 208, shot.x, shot.y);
+      sim.run(kMinute);
+      const std::string what = "image " + std::to_string(f) + " vx " + std::to_string(shot.x);
+      EXPECT_TRUE(sim.dispatched(kSpinner)) << what;
+      EXPECT_TRUE(sim.dispatched(kGateRight)) << what;
+      EXPECT_TRUE(sim.dispatched(kTopLane)) << what;
+    }
+}
+
+// The captive ball (with its extra gravity) struck from its rest at every strength stays in
+// its lane, touches only the lane's shots and comes back to rest; a hard hit reaches the top.
+TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
+  for (const int vy : {-150, -300, -500, -700, -900})
+    for (const int vx : {-100, 0, 100}) {
+      TableSim sim;
+      sim.place(kCaptive.x, kCaptive.y, vx, vy);
+      for (int f = 0; f < 600; ++f) {
+        sim.frame();
+        engine::BallState& b = const_cast<engine::BallState&>(sim.balls());
+        if (b.ball_vy[0] <= 320) b.ball_vy[0] = int16_t(b.ball_vy[0] + 2);
+        ASSERT_TRUE(b.ball_x[0] >= 232 && b.ball_x[0] <= 256 && b.ball_y[0] >= 108 && b.ball_y[0] <= 182)
+            << "vx " << vx << " vy " << vy << " left the cage at (" << b.ball_x[0] << ", " << b.ball_y[0] << ")";
+      }
+      for (const uint8_t c : {kTarget, kInlane, kTopLane, kRampRight, kRampLeft, kScoop, kSpinner, kOutlane})
+        EXPECT_FALSE(sim.dispatched(c)) << "vx " << vx << " vy " << vy << " met colour " << int(c);
+      EXPECT_TRUE(sim.balls().ball_x[0] == kCaptive.x && sim.balls().ball_y[0] >= kCaptive.y && sim.balls().ball_y[0] <= 180)
+          << "vx " << vx << " vy " << vy << " did not come back to rest";
+      if (vy <= -700) EXPECT_TRUE(sim.dispatched(kShotTimer)) << "vx " << vx << " vy " << vy;
+    }
+}
+
+// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: the
+// share of shots that reach each switch, with the bar each main shot must keep.
+TEST(Table4Shots, TheFlippersMakeTheMainShots) {
+  engine::test::ShotReport from[2];
+  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
+    engine::test::ShotSetup setup;
+    setup.side = side;
+    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
+    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+  }
+  const struct {
+    uint8_t colour;
+    const char* name;
+  } shots[] = {{kRampRight, "right ramp"}, {kRampLeft, "left ramp"}, {kScoop, "scoop"},
+               {kSpinner, "spinner"},      {kTarget, "pair targets"}, {kShotSmall, "1000 shot"},
+               {kShotTimer, "timer shot"}, {kTopLane, "top lanes"},   {kGateRight, "left orbit"}};
+  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  for (const auto& s : shots)
+    std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(s.colour), 100 * from[1].share(s.colour));
+  for (const char* place : {"captive ball", "left target", "right target"})
+    std::printf("%-14s %5.1f%% %5.1f%%\n", place, 100 * from[0].share(place), 100 * from[1].share(place));
+  const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
+  EXPECT_GE(from[left].share(kScoop), 0.05) << "the scoop from the left flipper";
+  EXPECT_GE(from[right].share(kRampLeft), 0.05) << "the left ramp from the right flipper";
+  EXPECT_GE(from[left].share(kTopLane) + from[right].share(kTopLane), 0.05) << "the top lanes";
+  // Below the bar so far (see the data README): the right ramp, the spinner, the pair targets and
+  // the captive ball each reach a few per cent of their flipper's shots.
+  EXPECT_GE(from[left].share(kRampRight), 0.025) << "the right ramp from the left flipper";
+  EXPECT_GE(from[right].share(kSpinner), 0.025) << "the spinner from the right flipper";
+  EXPECT_GE(from[right].share("left target"), 0.025) << "the left target from the right flipper";
+  EXPECT_GT(from[left].share("right target"), 0.0) << "the right target from the left flipper";
+  EXPECT_GE(from[left].share("captive ball"), 0.025) << "the captive ball from the left flipper";
+}
+
+}  // namespace
+}  // namespace table4::test

@@ -1,0 +1,42 @@
+// Balls over table4's real picture on the shared physics harness, moved as table4's handlers
+// would where a switch moves a ball: the scoop's eject, the kickbacks and the two one-way gates.
+#pragma once
+
+#include <array>
+
+#include "engine/testing/picture_sim.h"
+
+namespace table4::test {
+
+using engine::test::Outcome;
+using engine::test::outcome_name;
+using engine::test::Point;
+
+// Switch colours of table4.
+inline constexpr uint8_t kTarget = 0xF2, kInlane = 0xF3, kTopLane = 0xF4, kRampRight = 0xF5, kRampLeft = 0xF6;
+inline constexpr uint8_t kShotSmall = 0xF7, kShotMedium = 0xF8, kShotTimer = 0xF9, kScoop = 0xFA;
+inline constexpr uint8_t kSpinner = 0xFB, kOutlane = 0xFC, kGateRight = 0xFD, kGateLeft = 0xFE;
+
+inline constexpr Point kServe{297, 350};
+inline constexpr Point kCaptive{237, 175};
+inline constexpr Point kCaptiveRest{237, 179};  // where it settles on its lips
+inline constexpr Point kScoopEject{227, 135};
+inline constexpr Point kKickback[2] = {{4, 357}, {282, 357}};
+
+class TableSim : public engine::test::PictureSim {
+ public:
+  TableSim();
+
+  void arm_kickbacks() { kickback_armed_ = {true, true}; }
+  // The picture under the spinner as the program leaves it after drawing image `frame`.
+  void show_spinner(const uint8_t* frame);
+
+ private:
+  static engine::test::SimTable sim_table();
+  bool dispatch(uint8_t colour);
+  bool touches_captive_ball();
+
+  std::array<bool, 2> kickback_armed_{};
+};
+
+}  // namespace table4::test
