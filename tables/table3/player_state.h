@@ -96,6 +96,8 @@ enum ShotBit : uint8_t {
   kAllShots = 0x1F,
 };
 
+enum Mode : uint16_t { kJackpotMode = 1, kMinotaurMode = 2, kCyclopsMode = 3, kFuriesMode = 4 };
+
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;
 constexpr uint8_t kLit = 2;
