@@ -16,8 +16,12 @@ namespace {
 using engine::message_at;
 namespace style = engine::style;
 
+// Walls, flipper and overlay colours are the physics' and the ball drawing's.
+void ignore_event(engine::Engine&, uint8_t) {}
+
 constexpr engine::PlayfieldEventTable make_table() {
   engine::PlayfieldEventTable t{};
+  t.fill(ignore_event);
   const auto at = [&t](int colour) -> engine::EventHandler& {
     return t[size_t(colour - engine::kFirstEventColour)];
   };
