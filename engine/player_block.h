@@ -2,6 +2,7 @@
 // LampTable from byte 5, and the four players' save records.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <span>
 
@@ -43,11 +44,19 @@ constexpr void write_lamp_table(uint8_t* table, int lamps, std::span<const LampR
   table[lamps + 1] = kLampTableEnd;
 }
 
+// The same as a value, for a table's constant attract LampTable.
+template <int kLamps>
+constexpr std::array<uint8_t, kLamps + 2> lamp_table(std::span<const LampRun> runs) {
+  std::array<uint8_t, kLamps + 2> t{};
+  write_lamp_table(t.data(), kLamps, runs);
+  return t;
+}
+
 inline uint32_t read_le32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
 
-inline void write_le32(uint8_t* p, uint32_t v) {
+constexpr void write_le32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
 }
 

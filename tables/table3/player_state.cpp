@@ -22,21 +22,14 @@ constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
   Player p(b.data());
   p.left_kickback_armed() = 1;
   p.right_kickback_armed() = 1;
-  constexpr uint32_t kMinotaurAward = 400'000;
-  for (int i = 0; i < 4; ++i) b[63 + i] = uint8_t(kMinotaurAward >> (8 * i));
+  p.minotaur_award() = 400'000;
   p.bonus_multiplier() = 1;
   p.timer_setting() = 20;
   return b;
 }
 
-constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
-  std::array<uint8_t, kLamps + 2> t{};
-  write_lamp_table(t.data(), kLamps, kAttractLamps);
-  return t;
-}
-
 constexpr auto kPlayerBlockStart = make_player_block();
-constexpr auto kAttractLampTable = make_attract_lamps();
+constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace
 

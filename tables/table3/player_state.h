@@ -22,7 +22,7 @@ class Long {
  public:
   constexpr explicit Long(uint8_t* at) : at_(at) {}
   operator uint32_t() const { return engine::read_le32(at_); }
-  Long& operator=(uint32_t v) {
+  constexpr Long& operator=(uint32_t v) {
     engine::write_le32(at_, v);
     return *this;
   }

@@ -8,16 +8,10 @@
 #include "engine/start_up.h"
 #include "engine/testing/art_kit.h"
 #include "graphics/dot_fonts.h"
-#include "graphics/graphics_table.h"
 #include "graphics/video.h"
 
 namespace table3::test {
 namespace {
-
-using engine::test::linear;
-using engine::test::planar;
-using engine::test::short_linear;
-using engine::test::solid;
 
 constexpr uint8_t kFloor = 20;
 using Dots = std::vector<uint16_t>;
@@ -49,54 +43,11 @@ Dots dots_until_end(const engine::GameState& state);
 
 }  // namespace
 
-FixtureData::FixtureData()
-    : picture(area_picture()), palette(768), ball(short_linear(15, 14, solid(30))),
-      plunger(planar(300, 0, 3, 39, solid(60))), banner(linear(64, 3, 66, 13, solid(61))),
-      locked_ball(linear(0, 0, 14, 14, solid(62))) {
-  sprites.reserve(200);
-  const auto keep = [this](std::vector<uint8_t> s) {
-    sprites.push_back(std::move(s));
-    return sprites.back().data();
-  };
-  for (const gfx::SpriteBox& box : gfx::graphics_table_for(3).flipper_frames)
-    flipper_frames.push_back(keep(planar(box.x, box.y, box.bytes_per_plane, box.rows, solid(70))));
-  for (int d = 0; d < gfx::kDigitSprites; ++d)
-    digits.push_back(keep(planar(0, 0, 3, 17, solid(uint8_t(80 + d)))));
-  for (int n = 1; n <= kLamps; ++n) {
-    const int x = 4 * (n % 40), y = 380 + 4 * (n / 40);
-    lamp_images.push_back(keep(planar(x, y, 1, 2, solid(90))));
-    lamp_images.push_back(keep(planar(x, y, 1, 2, solid(91))));
-  }
-  shapes.reserve(30);
-  for (int flipper = 0; flipper < 3; ++flipper)
-    for (int p = 0; p < 10; ++p)
-      shapes.push_back({1, engine::test::shape_offset(100 + 60 * flipper + p, 370)});
-  for (int p = 0; p < 10; ++p) {
-    left_shapes.push_back(shapes[size_t(p)].data());
-    right_shapes.push_back(shapes[size_t(10 + p)].data());
-    upper_shapes.push_back(shapes[size_t(20 + p)].data());
-  }
-  for (int effect = 0; effect < 25; ++effect) {
-    speaker_storage.push_back(uint16_t(1000 + effect));
-    speaker_storage.push_back(0xFFFF);
-  }
-  for (int effect = 0; effect < 25; ++effect)
-    speaker_tables.push_back(&speaker_storage[size_t(2 * effect)]);
-
+FixtureData::FixtureData() : picture(area_picture()), palette(768) {
+  art.fill(view);
   view.picture = picture;
   view.palette = palette;
-  view.ball_sprite = ball;
-  view.art.plunger = plunger.data();
-  view.art.pause_banner = banner.data();
-  view.art.locked_ball = locked_ball.data();
-  view.art.flipper_frames = flipper_frames;
-  view.art.digits = digits;
-  view.art.lamp_images = lamp_images;
-  view.left_flipper_shapes = left_shapes;
-  view.right_flipper_shapes = right_shapes;
-  view.upper_flipper_shapes = upper_shapes;
-  view.speaker_storage = speaker_storage;
-  view.speaker_tables = speaker_tables;
+  view.upper_flipper_shapes = art.shapes_of(2);
 }
 
 Table3Test::Table3Test() : TableMachine(fixture.view, make_profile), picture(fixture.picture) {

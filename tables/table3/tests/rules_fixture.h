@@ -9,24 +9,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/art_kit.h"
 #include "engine/testing/test_machine.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/profile.h"
 
 namespace table3::test {
 
+// The fixture's data, owned here; view points into it.
 struct FixtureData {
   FixtureData();
-  FixtureData(const FixtureData&) = delete;
-  FixtureData& operator=(const FixtureData&) = delete;
-
-  std::vector<uint8_t> picture, palette, ball, plunger, banner, locked_ball;
-  std::vector<std::vector<uint8_t>> sprites;
-  std::vector<const uint8_t*> flipper_frames, digits, lamp_images;
-  std::vector<std::vector<uint16_t>> shapes;
-  std::vector<const uint16_t*> left_shapes, right_shapes, upper_shapes;
-  std::vector<uint16_t> speaker_storage;
-  std::vector<const uint16_t*> speaker_tables;
+  std::vector<uint8_t> picture, palette;
+  engine::test::FixtureArt art{3, kLamps, 3};
   Table3Data view;
 };
 

@@ -17,7 +17,7 @@ namespace style = engine::style;
 
 class HolesTest : public Table3Test {
  protected:
-  HolesTest() { g.balls.ball_active = {1, 0, 0, 0, 0}; }
+  HolesTest() { state.balls.ball_active = {1, 0, 0, 0, 0}; }
   int minotaur() {
     ball_at(65, 74, 40, -200);
     return hold_calls(0xF4);
@@ -168,11 +168,11 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
   const Case cases[] = {
       {0, 0, [](P& p, engine::GameState&, Table3Rules&) { p.symbol_lit() = 1; }},
       // held in slot 1, the only ball
-      {1, 0, [](P&, engine::GameState& g, Table3Rules&) { g.balls.ball_active = {0, 1, 0, 0, 0}; }},
+      {1, 0, [](P&, engine::GameState& state, Table3Rules&) { state.balls.ball_active = {0, 1, 0, 0, 0}; }},
       {2, 5'000'000, nullptr},
       {3, 3'000'000, nullptr},
       {4, 1'000'000, nullptr},
-      {5, 0, [](P&, engine::GameState& g, Table3Rules&) { g.shoot_again_pending = 1; }},
+      {5, 0, [](P&, engine::GameState& state, Table3Rules&) { state.shoot_again_pending = 1; }},
       {6, 0, [](P& p, engine::GameState&, Table3Rules&) { p.bonus_multiplier() = 5; }},
       {7, 0, [](P&, engine::GameState&, Table3Rules& r) { r.jackpot_lit = 1; }},
       {8, 5'000'000, nullptr},

@@ -144,12 +144,12 @@ TEST_F(LanesTest, CommonTailLightsBallTwoLockAndStepsTheMultiplier) {
   EXPECT_TRUE(showing("BALL 2 LOCK IS LIT", kFontMedium, style::kRise, message_at(80)));
 
   const char* captions[] = {"2X", "3X", "4X", "5X"};
-  for (int m = 2; m <= 5; ++m) {
+  for (int x = 2; x <= 5; ++x) {
     player().shot_bits() = kAllShots;
     hit(0x20);
-    EXPECT_EQ(player().bonus_multiplier(), m);
-    EXPECT_EQ(lamp(3 + m), kLit);
-    EXPECT_TRUE(showing(captions[m - 2], kFontLarge, style::kBreakUp, message_at(15)));
+    EXPECT_EQ(player().bonus_multiplier(), x);
+    EXPECT_EQ(lamp(3 + x), kLit);
+    EXPECT_TRUE(showing(captions[x - 2], kFontLarge, style::kBreakUp, message_at(15)));
   }
   player().shot_bits() = kAllShots;
   set_score(0);
