@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/physics/picture.h"
+#include "engine/table_data.h"
 #include "graphics/tests/art_fixture.h"
 
 namespace engine::test {
@@ -53,5 +54,29 @@ void line_points(int x0, int y0, int x1, int y1, Plot plot) {
 
 // A flipper shape's entry for the picture pixel (x, y) of the lower half.
 inline uint16_t shape_offset(int x, int y) { return uint16_t((y - kPictureHeight / 2) * kPictureWidth + x); }
+
+// Tiny stand-ins for the art a fixture table does not look at: the table's flipper frames in
+// their boxes, score digits, two images for each lamp, one-pixel flipper shapes (flipper f,
+// position p at (100 + 60 f + p, 370)), one-divisor speaker lists. Not copyable: `fill` points
+// a TableData into it.
+struct FixtureArt {
+  FixtureArt(int table_number, int lamps, int flippers = 2);
+  FixtureArt(const FixtureArt&) = delete;
+  FixtureArt& operator=(const FixtureArt&) = delete;
+  // Everything but the picture and the palette.
+  void fill(TableData& data) const;
+  // Shapes of flipper f (0 left, 1 right, 2 a third one), positions 0-9.
+  std::span<const uint16_t* const> shapes_of(int flipper) const {
+    return std::span(shape_lists).subspan(size_t(10 * flipper), 10);
+  }
+
+  std::vector<uint8_t> ball, plunger, banner, locked_ball;
+  std::vector<std::vector<uint8_t>> sprites;
+  std::vector<const uint8_t*> flipper_frames, digits, lamp_images;
+  std::vector<std::vector<uint16_t>> shapes;
+  std::vector<const uint16_t*> shape_lists;
+  std::vector<uint16_t> speaker_storage;
+  std::vector<const uint16_t*> speaker_tables;
+};
 
 }  // namespace engine::test

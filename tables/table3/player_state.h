@@ -1,0 +1,132 @@
+// table3's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table3 {
+
+// The record size the save records keep; the fields below fill its first 86 bytes.
+constexpr int kPlayerBlockSize = 134;
+constexpr int kLamps = 50;
+
+using engine::Word;
+
+// 32-bit little-endian field inside the PlayerBlock.
+class Long {
+ public:
+  constexpr explicit Long(uint8_t* at) : at_(at) {}
+  operator uint32_t() const { return engine::read_le32(at_); }
+  constexpr Long& operator=(uint32_t v) {
+    engine::write_le32(at_, v);
+    return *this;
+  }
+
+ private:
+  uint8_t* at_;
+};
+
+// table3's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
+// LampTable of lamps 1-50 with its counter and end marker: bytes 0-56).
+class Player {
+ public:
+  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
+  constexpr explicit Player(uint8_t* block) : b_(block) {}
+
+  constexpr uint8_t& left_kickback_armed() { return b_[57]; }
+  constexpr uint8_t& right_kickback_armed() { return b_[58]; }
+  constexpr uint8_t& left_inlane_lit() { return b_[59]; }
+  constexpr uint8_t& right_inlane_lit() { return b_[60]; }
+  constexpr Word quest_stage() { return Word(b_ + 61); }
+  constexpr Long minotaur_award() { return Long(b_ + 63); }
+  constexpr uint8_t& symbols_lit() { return b_[67]; }
+  constexpr uint8_t& target_hit(int i) { return b_[68 + i]; }  // 0-3
+  constexpr Word banks_completed() { return Word(b_ + 72); }
+  constexpr Word bonus_multiplier() { return Word(b_ + 74); }
+  constexpr Word lock1_lit() { return Word(b_ + 76); }
+  constexpr uint8_t& symbol_lit() { return b_[78]; }
+  constexpr uint8_t& shot_bits() { return b_[79]; }
+  constexpr Word timer_setting() { return Word(b_ + 80); }
+  constexpr uint8_t& lock2_lit() { return b_[82]; }
+  constexpr uint8_t& locked_balls() { return b_[83]; }
+  constexpr uint8_t& gods_bonus_count() { return b_[84]; }
+  constexpr uint8_t& ramp_bits() { return b_[85]; }
+
+ private:
+  uint8_t* b_;
+};
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// The LampTable of the attract scroll.
+std::span<const uint8_t> attract_lamps();
+
+// Fields of table3 outside the PlayerBlock.
+struct Table3Rules {
+  uint8_t ramp_side = 0;  // 1 left entrance, 2 right
+  uint8_t jackpot_lit = 0;
+  uint8_t right_loop_made = 0;
+  uint16_t minotaur_hold = 0;
+  uint16_t sword_hold = 0;
+  uint16_t symbol_hold = 0;
+  uint16_t spin_step = 0;
+  uint8_t mystery_pick = 0;
+  uint8_t mystery_counter = 0;
+  uint16_t sword_hole_count = 0;
+  uint16_t minotaur_hole_count = 0;
+  uint16_t ship_ramp_count = 0;
+  uint16_t pegasus_ramp_count = 0;
+  uint16_t symbol_hole_count = 0;
+};
+
+inline Table3Rules& rules(const engine::Engine& e) { return engine::rules_of<Table3Rules>(e); }
+
+// Shot bits of the multiplier's five shots.
+enum ShotBit : uint8_t {
+  kShipShot = 1,
+  kPegasusShot = 2,
+  kLoopShot = 4,
+  kMinotaurShot = 8,
+  kSwordShot = 0x10,
+  kAllShots = 0x1F,
+};
+
+enum Mode : uint16_t { kJackpotMode = 1, kMinotaurMode = 2, kCyclopsMode = 3, kFuriesMode = 4 };
+
+// Lamp states the rules write.
+constexpr uint8_t kUnlit = 1;
+constexpr uint8_t kLit = 2;
+constexpr uint8_t kBlinking = 3;
+
+// Lamps that more than one group of rules sets.
+constexpr int kFirstTargetLamp = 1;  // 1-4
+constexpr int kMultiplierLampBelow = 3;  // lamp 3 + multiplier: 5 for 2X ... 8 for 5X
+constexpr int kLeftKickbackLamp = 12;
+constexpr int kRightKickbackLamp = 13;
+constexpr int kLeftInlaneLamp = 14;
+constexpr int kRightInlaneLamp = 15;
+constexpr int kSwordHoleLamp = 18;
+constexpr int kMinotaurHoleLamp = 19;
+constexpr int kSymbolHoleLamp = 20;
+constexpr int kLock1Lamp = 21;
+constexpr int kMinotaurLamp = 22;
+constexpr int kJackpotLamp = 27;
+constexpr int kFirstSymbolLamp = 28;  // 28-31
+constexpr int kHuntLamp = 32;
+constexpr int kLock2Lamp = 33;
+constexpr int kCyclopsLamp = 34;
+constexpr int kFuriesLamp = 35;
+constexpr int kExtraBallLamp = 36;
+
+constexpr uint16_t kMaxMultiplier = 5;
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+
+}  // namespace table3
