@@ -16,7 +16,7 @@ namespace {
 
 constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
-constexpr uint8_t kRampEntry = 240, kRampMade = 243, kGate = 254, kOutlane = 253;
+constexpr uint8_t kRampEntry = 240, kGate = 254;
 
 bool into_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
 
@@ -146,6 +146,44 @@ TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
       EXPECT_GE(sim.last_ramp_exit().y, 180) << shot << " left the ramp at " << sim.last_ramp_exit().y;
       EXPECT_TRUE(into_play(end)) << shot << ": " << outcome_name(end) << " at " << at(sim);
     }
+}
+
+
+// Balls fed to a lower flipper from above the slingshots, at rest and falling, and flipped at
+// 24 moments after they reach it.
+engine::test::ShotReport shots_from(int side) {
+  engine::test::ShotSetup setup;
+  setup.side = side;
+  setup.feed_x = side == engine::kLeftFlipper ? 94 : 186;
+  setup.feed_y = 280;
+  setup.places = 16;
+  setup.feed_speeds = {0, 150};
+  return engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+}
+
+struct Shot {
+  const char* name;
+  uint8_t colour;  // 0: a place named `name`
+  int side;        // the flipper meant to make it
+};
+
+double share(const engine::test::ShotReport& report, const Shot& shot) {
+  return shot.colour ? report.share(shot.colour) : report.share(shot.name);
+}
+
+// Each main shot from the flipper meant to make it, in at least 5% of the tries.
+TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
+  const engine::test::ShotReport from[2] = {shots_from(engine::kLeftFlipper), shots_from(engine::kRightFlipper)};
+  constexpr int kLeft = engine::kLeftFlipper, kRight = engine::kRightFlipper;
+  const Shot shots[] = {
+      {"Pegasus ramp", 0, kLeft},   {"Minotaur hole", 0, kRight}, {"sword hole", 245, kRight},
+      {"symbol hole", 248, kLeft},  {"target 1", 250, kRight},    {"target 3", 252, kLeft},
+  };
+  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share", "left", "right", from[0].shots);
+  for (const Shot& s : shots) {
+    std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s));
+    EXPECT_GE(share(from[s.side], s), 0.05) << s.name;
+  }
 }
 
 }  // namespace
