@@ -115,12 +115,10 @@ bool TableSim::dispatch(uint8_t colour) {
       s.trigger_cooldown = 15;
       break;
     case kInlaneGuard:
-      guard_frame_[size_t(side)] = frames_run();
       s.trigger_cooldown = 15;
       break;
     case kOutlane: {
       const int out_side = s.cur_x > 140 ? 1 : 0;
-      outlane_frame_[size_t(out_side)] = frames_run();
       if (kickback_armed_[size_t(out_side)]) {
         kickback_armed_[size_t(out_side)] = false;
         kickback_fired_[size_t(out_side)] = true;

@@ -22,9 +22,6 @@ class TableSim : public engine::test::PictureSim {
   void arm_kickbacks(bool armed) { kickback_armed_ = {armed, armed}; }
   bool kickback_fired(int side) const { return kickback_fired_[size_t(side)]; }
   Point last_ramp_exit() const { return last_ramp_exit_; }
-  // The frame the ball last met each side's inlane guard and outlane switch (-1: never).
-  int guard_frame(int side) const { return guard_frame_[size_t(side)]; }
-  int outlane_frame(int side) const { return outlane_frame_[size_t(side)]; }
 
  private:
   static engine::test::SimTable sim_table();
@@ -34,8 +31,6 @@ class TableSim : public engine::test::PictureSim {
   bool ramp_from_left_ = false;
   std::array<bool, 2> kickback_armed_{true, true};
   std::array<bool, 2> kickback_fired_{};
-  std::array<int, 2> guard_frame_{-1, -1};
-  std::array<int, 2> outlane_frame_{-1, -1};
   Point last_ramp_exit_{-1, -1};
 };
 
