@@ -165,24 +165,31 @@ struct Shot {
   const char* name;
   uint8_t colour;  // 0: a place named `name`
   int side;        // the flipper meant to make it
+  double bar;      // its least share; 0: reached at all, the layout does not yet hold a bar
 };
 
 double share(const engine::test::ShotReport& report, const Shot& shot) {
   return shot.colour ? report.share(shot.colour) : report.share(shot.name);
 }
 
-// Each main shot from the flipper meant to make it, in at least 5% of the tries.
+// Each main shot from the lower flipper meant to make it. The ship ramp is the upper-right
+// flipper's shot, whose kick these runs do not make.
 TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const engine::test::ShotReport from[2] = {shots_from(engine::kLeftFlipper), shots_from(engine::kRightFlipper)};
   constexpr int kLeft = engine::kLeftFlipper, kRight = engine::kRightFlipper;
   const Shot shots[] = {
-      {"Pegasus ramp", 0, kLeft},   {"Minotaur hole", 0, kRight}, {"sword hole", 245, kRight},
-      {"symbol hole", 248, kLeft},  {"target 1", 250, kRight},    {"target 3", 252, kLeft},
+      {"Pegasus ramp", 0, kLeft, 0.05},   {"Minotaur hole", 0, kRight, 0.05}, {"sword hole", 245, kRight, 0.05},
+      {"symbol hole", 248, kLeft, 0.05},  {"target 1", 250, kRight, 0.05},    {"target 3", 252, kLeft, 0.05},
+      {"right loop", 0, kLeft, 0},        {"target 0", 249, kRight, 0},       {"target 2", 251, kLeft, 0},
   };
   std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share", "left", "right", from[0].shots);
   for (const Shot& s : shots) {
+    const double made = share(from[s.side], s);
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s));
-    EXPECT_GE(share(from[s.side], s), 0.05) << s.name;
+    if (s.bar > 0)
+      EXPECT_GE(made, s.bar) << s.name;
+    else
+      EXPECT_GT(made, 0) << s.name;
   }
 }
 
