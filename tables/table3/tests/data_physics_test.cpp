@@ -68,11 +68,11 @@ TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
   }
 }
 
-// Every place where a ball fits on the table level, 4 pixels apart: it comes down to the
+// Every place where a ball fits on the table level, 3 pixels apart: it comes down to the
 // flippers or drains (from behind the gate it may roll back to the plunger).
 TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 4)) {
+  for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3)) {
     ++dropped;
     TableSim sim;
     sim.place(p.x, p.y, 0, 0);
