@@ -149,6 +149,19 @@ TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
 }
 
 
+// The Furies are hunted at the lowest exit: a ball on the table level reaches it too, rising
+// up the lower lane from the playfield.
+TEST(Table3Ramps, ATableLevelBallReachesTheLowestExit) {
+  for (const Point p : {Point{16, 250}, Point{18, 270}, Point{20, 260}})
+    for (const int vy : {-300, -450}) {
+      TableSim sim;
+      sim.place(p.x, p.y, 0, vy);
+      const Outcome end = sim.run(kMinute);
+      EXPECT_TRUE(sim.marked("lowest exit from the table")) << "from (" << p.x << ", " << p.y << ") vy " << vy;
+      EXPECT_TRUE(into_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": " << outcome_name(end);
+    }
+}
+
 // Balls fed to a lower flipper from above the slingshots, at rest and falling, and flipped at
 // 24 moments after they reach it.
 engine::test::ShotReport shots_from(int side) {
