@@ -136,7 +136,8 @@ TEST_F(Table3Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
 
 TEST_F(Table3Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
   const auto [demo, demo_output] =
-      run("table3", "--frames 3000 -- D---------------------------Z311", "1500 tap a\n");
+      // held: a key tapped while the demo counts a bonus is read by no frame
+      run("table3", "--frames 3000 -- D---------------------------Z311", "1500 down a\n1600 up a\n");
   EXPECT_EQ(demo, 0) << demo_output;  // not 124: the demo ended before the limit
   const auto [status, output] =
       run("table3", "--frames 600 --screenshot play.png -- 1---------------------------Z311",

@@ -1,0 +1,210 @@
+// table3's playfield under the engine's physics: plunges, balls dropped all over the table,
+// every eject, lock and kickback, both ramps and the shots each flipper makes.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "engine/physics/physics_state.h"
+#include "engine/testing/shot_harness.h"
+#include "table3_data.h"
+#include "tables/table3/tests/data_table_sim.h"
+
+namespace table3::test {
+namespace {
+
+constexpr Point kServe{297, 346};
+constexpr int kMinute = 3600;  // frames
+constexpr uint8_t kRampEntry = 240, kGate = 254;
+
+bool into_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+
+bool left_the_lane(const TableSim& sim) {
+  for (const Point p : sim.trail())
+    if (p.x < 240 && p.y < 200) return true;
+  return false;
+}
+
+std::string at(const TableSim& sim) {
+  return "(" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")";
+}
+
+TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
+  for (const int pull : {300, 400, 500, 600, 708}) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(sim.dispatched(kGate)) << "pull " << pull;
+    EXPECT_TRUE(left_the_lane(sim)) << "pull " << pull;
+    EXPECT_TRUE(into_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << at(sim);
+  }
+}
+
+TEST(Table3Plunger, ASoftPlungeFallsBackToThePlunger) {
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 250);
+  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
+  EXPECT_FALSE(sim.dispatched(kGate));
+}
+
+// The second ball of DUAL BALL is shot up the lane from halfway.
+TEST(Table3Plunger, TheDualBallLaunchGoesUpTheLaneIntoPlay) {
+  TableSim sim;
+  sim.place(297, 246, 0, -600);
+  const Outcome end = sim.run(kMinute);
+  EXPECT_TRUE(sim.dispatched(kGate));
+  EXPECT_TRUE(left_the_lane(sim));
+  EXPECT_TRUE(into_play(end)) << outcome_name(end) << " at " << at(sim);
+}
+
+// The gate is the only way into the lane: a ball moving right at it is turned back.
+TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
+  for (const int vx : {60, 150, 300}) {
+    TableSim sim;
+    sim.place(236, 34, vx, -40);
+    sim.run(kMinute);
+    for (const Point p : sim.trail()) ASSERT_LT(p.x, 289) << "vx " << vx << " reached the lane at y " << p.y;
+  }
+}
+
+// Every place where a ball fits on the table level, 3 pixels apart: it comes down to the
+// flippers or drains (from behind the gate it may roll back to the plunger).
+TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
+  int dropped = 0;
+  for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3)) {
+    ++dropped;
+    TableSim sim;
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    const bool behind_gate = p.x >= 240 && p.y < 60;
+    EXPECT_TRUE(into_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << at(sim);
+  }
+  EXPECT_GT(dropped, 500);
+}
+
+struct Eject {
+  const char* name;
+  int x, y, vx, vy, cooldown;
+};
+
+// Each place a rule puts a ball back into play, with the cooldown its handler sets.
+TEST(Table3Ejects, EveryEjectReturnsTheBallToPlay) {
+  const Eject ejects[] = {
+      {"Minotaur and sword hole eject", 78, 69, 165, 111, 15},
+      {"symbol hole eject and release", 235, 91, 180, 0, 15},
+      {"ball stopped at the lowest exit", 16, 200, 0, 0, 15},
+  };
+  for (const Eject& e : ejects) {
+    TableSim sim;
+    sim.place(e.x, e.y, e.vx, e.vy);
+    sim.set_trigger_cooldown(uint8_t(e.cooldown));
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(into_play(end)) << e.name << ": " << outcome_name(end) << " at " << at(sim);
+  }
+}
+
+// A locked ball waits in the lane and is plunged again.
+TEST(Table3Ejects, ALockedBallWaitsForThePlunger) {
+  TableSim sim;
+  sim.place(297, 346, 0, 0);
+  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
+  EXPECT_EQ(sim.balls().ball_y[0], 346);
+}
+
+// Balls falling down each outlane with the kickback armed are fired back into play.
+TEST(Table3Ejects, ArmedKickbacksReturnOutlaneBallsIntoPlay) {
+  for (const int side : {0, 1})
+    for (const int vy : {0, 150, 300}) {
+      TableSim sim;
+      sim.place(side ? 245 : 36, 330, 0, vy);
+      const Outcome end = sim.run(kMinute);
+      EXPECT_TRUE(sim.kickback_fired(side)) << "side " << side << " vy " << vy;
+      bool up = false;
+      for (const Point p : sim.trail()) up = up || p.y < 280;
+      EXPECT_TRUE(up) << "side " << side << " vy " << vy << " was not thrown up into play";
+      EXPECT_TRUE(into_play(end)) << "side " << side << " vy " << vy << ": " << outcome_name(end) << " at " << at(sim);
+    }
+}
+
+// Shots of several strengths into each ramp's entrance: the firm ones go round, meet the
+// ramp-made switch and end at the lowest exit; every one ends on the table level in play.
+TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
+  const struct {
+    const char* name;
+    int x, y;
+  } ramps[] = {{"ship ramp", 18, 140}, {"Pegasus ramp", 210, 140}};
+  for (const auto& r : ramps)
+    for (const int vy : {-650, -800, -950}) {
+      TableSim sim;
+      sim.place(r.x, r.y, 0, vy);
+      const Outcome end = sim.run(kMinute);
+      const std::string shot = std::string(r.name) + " vy " + std::to_string(vy);
+      ASSERT_TRUE(sim.dispatched(kRampEntry)) << shot << " missed the entrance";
+      EXPECT_TRUE(sim.marked(r.name)) << shot << " did not make the ramp";
+      EXPECT_GE(sim.last_ramp_exit().y, 180) << shot << " left the ramp at " << sim.last_ramp_exit().y;
+      EXPECT_TRUE(into_play(end)) << shot << ": " << outcome_name(end) << " at " << at(sim);
+    }
+}
+
+
+// The Furies are hunted at the lowest exit: a ball on the table level reaches it too, rising
+// up the lower lane from the playfield.
+TEST(Table3Ramps, ATableLevelBallReachesTheLowestExit) {
+  for (const Point p : {Point{16, 250}, Point{18, 270}, Point{20, 260}})
+    for (const int vy : {-300, -450}) {
+      TableSim sim;
+      sim.place(p.x, p.y, 0, vy);
+      const Outcome end = sim.run(kMinute);
+      EXPECT_TRUE(sim.marked("lowest exit from the table")) << "from (" << p.x << ", " << p.y << ") vy " << vy;
+      EXPECT_TRUE(into_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": " << outcome_name(end);
+    }
+}
+
+// Balls fed to a lower flipper from above the slingshots, at rest and falling, and flipped at
+// 24 moments after they reach it.
+engine::test::ShotReport shots_from(int side) {
+  engine::test::ShotSetup setup;
+  setup.side = side;
+  setup.feed_x = side == engine::kLeftFlipper ? 94 : 186;
+  setup.feed_y = 280;
+  setup.places = 16;
+  setup.feed_speeds = {0, 150};
+  return engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+}
+
+struct Shot {
+  const char* name;
+  uint8_t colour;  // 0: a place named `name`
+  int side;        // the flipper meant to make it
+  double bar;      // its least share; 0: reached at all, the layout does not yet hold a bar
+};
+
+double share(const engine::test::ShotReport& report, const Shot& shot) {
+  return shot.colour ? report.share(shot.colour) : report.share(shot.name);
+}
+
+// Each main shot from the lower flipper meant to make it. The ship ramp is the upper-right
+// flipper's shot, whose kick these runs do not make.
+TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
+  const engine::test::ShotReport from[2] = {shots_from(engine::kLeftFlipper), shots_from(engine::kRightFlipper)};
+  constexpr int kLeft = engine::kLeftFlipper, kRight = engine::kRightFlipper;
+  const Shot shots[] = {
+      {"Pegasus ramp", 0, kLeft, 0.05},   {"Minotaur hole", 0, kRight, 0.05}, {"sword hole", 245, kRight, 0.05},
+      {"symbol hole", 248, kLeft, 0.05},  {"target 1", 250, kRight, 0.05},    {"target 3", 252, kLeft, 0.05},
+      {"right loop", 0, kLeft, 0},        {"target 0", 249, kRight, 0},       {"target 2", 251, kLeft, 0},
+  };
+  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share", "left", "right", from[0].shots);
+  for (const Shot& s : shots) {
+    const double made = share(from[s.side], s);
+    std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s));
+    if (s.bar > 0)
+      EXPECT_GE(made, s.bar) << s.name;
+    else
+      EXPECT_GT(made, 0) << s.name;
+  }
+}
+
+}  // namespace
+}  // namespace table3::test

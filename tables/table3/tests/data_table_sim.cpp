@@ -1,0 +1,141 @@
+#include "tables/table3/tests/data_table_sim.h"
+
+#include <vector>
+
+#include "engine/physics/physics_state.h"
+#include "flipper_shape_data.h"
+#include "table3_data.h"
+
+namespace table3::test {
+namespace {
+
+namespace d = table3_data;
+
+constexpr uint8_t kRampEntry = 240, kRampExit = 241, kRampGuard = 242, kRampMade = 243;
+constexpr uint8_t kMinotaurOrLoop = 244, kSwordHole = 245, kInlane = 246, kInlaneGuard = 247;
+constexpr uint8_t kSymbolHole = 248, kFirstTarget = 249, kLastTarget = 252, kOutlane = 253, kGate = 254;
+
+// The lower shapes are written three rows before their offsets, the upper ones 318 bytes after.
+constexpr int kLowerShift = -3 * 320, kUpperShift = 318;
+
+// The right flipper's shapes with the upper-right flipper's joined, stored for the lower shift.
+struct RightShapes {
+  std::array<std::vector<uint16_t>, 10> lists;
+  std::array<const uint16_t*, 10> counted{};
+  RightShapes() {
+    for (size_t p = 0; p < 10; ++p) {
+      const uint16_t* lower = flipper_shapes::right_flipper_shapes[p];
+      const uint16_t* upper = d::upper_flipper_shapes[p];
+      std::vector<uint16_t>& l = lists[p];
+      l.push_back(uint16_t(lower[0] + upper[0]));
+      l.insert(l.end(), lower + 1, lower + 1 + lower[0]);
+      for (int i = 1; i <= upper[0]; ++i) l.push_back(uint16_t(upper[i] + kUpperShift - kLowerShift));
+      counted[p] = l.data();
+    }
+  }
+};
+
+const RightShapes& right_shapes() {
+  static const RightShapes shapes;
+  return shapes;
+}
+
+}  // namespace
+
+TableSim::TableSim() : PictureSim(sim_table()) {}
+
+engine::test::SimTable TableSim::sim_table() {
+  engine::test::SimTable t;
+  t.picture = d::picture;
+  t.table_number = 3;
+  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
+  t.right_flipper_shapes = right_shapes().counted;
+  t.first_trigger = {0xD3, 0xD5};
+  t.last_scanned_row = 399;
+  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
+  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  return t;
+}
+
+// The slingshots push the ball off with P2.
+void TableSim::kicker_hit() { g().bumper_kick = uint8_t(g().params[2]); }
+
+bool TableSim::dispatch(uint8_t colour) {
+  engine::GameState& s = g();
+  if (colour < kRampEntry) return false;
+  const bool ramp = s.current_ball_level == 1;
+  if (ramp && colour != kRampExit && colour != kRampGuard && colour != kRampMade) return false;
+  const int side = s.cur_x >= 145 ? 1 : 0;
+  switch (colour) {
+    case kRampEntry:
+      if (!ramp) {
+        s.current_ball_level = 1;
+        ramp_from_left_ = s.cur_x <= 100;
+      }
+      s.trigger_cooldown = 1;
+      break;
+    case kRampExit:
+      s.trigger_cooldown = 1;
+      if (ramp) {
+        s.trigger_cooldown = 15;
+        s.current_ball_level = 0;
+        last_ramp_exit_ = {s.cur_x, s.cur_y};
+        if (s.cur_y >= 180) move_to(s.cur_x, s.cur_y, 0, 0);
+      } else if (s.cur_y >= 180) {
+        mark("lowest exit from the table");
+      }
+      break;
+    case kRampGuard:
+      s.trigger_cooldown = 5;
+      break;
+    case kRampMade:
+      mark(ramp_from_left_ ? "ship ramp" : "Pegasus ramp");
+      s.trigger_cooldown = 10;
+      break;
+    case kMinotaurOrLoop:
+      if (s.cur_x <= 145) {
+        mark("Minotaur hole");
+        move_to(78, 69, 165, 111);
+        s.trigger_cooldown = 15;
+      } else {
+        mark("right loop");
+        s.trigger_cooldown = 2;
+      }
+      break;
+    case kSwordHole:
+      move_to(78, 69, 165, 111);
+      s.trigger_cooldown = 15;
+      break;
+    case kSymbolHole:
+      move_to(235, 91, 180, 0);
+      s.trigger_cooldown = 15;
+      break;
+    case kInlane:
+      kickback_armed_[size_t(side)] = true;
+      s.trigger_cooldown = 15;
+      break;
+    case kInlaneGuard:
+      s.trigger_cooldown = 15;
+      break;
+    case kOutlane: {
+      const int out_side = s.cur_x > 140 ? 1 : 0;
+      if (kickback_armed_[size_t(out_side)]) {
+        kickback_armed_[size_t(out_side)] = false;
+        kickback_fired_[size_t(out_side)] = true;
+        move_to(out_side ? 245 : 36, s.cur_y, out_side ? 0 : 2, -450);
+      }
+      s.trigger_cooldown = 15;
+      break;
+    }
+    case kGate:
+      if (s.cur_vx >= 0) move_to(s.cur_x - 3, s.cur_y, -s.cur_vx - 50, s.cur_vy);
+      s.trigger_cooldown = 1;
+      break;
+    default:
+      if (colour >= kFirstTarget && colour <= kLastTarget) s.trigger_cooldown = 15;
+      break;
+  }
+  return true;
+}
+
+}  // namespace table3::test
