@@ -2,8 +2,10 @@
 // every eject and kickback, and the ramp from its entry to its exits.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdio>
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "table1_data.h"
@@ -135,16 +137,26 @@ TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
   EXPECT_EQ(sim.balls().ball_level[0], 0);
 }
 
-// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: every
-// switch that scores a shot is hit by some of them. The shares are table1's reference figures.
+// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it (the
+// same figures for every test, so they are shot once).
+const std::array<engine::test::ShotReport, 2>& shots_from_the_flippers() {
+  static const std::array<engine::test::ShotReport, 2> from = [] {
+    std::array<engine::test::ShotReport, 2> reports;
+    for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
+      engine::test::ShotSetup setup;
+      setup.side = side;
+      setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
+      reports[size_t(side)] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+    }
+    return reports;
+  }();
+  return from;
+}
+
+// Every switch that scores a shot is hit by some of them. The shares are table1's reference
+// figures.
 TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
-  engine::test::ShotReport from[2];
-  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
-    engine::test::ShotSetup setup;
-    setup.side = side;
-    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
-    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
-  }
+  const auto& from = shots_from_the_flippers();
   const struct {
     int colour;
     const char* name;
@@ -161,6 +173,38 @@ TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
               100 * from[1].share("jackpot hole"));
   EXPECT_GT(from[0].share("jackpot hole") + from[1].share("jackpot hole"), 0) << "jackpot hole is never hit";
 }
+
+struct MainShot {
+  const char* name;
+  int side;
+  int colour;         // the switch the shot makes; 0: the place the table sim marks
+  const char* place;
+  double bar;
+};
+
+std::ostream& operator<<(std::ostream& out, const MainShot& shot) { return out << shot.name; }
+
+class Table1MainShots : public testing::TestWithParam<MainShot> {};
+
+// A player who aims makes each main shot from the flipper meant for it in a fair share of shots.
+TEST_P(Table1MainShots, ReachTheirShareFromTheirFlipper) {
+  const MainShot& shot = GetParam();
+  const engine::test::ShotReport& report = shots_from_the_flippers()[size_t(shot.side)];
+  const double share = shot.colour ? report.share(uint8_t(shot.colour)) : report.share(shot.place);
+  EXPECT_GE(share, shot.bar) << shot.name << ": " << 100 * share << "% of " << report.shots << " shots";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    FromTheFlippers, Table1MainShots,
+    testing::Values(MainShot{"ramp", engine::kLeftFlipper, 240, "", 0.05},
+                    MainShot{"crystal_ball_hole", engine::kRightFlipper, 242, "", 0.05},
+                    MainShot{"lock_hole", engine::kLeftFlipper, 253, "", 0.05},
+                    MainShot{"jackpot_hole", engine::kRightFlipper, 0, "jackpot hole", 0.05},
+                    MainShot{"target_bank", engine::kRightFlipper, 0, "target bank", 0.05},
+                    MainShot{"target_5", engine::kLeftFlipper, 247, "", 0.05},
+                    MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
+                    MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05}),
+    [](const testing::TestParamInfo<MainShot>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace table1::test

@@ -29,8 +29,10 @@ engine::test::SimTable TableSim::sim_table() {
 // The kicker hook: top kickers (y 200 or less) kick with P2, the slingshots with 8.
 void TableSim::kicker_hit() {
   engine::GameState& s = g();
-  s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params[2]) : 8;
+  const bool top_kicker = balls().ball_y[0] <= 200;
+  s.bumper_kick = top_kicker ? uint8_t(s.params[2]) : 8;
   s.trigger_cooldown = 7;
+  if (top_kicker) mark("top kickers");
 }
 
 bool TableSim::dispatch(uint8_t colour) {
@@ -90,6 +92,7 @@ bool TableSim::dispatch(uint8_t colour) {
     }
     default:  // targets and the dragon gold hold the scan; walls and art do nothing
       if (colour == 199 || (colour >= 243 && colour <= 249)) s.trigger_cooldown = 15;
+      if (colour >= 243 && colour <= 245) mark("target bank");  // targets 1-3 on the island
       break;
   }
   return true;
