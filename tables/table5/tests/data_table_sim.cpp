@@ -10,11 +10,14 @@ constexpr uint8_t kFirstBumpersTarget = 192, kLastBumpersTarget = 198;
 constexpr uint8_t kFirstPoolTarget = 199, kLastPoolTarget = 202;
 constexpr uint8_t kSaucer = 253, kOneWayGate = 254;
 constexpr uint8_t kGateWall = 0xED, kGatePlain = 0x01;
+constexpr int kLowerHalf = 200 * 320;  // pixel lists index the picture's lower half
 
-// Each point fills its pixel and the one to its right.
-void write_pairs(std::vector<uint8_t>& pic, int x, int y, uint8_t colour) {
-  pic[y * 320 + x] = colour;
-  pic[y * 320 + x + 1] = colour;
+// Each point of a pixel list fills its pixel and the one to its right.
+void write_pairs(std::vector<uint8_t>& pic, const uint16_t* list, uint8_t colour) {
+  for (int i = 1; i <= list[0]; ++i) {
+    pic[kLowerHalf + list[i]] = colour;
+    pic[kLowerHalf + list[i] + 1] = colour;
+  }
 }
 
 }  // namespace
@@ -22,8 +25,8 @@ void write_pairs(std::vector<uint8_t>& pic, int x, int y, uint8_t colour) {
 std::vector<uint8_t> picture_with_gate(Gate gate) {
   std::vector<uint8_t> pic(table5_data::picture, table5_data::picture + 320 * 400);
   const bool open = gate == Gate::kOpen;
-  for (int i = 0; i < 16; ++i) write_pairs(pic, 283 + i, 304 + i, open ? kGateWall : kGatePlain);
-  for (int y = 295; y <= 319; ++y) write_pairs(pic, 297, y, open ? kGatePlain : kGateWall);
+  write_pairs(pic, table5_data::outlane_gate_diagonal, open ? kGateWall : kGatePlain);
+  write_pairs(pic, table5_data::outlane_gate_vertical, open ? kGatePlain : kGateWall);
   return pic;
 }
 
