@@ -20,17 +20,17 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
     setup.feed_x = side == engine::kLeftFlipper ? 70 : 214;
     from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
   }
-  // The bar of each shot from the flipper meant for it. The upper shot lies behind the BUMPERS
-  // bank and the right upper lit shot up the right channel: both are made off the bumpers and
-  // the channel's walls rather than straight from a flipper, so they have lower bars.
+  // The bar of each shot from the flipper meant for it. The right upper lit shot lies up the
+  // right channel and the upper shot behind the BUMPERS bank, on the orbit's way back from the
+  // gate: both are made only by shots that climb the channel, so their bars are lower.
   const struct {
     int colour;
     const char* name;
     int side;
     double bar;
-  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper, 0.03},
+  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper, 0.04},
                {248, "right lower lit shot", engine::kLeftFlipper, 0.05},
-               {250, "upper shot", engine::kLeftFlipper, 0.02},
+               {250, "upper shot", engine::kLeftFlipper, 0.03},
                {249, "left lane", engine::kRightFlipper, 0.05},
                {251, "left lower lit shot", engine::kRightFlipper, 0.05},
                {253, "saucer", engine::kRightFlipper, 0.05}};
