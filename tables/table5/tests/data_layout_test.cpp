@@ -2,6 +2,7 @@
 // (the picture's colours and switch pixels are checked by the data compiler itself).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/physics/picture.h"
@@ -69,6 +70,25 @@ TEST(Table5OutlaneGate, PixelListsCoverTheGateAndNothingElseIsAWallThere) {
       if (vertical) EXPECT_EQ(c, 0xED) << "(" << x << ", " << y << ")";
       else EXPECT_FALSE(solid(c) || c >= 192) << "(" << x << ", " << y << ") is " << int(c) << (diagonal ? " on the diagonal" : "");
     }
+}
+
+// The kicker hook tells the kickers by the ball's y: a ball touching an upper pop bumper lies
+// above row 129, one touching the lower bumper at rows 129-200, one touching a slingshot below
+// row 200. A ball touching a kicker pixel at row r has its y in r - 13 .. r.
+TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
+  int upper_last = 0, lower_first = 400, lower_last = 0, sling_first = 400;
+  for (int y = 0; y < 400; ++y)
+    for (int x = 0; x < 320; ++x) {
+      const uint8_t c = d::picture[y * 320 + x];
+      if (c == 208 || (c == 209 && y < 129)) upper_last = std::max(upper_last, y);
+      if (c == 209 && y >= 129) lower_first = std::min(lower_first, y), lower_last = std::max(lower_last, y);
+      if (c == 210) sling_first = std::min(sling_first, y);
+      EXPECT_NE(c, 207) << "(" << x << ", " << y << ")";
+    }
+  EXPECT_LT(upper_last, 129);
+  EXPECT_GE(lower_first - 13, 129);
+  EXPECT_LE(lower_last, 200);
+  EXPECT_GT(sling_first - 13, 200);
 }
 
 TEST(Table5Flippers, FramesStandWhereTheEngineDrawsThem) {
