@@ -1,0 +1,87 @@
+// table5's playfield under the engine's physics: plunges and the multiball launch through the
+// one-way gate, balls dropped all over the table, the saucer's releases, the outlane gate open
+// and closed.
+#include <gtest/gtest.h>
+
+#include "table5_data.h"
+#include "tables/table5/tests/data_table_sim.h"
+
+namespace table5::test {
+namespace {
+
+constexpr Point kStart{297, 346}, kServe{298, 351};
+constexpr int kMinute = 3600;  // frames
+constexpr uint8_t kOneWayGate = 254, kOutlane = 252;
+
+bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+
+TEST(Table5Plunger, PlungesPassTheGateIntoPlayWithTheOutlaneGateOpenOrClosed) {
+  for (const Gate gate : {Gate::kClosed, Gate::kOpen})
+    for (const Point rest : {kStart, kServe})
+      for (const int pull : {350, 500, 708}) {
+        TableSim sim(gate);
+        engine::test::plunge_from(sim, rest, pull);
+        const Outcome end = sim.run(kMinute);
+        EXPECT_TRUE(sim.dispatched(kOneWayGate)) << "pull " << pull << " from y " << rest.y;
+        EXPECT_TRUE(in_play(end)) << "pull " << pull << " from y " << rest.y << ": " << outcome_name(end);
+      }
+}
+
+TEST(Table5Plunger, TheMultiballLaunchPassesTheGate) {
+  TableSim sim;
+  sim.place(296, 351, 0, -600);
+  const Outcome end = sim.run(kMinute);
+  EXPECT_TRUE(sim.dispatched(kOneWayGate));
+  EXPECT_TRUE(in_play(end)) << outcome_name(end);
+}
+
+// Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains; in
+// the plunger lane it waits for the plunger.
+TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
+  int dropped = 0;
+  for (const Point p : engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 10)) {
+    ++dropped;
+    TableSim sim;
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    // the right channel's top opens into the arch over the plunger lane
+    const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120);
+    EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
+        << ", " << sim.balls().ball_y[0] << ")";
+  }
+  EXPECT_GT(dropped, 400);
+}
+
+// The saucer's release and the multiball's ball put at the saucer go back into play.
+TEST(Table5Saucer, ReleasesReturnToPlay) {
+  const struct {
+    int x, y, vx, vy;
+  } releases[] = {{49, 222, -80, 90}, {47, 222, 50, 60}};
+  for (const auto& r : releases) {
+    TableSim sim;
+    sim.place(r.x, r.y, r.vx, r.vy);
+    sim.set_trigger_cooldown(15);
+    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << "from (" << r.x << ", " << r.y << ")";
+  }
+}
+
+// A ball coming down the right outlane: the closed gate lets it drain over the outlane switch,
+// the open one turns it into the plunger lane, where it rests on the plunger.
+TEST(Table5OutlaneGate, OpenItFeedsThePlungerLaneClosedTheOutlaneDrains) {
+  for (const int x : {281, 284, 287}) {
+    TableSim closed(Gate::kClosed);
+    closed.place(x, 283, 0, 60);
+    EXPECT_EQ(closed.run(kMinute), Outcome::kDrained) << "x " << x;
+    EXPECT_TRUE(closed.dispatched(kOutlane)) << "x " << x;
+
+    TableSim open(Gate::kOpen);
+    open.place(x, 283, 0, 60);
+    EXPECT_EQ(open.run(kMinute), Outcome::kPlunger) << "x " << x;
+    EXPECT_GE(open.balls().ball_x[0], 290);
+    EXPECT_GE(open.balls().ball_y[0], 340);
+  }
+}
+
+}  // namespace
+}  // namespace table5::test

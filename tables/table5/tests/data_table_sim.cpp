@@ -1,0 +1,79 @@
+#include "tables/table5/tests/data_table_sim.h"
+
+#include "flipper_shape_data.h"
+#include "table5_data.h"
+
+namespace table5::test {
+namespace {
+
+constexpr uint8_t kFirstBumpersTarget = 192, kLastBumpersTarget = 198;
+constexpr uint8_t kFirstPoolTarget = 199, kLastPoolTarget = 202;
+constexpr uint8_t kSaucer = 253, kOneWayGate = 254;
+constexpr uint8_t kGateWall = 0xED, kGatePlain = 0x01;
+constexpr int kLowerHalf = 200 * 320;  // pixel lists index the picture's lower half
+
+// Each point of a pixel list fills its pixel and the one to its right.
+void write_pairs(std::vector<uint8_t>& pic, const uint16_t* list, uint8_t colour) {
+  for (int i = 1; i <= list[0]; ++i) {
+    pic[kLowerHalf + list[i]] = colour;
+    pic[kLowerHalf + list[i] + 1] = colour;
+  }
+}
+
+}  // namespace
+
+std::vector<uint8_t> picture_with_gate(Gate gate) {
+  std::vector<uint8_t> pic(table5_data::picture, table5_data::picture + 320 * 400);
+  const bool open = gate == Gate::kOpen;
+  write_pairs(pic, table5_data::outlane_gate_diagonal, open ? kGateWall : kGatePlain);
+  write_pairs(pic, table5_data::outlane_gate_vertical, open ? kGatePlain : kGateWall);
+  return pic;
+}
+
+TableSim::TableSim(Gate gate) : PictureSim(sim_table(gate)) {}
+
+engine::test::SimTable TableSim::sim_table(Gate gate) {
+  static const std::vector<uint8_t> closed = picture_with_gate(Gate::kClosed);
+  static const std::vector<uint8_t> open = picture_with_gate(Gate::kOpen);
+  engine::test::SimTable t;
+  t.picture = gate == Gate::kOpen ? open : closed;
+  t.table_number = 5;
+  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
+  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
+  t.first_trigger = {192, 195};
+  t.last_scanned_row = 399;
+  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
+  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  return t;
+}
+
+// The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6.
+void TableSim::kicker_hit() {
+  engine::GameState& s = g();
+  s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params[2]) : 6;
+  s.trigger_cooldown = 2;
+}
+
+bool TableSim::dispatch(uint8_t colour) {
+  engine::GameState& s = g();
+  if (colour < 0xAA) return false;
+  if (colour >= kFirstBumpersTarget && colour <= kLastBumpersTarget) mark("BUMPERS bank");
+  if (colour >= kFirstPoolTarget && colour <= kLastPoolTarget) mark("POOL bank");
+  if (colour == 203 || colour == 204) mark("right pair");
+  switch (colour) {
+    case kOneWayGate:
+      if (s.cur_vx >= 0) move_to(s.cur_x - 2, s.cur_y, -s.cur_vx, s.cur_vy);
+      s.trigger_cooldown = 2;
+      break;
+    case kSaucer:  // held, then released down and to the left
+      move_to(49, 222, -80, 90);
+      s.trigger_cooldown = 15;
+      break;
+    default:  // targets, lanes and shots hold the scan; walls and art do nothing
+      if ((colour >= 192 && colour <= 204) || colour >= 240) s.trigger_cooldown = 15;
+      break;
+  }
+  return true;
+}
+
+}  // namespace table5::test
