@@ -19,6 +19,17 @@ constexpr int kFirstEventColour = 170;
 constexpr int kEventColours = 86;  // colours 170 to 255
 using PlayfieldEventTable = std::array<EventHandler, kEventColours>;
 
+// Walls, flipper and overlay colours are the physics' and the ball drawing's: no rule.
+inline void ignore_event(Engine&, uint8_t) {}
+
+// A table's playfield events as it builds them: `at(colour) = handler`; colours left out are
+// ignored.
+struct PlayfieldEventBuilder {
+  constexpr PlayfieldEventBuilder() { table.fill(ignore_event); }
+  constexpr EventHandler& operator()(int colour) { return table[size_t(colour - kFirstEventColour)]; }
+  PlayfieldEventTable table{};
+};
+
 // A sound effect started at once: effect number in the low byte, pan hint in the high byte.
 constexpr int16_t kNoEffect = -1;
 constexpr int16_t effect_with_pan(uint8_t effect, uint8_t pan) { return int16_t(effect | pan << 8); }

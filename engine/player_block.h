@@ -60,6 +60,21 @@ constexpr void write_le32(uint8_t* p, uint32_t v) {
   for (int i = 0; i < 4; ++i) p[i] = uint8_t(v >> (8 * i));
 }
 
+// A little-endian 32-bit field inside the PlayerBlock's bytes.
+class Long {
+ public:
+  constexpr explicit Long(uint8_t* at) : at_(at) {}
+  operator uint32_t() const { return read_le32(at_); }
+  constexpr Long& operator=(uint32_t v) {
+    write_le32(at_, v);
+    return *this;
+  }
+  Long& operator+=(uint32_t d) { return *this = uint32_t(*this + d); }
+
+ private:
+  uint8_t* at_;
+};
+
 inline uint32_t player_score(const GameState& g) { return read_le32(&g.player_block[kScoreAt]); }
 inline void set_player_score(GameState& g, uint32_t score) {
   write_le32(&g.player_block[kScoreAt], score);

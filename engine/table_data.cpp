@@ -30,4 +30,15 @@ void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData
   gfx::use_generated_art(profile.graphics, views, data.art);
 }
 
+TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
+                                const TableRows& rows) {
+  TableProfile profile = table_profile_for(table_number);
+  use_table_data(profile, views, data);
+  profile.flow.player_block_start = rows.player_block_start;
+  profile.flow.player_block_size = rows.player_block_size;
+  profile.flow.attract_lamps = rows.attract_lamps;
+  profile.effects.playfield_events = rows.playfield_events;
+  return profile;
+}
+
 }  // namespace engine

@@ -30,6 +30,19 @@ SpeakerLists speaker_lists(const TableData& data);
 // the data and the views: they must outlive it.
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data);
 
+// What every table's rules give the flow and the effects.
+struct TableRows {
+  std::span<const uint8_t> player_block_start;  // score 0, the start LampTable, own state
+  uint8_t player_block_size;
+  std::span<const uint8_t> attract_lamps;
+  const PlayfieldEventTable* playfield_events;
+};
+
+// The table's profile with the data put in and the rows every table has; the table's hooks
+// come after.
+TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
+                                const TableRows& rows);
+
 }  // namespace engine
 
 // The view of a table's compiled data by the data compiler's names in namespace `ns` (with the

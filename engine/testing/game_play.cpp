@@ -13,9 +13,9 @@
 
 namespace engine::test {
 
-std::vector<std::pair<uint64_t, uint64_t>> space_presses() {
+std::vector<std::pair<uint64_t, uint64_t>> space_presses(uint64_t frames) {
   std::vector<std::pair<uint64_t, uint64_t>> presses;
-  for (uint64_t f = 300; f < kGameFrameLimit; f += 600) presses.emplace_back(f, f + 70);
+  for (uint64_t f = 300; f < frames; f += 600) presses.emplace_back(f, f + 70);
   return presses;
 }
 
@@ -26,24 +26,30 @@ std::vector<Turn> turn_order(int players, int balls) {
   return turns;
 }
 
-Played play_game(const std::function<std::unique_ptr<ProgramRun>(const Tail&)>& make_run,
-                 char players, char balls) {
-  const std::unique_ptr<ProgramRun> run = make_run(Tail{.players = players, .balls = balls});
-  for (auto [down, up] : space_presses()) run->hold(down, up, scan::kSpace);
+Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames) {
+  const std::unique_ptr<ProgramRun> run = make_run(tail);
+  for (auto [down, up] : space_presses(frames)) run->hold(down, up, scan::kSpace);
   const GameState& g = run->engine().g;
   Played out;
   run->every_frame([&](uint64_t) {
     const Turn now{g.current_player, g.ball_number};
     if (out.turns.empty() || !(out.turns.back() == now)) out.turns.push_back(now);
   });
-  out.exit_code = run->run(kGameFrameLimit);
-  EXPECT_TRUE(run->mailbox_written());
+  out.exit_code = run->run(frames);
+  out.mailbox_written = run->mailbox_written();
+  out.last_ball = g.ball_number;
   for (int p = 1; p <= 4; ++p) {
     out.mailbox.push_back(run->mailbox_score(p));
     out.saved.push_back(saved_score(g, p));
   }
   // The last change is the game-over ball number.
-  if (!out.turns.empty() && out.turns.back().ball > balls - '0') out.turns.pop_back();
+  if (!out.turns.empty() && out.turns.back().ball > tail.balls - '0') out.turns.pop_back();
+  return out;
+}
+
+Played play_game(const MakeRun& make_run, char players, char balls) {
+  Played out = play_game(make_run, Tail{.players = players, .balls = balls});
+  EXPECT_TRUE(out.mailbox_written);
   return out;
 }
 
@@ -73,11 +79,11 @@ std::string ProgramDir::script(const std::string& text) {
   return (dir_ / "game.input").string();
 }
 
-ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game) {
+ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t frames) {
   std::string text;
-  for (auto [down, up] : space_presses())
+  for (auto [down, up] : space_presses(frames))
     text += std::to_string(down) + " down space\n" + std::to_string(up) + " up space\n";
-  return run("zantor", game + " --frames " + std::to_string(kGameFrameLimit) + " --input " +
+  return run("zantor", game + " --frames " + std::to_string(frames) + " --input " +
                            script(text));
 }
 

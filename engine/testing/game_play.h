@@ -19,9 +19,9 @@ namespace engine::test {
 
 constexpr uint64_t kGameFrameLimit = 200'000;
 
-// Space held for 70 frames every 600: a ball in the lane is plunged, a ball in play is nudged
-// until it tilts, the game-over screen takes it as its key.
-std::vector<std::pair<uint64_t, uint64_t>> space_presses();
+// Space held for 70 frames every 600 up to `frames`: a ball in the lane is plunged, a ball in
+// play is nudged until it tilts, the game-over screen takes it as its key.
+std::vector<std::pair<uint64_t, uint64_t>> space_presses(uint64_t frames = kGameFrameLimit);
 
 struct Turn {
   int player, ball;
@@ -36,11 +36,16 @@ struct Played {
   std::vector<Turn> turns;
   std::vector<uint32_t> mailbox;  // players 1-4
   std::vector<uint32_t> saved;    // the save records' scores
+  bool mailbox_written;
+  int last_ball;  // the game-over ball number
 };
 
+using MakeRun = std::function<std::unique_ptr<ProgramRun>(const Tail&)>;
+
 // Plays one game in this process on the run `make_run` gives for the tail.
-Played play_game(const std::function<std::unique_ptr<ProgramRun>(const Tail&)>& make_run,
-                 char players, char balls);
+Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames = kGameFrameLimit);
+// The same for a game of the launcher, which must leave its scores in the mailbox.
+Played play_game(const MakeRun& make_run, char players, char balls);
 
 // The program itself (from TABLE_PROGRAMS), in a directory of its own.
 class ProgramDir : public ::testing::Test {
@@ -57,7 +62,7 @@ class ProgramDir : public ::testing::Test {
   // An input script of the given events, in the test's directory.
   std::string script(const std::string& text);
   // The game played by zantor with the table program, with the presses of space_presses().
-  Outcome zantor_game(const std::string& game);
+  Outcome zantor_game(const std::string& game, uint64_t frames = kGameFrameLimit);
   // The program run to `frames` with the ball plunged at frame 300, and its screenshot written
   // as a PNG file.
   bool screenshot_of_play(const std::string& program, int frames);

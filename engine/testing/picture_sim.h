@@ -124,4 +124,19 @@ void plunge_from(PictureSim& sim, Point rest, int pull);
 std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
                              int step);
 
+// A table's runs on its picture with the given flipper shapes, the trigger colours going to
+// the sim's `dispatch`.
+template <class Sim, bool (Sim::*dispatch)(uint8_t)>
+SimTable sim_table_for(std::span<const uint8_t> picture, int table_number,
+                       std::span<const uint16_t* const> left_flipper_shapes,
+                       std::span<const uint16_t* const> right_flipper_shapes) {
+  SimTable t;
+  t.picture = picture;
+  t.table_number = table_number;
+  t.left_flipper_shapes = left_flipper_shapes;
+  t.right_flipper_shapes = right_flipper_shapes;
+  t.dispatch = [](PictureSim& sim, uint8_t colour) { return (static_cast<Sim&>(sim).*dispatch)(colour); };
+  return t;
+}
+
 }  // namespace engine::test

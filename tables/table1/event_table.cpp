@@ -7,11 +7,7 @@ namespace table1 {
 namespace {
 
 constexpr engine::PlayfieldEventTable make_table() {
-  engine::PlayfieldEventTable t{};
-  t.fill(ignore_event);
-  const auto at = [&t](int colour) -> engine::EventHandler& {
-    return t[size_t(colour - engine::kFirstEventColour)];
-  };
+  engine::PlayfieldEventBuilder at;
   at(199) = on_dragon_gold_target;
   at(200) = fire_left_kickback;
   at(201) = arm_left_kickback;
@@ -24,7 +20,7 @@ constexpr engine::PlayfieldEventTable make_table() {
   at(251) = on_bonepile_hole;
   at(253) = on_lock_hole;
   at(254) = on_jackpot_hole;
-  return t;
+  return at.table;
 }
 
 constexpr engine::PlayfieldEventTable kEvents = make_table();

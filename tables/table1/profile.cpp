@@ -10,9 +10,6 @@ namespace table1 {
 namespace {
 
 void use_rules(engine::FlowTable& flow) {
-  flow.player_block_start = player_block_start();
-  flow.player_block_size = kPlayerBlockSize;
-  flow.attract_lamps = attract_lamps();
   flow.start_up_hook = flashes_at_start_up;
   flow.attract_hook = attract_flashes;
   flow.counter_hook = slingshot_lightning;
@@ -32,12 +29,11 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::table_profile_for(1);
+  engine::TableProfile profile = engine::table_profile_with(
+      1, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.animations = &data.animations;
 
-  engine::use_table_data(profile, views, data);
   use_rules(profile.flow);
-  profile.effects.playfield_events = &playfield_events();
   profile.physics.on_kicker_hit = [&rules](engine::GameState& g, uint32_t offset, int, int slot) {
     on_kicker_hit(g, rules, offset, slot);
   };

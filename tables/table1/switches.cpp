@@ -117,8 +117,6 @@ void gold_ladder(GameState& g) {
 
 }  // namespace
 
-void ignore_event(Engine&, uint8_t) {}
-
 void on_target_bank(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   Player p(g);

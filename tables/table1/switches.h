@@ -8,7 +8,6 @@
 
 namespace table1 {
 
-void ignore_event(engine::Engine& e, uint8_t colour);
 void on_target_bank(engine::Engine& e, uint8_t colour);  // 243-249: targets 1 to 7
 void on_dragon_gold_target(engine::Engine& e, uint8_t colour);
 void fire_left_kickback(engine::Engine& e, uint8_t colour);

@@ -8,14 +8,8 @@
 namespace table2 {
 namespace {
 
-void ignore_event(engine::Engine&, uint8_t) {}
-
 constexpr engine::PlayfieldEventTable make_table() {
-  engine::PlayfieldEventTable t{};
-  t.fill(ignore_event);
-  const auto at = [&t](int colour) -> engine::EventHandler& {
-    return t[size_t(colour - engine::kFirstEventColour)];
-  };
+  engine::PlayfieldEventBuilder at;
   at(0xCB) = on_fleet_target;
   at(0xCC) = on_return_lane_entry;
   at(0xCD) = on_return_lane_entry;
@@ -31,7 +25,7 @@ constexpr engine::PlayfieldEventTable make_table() {
   at(0xFB) = on_satellite_hole;
   at(0xFD) = on_rocket_kicker;
   at(0xFE) = on_space_station;
-  return t;
+  return at.table;
 }
 
 constexpr engine::PlayfieldEventTable kEvents = make_table();

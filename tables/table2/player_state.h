@@ -17,22 +17,8 @@ constexpr int kPlayerBlockSize = 120;
 constexpr int kLamps = 82;
 constexpr int kBankTargets = 4;
 
+using engine::Long;
 using engine::Word;
-
-// 32-bit field inside the PlayerBlock's bytes.
-class Long {
- public:
-  constexpr explicit Long(uint8_t* at) : at_(at) {}
-  operator uint32_t() const { return engine::read_le32(at_); }
-  Long& operator=(uint32_t v) {
-    engine::write_le32(at_, v);
-    return *this;
-  }
-  Long& operator+=(uint32_t d) { return *this = uint32_t(*this + d); }
-
- private:
-  uint8_t* at_;
-};
 
 // table2's fields of the live PlayerBlock, after the engine's head (bytes 0-88).
 class Player {

@@ -11,9 +11,6 @@ namespace table2 {
 namespace {
 
 void use_rules(engine::FlowTable& flow) {
-  flow.player_block_start = player_block_start();
-  flow.player_block_size = kPlayerBlockSize;
-  flow.attract_lamps = attract_lamps();
   flow.counter_hook = palette_and_gate;
   flow.counter_hook_2 = count_timers;
   flow.hit_lamp_flash = flash_hit_lamp;
@@ -29,12 +26,11 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::table_profile_for(2);
+  engine::TableProfile profile = engine::table_profile_with(
+      2, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.upper_flipper_shapes = data.upper_flipper_shapes;
 
-  engine::use_table_data(profile, views, data);
   use_rules(profile.flow);
-  profile.effects.playfield_events = &playfield_events();
   profile.effects.after_show_message = delay_mode_second;
   profile.physics.on_kicker_hit = [&rules](engine::GameState& g, uint32_t offset, int, int slot) {
     on_kicker_hit(g, rules, offset, slot);

@@ -16,15 +16,8 @@ namespace {
 using engine::message_at;
 namespace style = engine::style;
 
-// Walls, flipper and overlay colours are the physics' and the ball drawing's.
-void ignore_event(engine::Engine&, uint8_t) {}
-
 constexpr engine::PlayfieldEventTable make_table() {
-  engine::PlayfieldEventTable t{};
-  t.fill(ignore_event);
-  const auto at = [&t](int colour) -> engine::EventHandler& {
-    return t[size_t(colour - engine::kFirstEventColour)];
-  };
+  engine::PlayfieldEventBuilder at;
   at(0xF0) = on_ramp_enter;
   at(0xF1) = on_ramp_exit;
   at(0xF2) = on_ramp_guard;
@@ -37,7 +30,7 @@ constexpr engine::PlayfieldEventTable make_table() {
   for (int colour = 0xF9; colour <= 0xFC; ++colour) at(colour) = on_target_bank;
   at(0xFD) = on_outlane;
   at(0xFE) = on_gate_left;
-  return t;
+  return at.table;
 }
 
 constexpr engine::PlayfieldEventTable kEvents = make_table();

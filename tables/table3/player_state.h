@@ -15,21 +15,8 @@ namespace table3 {
 constexpr int kPlayerBlockSize = 134;
 constexpr int kLamps = 50;
 
+using engine::Long;
 using engine::Word;
-
-// 32-bit little-endian field inside the PlayerBlock.
-class Long {
- public:
-  constexpr explicit Long(uint8_t* at) : at_(at) {}
-  operator uint32_t() const { return engine::read_le32(at_); }
-  constexpr Long& operator=(uint32_t v) {
-    engine::write_le32(at_, v);
-    return *this;
-  }
-
- private:
-  uint8_t* at_;
-};
 
 // table3's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
 // LampTable of lamps 1-50 with its counter and end marker: bytes 0-56).

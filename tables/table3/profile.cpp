@@ -9,9 +9,6 @@ namespace table3 {
 namespace {
 
 void use_rules(engine::FlowTable& flow) {
-  flow.player_block_start = player_block_start();
-  flow.player_block_size = kPlayerBlockSize;
-  flow.attract_lamps = attract_lamps();
   flow.after_start_message = after_start_message;
   flow.counter_hook = count_mystery;
   flow.on_ball_drained = on_ball_drained;
@@ -27,10 +24,9 @@ void use_rules(engine::FlowTable& flow) {
 }  // namespace
 
 engine::TableProfile make_profile(const Table3Data& data, Table3Rules&, gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::table_profile_for(3);
-  engine::use_table_data(profile, views, data);
+  engine::TableProfile profile = engine::table_profile_with(
+      3, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   use_rules(profile.flow);
-  profile.effects.playfield_events = &playfield_events();
   profile.effects.after_dispatch = event_common_tail;
   profile.physics.on_kicker_hit = [](engine::GameState& g, uint32_t, int, int slot) {
     on_kicker_hit(g, slot);

@@ -16,13 +16,9 @@ constexpr int kRampTimer = 500;
 TableSim::TableSim() : PictureSim(sim_table()) {}
 
 engine::test::SimTable TableSim::sim_table() {
-  engine::test::SimTable t;
-  t.picture = table2_data::picture;
-  t.table_number = 2;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
+  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
+      table2_data::picture, 2, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
   t.first_trigger = {0xC6, 0xC3};
-  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
   t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
   return t;
 }

@@ -45,14 +45,10 @@ const RightShapes& right_shapes() {
 TableSim::TableSim() : PictureSim(sim_table()) {}
 
 engine::test::SimTable TableSim::sim_table() {
-  engine::test::SimTable t;
-  t.picture = d::picture;
-  t.table_number = 3;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = right_shapes().counted;
+  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
+      d::picture, 3, flipper_shapes::left_flipper_shapes, right_shapes().counted);
   t.first_trigger = {0xD3, 0xD5};
   t.last_scanned_row = 399;
-  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
   t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
   return t;
 }

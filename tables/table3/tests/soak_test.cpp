@@ -2,11 +2,8 @@
 // stuck; reports how many of table3's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include <memory>
-
-#include "engine/testing/program_run.h"
 #include "engine/testing/soak.h"
-#include "tables/table3/profile.h"
+#include "tables/table3/tests/game_run.h"
 
 namespace table3::test {
 namespace {
@@ -15,17 +12,13 @@ namespace {
 constexpr uint8_t kRuleColours[] = {0xB8, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6,
                                     0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE};
 
-struct DemoRun : engine::test::TableRun<Table3Rules> {
-  explicit DemoRun(const engine::test::Tail& tail) : TableRun(data_view(), make_profile, tail) {}
-};
-
 TEST(Table3Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   engine::test::SoakSetup setup;
   setup.table = "table3";
   setup.rule_colours = kRuleColours;
   // The sword hole holds its ball up to 390 frames.
   setup.stuck_frames = 400;
-  setup.make_run = [](const engine::test::Tail& tail) { return std::make_unique<DemoRun>(tail); };
+  setup.make_run = engine::test::make_run<GameRun>;
   engine::test::expect_clean_soak(setup, engine::test::soak(setup));
 }
 

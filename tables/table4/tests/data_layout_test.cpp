@@ -62,7 +62,9 @@ TEST(Table4Lamps, LampsWithImagesStandAtTheirPlaces) {
     EXPECT_FALSE(equals_picture(lane ? a : b)) << "lamp " << p.lamp << ": no lit image";
   }
   for (int n = 1; n <= d::sprite_lamp_count; ++n)
-    if (!with_images.contains(n)) EXPECT_EQ(d::lamp_images[2 * (n - 1)], nullptr) << "lamp " << n;
+    if (!with_images.contains(n)) {
+      EXPECT_EQ(d::lamp_images[2 * (n - 1)], nullptr) << "lamp " << n;
+    }
 }
 
 // The ramp counter: palette lamps 51-66 light the discs of DAC entries 176-191, each disc one
@@ -86,7 +88,9 @@ TEST(Table4Spinner, TheSixImagesShareTheirWallsAndHoldTheSwitch) {
       for (int x = 28; x < 60; ++x) {
         const uint8_t c = planar_pixel(s, x, y);
         EXPECT_EQ(wall(c), wall(planar_pixel(d::spinner_frames[0], x, y))) << "(" << x << ", " << y << ")";
-        if (x >= 40 && x <= 54 && y >= 164 && y <= 168) EXPECT_EQ(c, 0xFB) << "(" << x << ", " << y << ")";
+        if (x >= 40 && x <= 54 && y >= 164 && y <= 168) {
+          EXPECT_EQ(c, 0xFB) << "(" << x << ", " << y << ")";
+        }
       }
   }
 }

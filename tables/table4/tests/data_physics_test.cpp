@@ -58,9 +58,11 @@ TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
     EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
         << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
         << ", " << sim.balls().ball_y[0] << ")";
-    if (!lane)
-      for (const Point q : sim.trail())
+    if (!lane) {
+      for (const Point q : sim.trail()) {
         EXPECT_FALSE(q.x >= 290 && q.y >= 220) << "dropped at (" << p.x << ", " << p.y << ") reached the lane";
+      }
+    }
   }
   EXPECT_GT(dropped, 400);
 }
@@ -140,7 +142,9 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
         EXPECT_FALSE(sim.dispatched(c)) << "vx " << vx << " vy " << vy << " met colour " << int(c);
       EXPECT_TRUE(sim.balls().ball_x[0] == kCaptive.x && sim.balls().ball_y[0] >= kCaptive.y && sim.balls().ball_y[0] <= 180)
           << "vx " << vx << " vy " << vy << " did not come back to rest";
-      if (vy <= -700) EXPECT_TRUE(sim.dispatched(kShotTimer)) << "vx " << vx << " vy " << vy;
+      if (vy <= -700) {
+        EXPECT_TRUE(sim.dispatched(kShotTimer)) << "vx " << vx << " vy " << vy;
+      }
     }
 }
 

@@ -1,0 +1,78 @@
+// A table's rules on a small fixture table: the fixture's picture (the table's trigger and kicker
+// colours drawn as areas on a plain floor) and stand-in art, the table's machine with its VGA in
+// the table mode (no interrupt handler: frame waits poll the retrace), and the helpers every
+// table's rules tests use.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "engine/ball_drawing.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+#include "engine/testing/test_machine.h"
+
+namespace engine::test {
+
+constexpr uint8_t kFixtureFloor = 20;
+
+// A rectangle of one colour, corners included.
+struct Area {
+  uint8_t colour;
+  int x0, y0, x1, y1;
+};
+
+// A picture of the floor colour with the areas drawn on it.
+std::vector<uint8_t> area_picture(std::span<const Area> areas);
+
+// A message as show_message built it: its dot list.
+using Dots = std::vector<uint16_t>;
+Dots dots_until_end(const GameState& state);
+
+// Resets the state, puts the VGA in the table mode on page 0 out of the retrace, and gives the
+// state its collision picture.
+void enter_table_mode(pc::Machine& m, gfx::Graphics& graphics, Engine& e, uint8_t* picture);
+// The ball that a handler sees, at (x, y) on a level.
+void put_ball(GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy, uint8_t level);
+std::array<uint8_t, 3> read_dac(pc::Machine& m, uint8_t index);
+// The dots that `show` leaves on a fresh engine of the profile (without its after-message hook).
+Dots scratch_dots(pc::Machine& m, const TableProfile& profile, void* rules,
+                  const std::function<void(Engine&)>& show);
+
+template <class Fixture>
+struct HasFixture {
+  Fixture fixture;
+};
+
+// `Fixture` owns the data: `view` (the table's data) and `picture`.
+template <class Rules, class Fixture>
+class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protected TableMachine<Rules> {
+ protected:
+  template <class MakeProfile>
+  explicit RulesTest(MakeProfile make_profile)
+      : TableMachine<Rules>(this->fixture.view, make_profile), picture(this->fixture.picture) {
+    enter_table_mode(this->m, this->graphics, this->e, picture.data());
+  }
+
+  void ball_at(int16_t x, int16_t y, int16_t vx = 0, int16_t vy = 0, uint8_t level = 0) {
+    put_ball(this->g, x, y, vx, vy, level);
+  }
+  // Runs the colour's handler through the dispatcher, as the ball drawing does.
+  void hit(uint8_t colour) { dispatch_playfield_event(this->e, colour); }
+  uint8_t lamp(int n) { return lamp_state(this->g, n); }
+  uint32_t score() const { return player_score(this->g); }
+  void set_score(uint32_t s) { set_player_score(this->g, s); }
+  std::array<uint8_t, 3> dac(uint8_t index) { return read_dac(this->m, index); }
+  Dots dots_shown_by(const std::function<void(Engine&)>& show) {
+    return scratch_dots(this->m, this->profile, &this->rules, show);
+  }
+
+  std::vector<uint8_t> picture;  // the collision copy
+};
+
+}  // namespace engine::test
