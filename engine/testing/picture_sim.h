@@ -72,6 +72,7 @@ const char* outcome_name(Outcome outcome);
 class PictureSim {
  public:
   explicit PictureSim(SimTable table);
+  virtual ~PictureSim() = default;  // the shot harness owns tables' sims through this base
   PictureSim(const PictureSim&) = delete;
   PictureSim& operator=(const PictureSim&) = delete;
 

@@ -204,7 +204,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MainShot{"target_5", engine::kLeftFlipper, 247, "", 0.05},
                     MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
                     MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05}),
-    [](const testing::TestParamInfo<MainShot>& info) { return std::string(info.param.name); });
+    [](const testing::TestParamInfo<MainShot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace
 }  // namespace table1::test
