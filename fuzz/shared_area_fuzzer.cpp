@@ -19,8 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!effect) continue;
     launcher::EffectVoice voice;
     voice.start(*effect, 1);
-    float out[2] = {};
-    for (int i = 0; i < 64 && voice.playing(); ++i) voice.render_frame(out);
+    float out[2 * 64] = {};
+    voice.render(out, 64);
     launcher::EffectVoice::seconds(*effect);
   }
   return 0;

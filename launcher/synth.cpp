@@ -153,7 +153,9 @@ void EffectVoice::render(float* out, int frames) {
     }
     // A block ends at the effect's end, the end of a fade, or after the control period.
     int n = std::min(frames - done, kControlFrames);
-    n = std::min(n, std::max(1, int(std::ceil((effect_.length_ms - tau_ms_) / step_ms_))));
+    // Compared as doubles: at a very slow rate the frames left exceed an int.
+    const double frames_left = std::ceil((effect_.length_ms - tau_ms_) / step_ms_);
+    n = std::max(1, int(std::min(double(n), frames_left)));
     const bool fading = fade_ < 1;
     if (fading) n = std::min(n, std::max(1, int(std::ceil(fade_ / kStopFadePerSample))));
     const float fade_end = fading ? std::max(0.0f, fade_ - float(n) * kStopFadePerSample) : 1.0f;

@@ -103,6 +103,17 @@ TEST_F(Driver, AChannelIsFreeWhenItsEffectEndsAtTheRecordsRate) {
   }
 }
 
+// A table writes any rate word: a long effect at the slowest one lasts for weeks, and what it
+// plays is still rendered block by block (UBSan: no frame count out of an int's range).
+TEST_F(Driver, TheSlowestRateStillPlays) {
+  const uint16_t record = uint16_t(kSharedArea.off + kRecordSize * kDrain);
+  m.pokew(kSharedArea.seg, uint16_t(record + record_at::kLengthMs), 60'000);
+  m.pokew(kSharedArea.seg, uint16_t(record + record_at::kRate), 1);
+  ASSERT_NE(start(kDrain), kRefused);
+  const auto [left, right] = listen(50);
+  EXPECT_GT(left + right, 0.0);
+}
+
 TEST_F(Driver, RefusesRecordsThatAreNoEffectAndEverythingAfterTheFinalStop) {
   m.poke(kSharedArea.seg, kSharedArea.off, 'S');  // the mailbox over record 0
   m.poke(kSharedArea.seg, uint16_t(kSharedArea.off + 1), 'C');
