@@ -30,6 +30,16 @@ class Word {
   uint8_t* at_;
 };
 
+// The base of a table's own PlayerBlock fields: the live block or one being built.
+class PlayerFields {
+ public:
+  explicit PlayerFields(GameState& g) : b_(g.player_block.data()) {}
+  constexpr explicit PlayerFields(uint8_t* block) : b_(block) {}
+
+ protected:
+  uint8_t* b_;
+};
+
 // Lamp states of lamps first..last, for writing a table's start and attract LampTables.
 struct LampRun {
   int first, last;

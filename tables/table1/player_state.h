@@ -20,10 +20,9 @@ using engine::Word;
 
 // table1's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
 // LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
-class Player {
+class Player : public engine::PlayerFields {
  public:
-  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
-  constexpr explicit Player(uint8_t* block) : b_(block) {}
+  using PlayerFields::PlayerFields;
 
   constexpr uint8_t& crystal_lit() { return b_[89]; }
   constexpr uint8_t& extra_ball_lit() { return b_[90]; }
@@ -38,9 +37,6 @@ class Player {
   constexpr uint8_t& jackpot_lit() { return b_[109]; }
   constexpr uint8_t& ball_locked() { return b_[110]; }
   constexpr Word lock_step() { return Word(b_ + 111); }
-
- private:
-  uint8_t* b_;
 };
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.

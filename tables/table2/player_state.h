@@ -21,10 +21,9 @@ using engine::Long;
 using engine::Word;
 
 // table2's fields of the live PlayerBlock, after the engine's head (bytes 0-88).
-class Player {
+class Player : public engine::PlayerFields {
  public:
-  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
-  constexpr explicit Player(uint8_t* block) : b_(block) {}
+  using PlayerFields::PlayerFields;
 
   constexpr Word satellite_stage() { return Word(b_ + 89); }
   constexpr uint8_t& devil_moon_level() { return b_[91]; }
@@ -41,9 +40,6 @@ class Player {
   constexpr Long satellite_bonus() { return Long(b_ + 111); }
   // Space-station shots of this player's game: the extra-ball and warp ladder.
   constexpr Word station_count() { return Word(b_ + 115); }
-
- private:
-  uint8_t* b_;
 };
 
 constexpr uint32_t kJackpotStart = 50'000'000;

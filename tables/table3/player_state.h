@@ -20,10 +20,9 @@ using engine::Word;
 
 // table3's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
 // LampTable of lamps 1-50 with its counter and end marker: bytes 0-56).
-class Player {
+class Player : public engine::PlayerFields {
  public:
-  explicit Player(engine::GameState& g) : b_(g.player_block.data()) {}
-  constexpr explicit Player(uint8_t* block) : b_(block) {}
+  using PlayerFields::PlayerFields;
 
   constexpr uint8_t& left_kickback_armed() { return b_[57]; }
   constexpr uint8_t& right_kickback_armed() { return b_[58]; }
@@ -43,9 +42,6 @@ class Player {
   constexpr uint8_t& locked_balls() { return b_[83]; }
   constexpr uint8_t& gods_bonus_count() { return b_[84]; }
   constexpr uint8_t& ramp_bits() { return b_[85]; }
-
- private:
-  uint8_t* b_;
 };
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
