@@ -1,13 +1,14 @@
 # A table program from its folder (tables/<name>/):
 #
-#   table_program(<name> DATA <description files in data/, in order...>)
+#   table_program(<name> DATA <description files in data/, in order...> [LIBS <targets...>])
 #
 # makes <name>_data, the compiled and checked data in namespace <name>_data; <name>_rules,
 # every *.cpp of the folder on the engine; <name>_program, program/*.cpp but main.cpp on the
 # rules and the data; and the program <name> (program/main.cpp with the launcher's resident
-# parts) in bin/. A table whose rules are not written yet gets its data alone.
+# parts) in bin/. LIBS: other data the program takes (table1_data for a table with table1's
+# ball). A table whose rules are not written yet gets its data alone.
 function(table_program name)
-  cmake_parse_arguments(T "" "" "DATA" ${ARGN})
+  cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
   list(TRANSFORM T_DATA PREPEND data/)
   table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})
 
@@ -21,7 +22,8 @@ function(table_program name)
   file(GLOB program CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/program/*.cpp)
   list(FILTER program EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name}_program STATIC ${program})
-  target_link_libraries(${name}_program PUBLIC ${name}_rules ${name}_data flipper_shape_data)
+  target_link_libraries(${name}_program PUBLIC ${name}_rules ${name}_data flipper_shape_data
+                        ${T_LIBS})
 
   add_executable(${name} program/main.cpp)
   target_link_libraries(${name} PRIVATE ${name}_program music_driver)
