@@ -1,13 +1,15 @@
 // Whole games of table5: played in this process to follow the turns, then the same games by
 // the program started by zantor, which reads the scores from the mailbox; the test game of the
-// alternate marker; a ball plunged from the lane while another is in play; a demo ended by a
-// key; a screenshot.
+// alternate marker; a ball plunged from the lane in a multiball; a demo ended by a key; a
+// screenshot.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scan_codes.h"
 #include "engine/testing/game_play.h"
+#include "table5_data.h"
 #include "tables/table5/tests/game_run.h"
 
 namespace table5::test {
@@ -51,9 +53,16 @@ TEST_F(Table5Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
   EXPECT_FALSE(p.mailbox_written);
 }
 
-// Ball 0 held in the saucer while ball 1 rests in the lane: holding Space plunges ball 1 and
-// counts as no nudge.
-TEST(Table5Game, ABallInTheLaneIsPlungedWithoutATiltWhileAnotherIsInPlay) {
+// The rules' LampTables are the ones the table's data describes.
+TEST(Table5Game, PlayersStartFromTheDatasLampTables) {
+  const auto start = player_block_start().subspan(engine::kLampTableAt, 84);
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), table5_data::start_lamp_table));
+  EXPECT_TRUE(std::ranges::equal(attract_lamps(), table5_data::attract_lamp_table));
+}
+
+// A multiball of ball 0, held in the saucer, and ball 1 resting in the lane: holding Space
+// plunges ball 1 and counts as no nudge.
+TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
   GameRun run(Tail{});
   engine::GameState& g = run.engine().g;
   engine::BallState& b = g.balls;
