@@ -1,6 +1,7 @@
 #include "launcher/sound_sets.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 namespace launcher {
@@ -23,8 +24,15 @@ struct Role {
   uint8_t volume;
 };
 
-// Effect numbers as the tables use them: 0 bumper, 1 bonus step, 4 flipper, 5 serve,
-// 6 plunger release, 7 the pitch-slid effect of table4 and table6, and so on.
+// The roles in the order of the effect numbers most tables use them in: 0 bumper, 1 bonus
+// step, 4 flipper, 5 serve, 6 plunger release, 7 the pitch-slid effect of table4 and table6,
+// and so on.
+enum RoleName : uint8_t {
+  kBumper, kBonus, kTarget, kLane, kFlipper, kServe, kPlunger, kSweep, kScoop, kRollover, kKick,
+  kRamp, kJackpot, kExtra, kModeGo, kModeEnd, kHole, kMulti, kWarning, kTilt, kDrain, kTotal,
+  kAward, kSpecial, kGameOver,
+};
+
 constexpr Role kRoles[kRecordsPerTable] = {
     {"BUMPER", Voice::kTone, 330, 220, 110, 1, 40, 120, 30, 40, Arp::kNone, 0, 230},
     {"BONUS", Voice::kAccent, 880, 880, 70, 1, 30, 100, 20, 0, Arp::kNone, 0, 190},
@@ -52,6 +60,29 @@ constexpr Role kRoles[kRecordsPerTable] = {
     {"SPECIAL", Voice::kAccent, 523, 1046, 1100, 2, 100, 180, 250, 0, Arp::kChordLoop, 45, 230},
     {"GAMEOVER", Voice::kTone, 392, 196, 1400, 10, 200, 160, 400, 0, Arp::kChordDown, 250, 220},
 };
+
+// The role of each effect number in a table that numbers its effects its own way.
+using RoleOrder = std::array<RoleName, kRecordsPerTable>;
+
+// table5: 1 target, 2 slingshot, 7 bonus advance and pool ball, 8 1,000, 9 saucer payment,
+// 10 5,000, 11 right lane and extra ball, 12 top lane, 13 the bonus caption, 15 gate opens.
+constexpr RoleOrder kPoolHallOrder{
+    kBumper, kTarget, kKick,  kLane,  kFlipper, kServe, kPlunger, kBonus,   kRollover,
+    kScoop,  kAward,  kExtra, kLane,  kTotal,   kModeGo, kRamp,   kHole,    kMulti,
+    kWarning, kTilt,  kDrain, kTotal, kAward,   kSpecial, kGameOver,
+};
+
+struct TableOrder {
+  int table;
+  const RoleOrder* order;
+};
+constexpr TableOrder kOwnOrders[] = {{5, &kPoolHallOrder}};
+
+constexpr RoleName role_of(int table, int effect) {
+  for (const TableOrder& own : kOwnOrders)
+    if (own.table == table) return (*own.order)[size_t(effect)];
+  return RoleName(effect);
+}
 
 // A table's colour: which waveforms, how high, how rough, and the chord its fanfares spell.
 struct Theme {
@@ -140,7 +171,7 @@ struct Signature {
 constexpr Signature kSignatures[] = {
     {2, 2, false, 2400, 300, 160, 0, 0, 0, 0, 0, 0},      // space: a laser zap on the targets
     {5, 0, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // pool: balls clacking on the bumper
-    {5, 2, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // and on the targets
+    {5, 1, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // and on the targets
     {6, 2, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},  // swords: steel ringing on steel
     {6, 10, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},
     {7, 20, false, 0, 0, 1200, 0, 500, 0, 0, 80, 4},       // ghosts: a moan for the drain
@@ -173,7 +204,8 @@ void signature_sounds(int table, SoundSet& set) {
 SoundSet sound_set_for_table(int table) {
   if (table < 1 || table > 7) table = 1;
   SoundSet set;
-  for (int n = 0; n < kRecordsPerTable; ++n) set[size_t(n)] = themed(kRoles[n], kThemes[table - 1]);
+  for (int n = 0; n < kRecordsPerTable; ++n)
+    set[size_t(n)] = themed(kRoles[role_of(table, n)], kThemes[table - 1]);
   signature_sounds(table, set);
   return set;
 }

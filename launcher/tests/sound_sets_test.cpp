@@ -4,6 +4,8 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <string>
+#include <utility>
 #include <stdexcept>
 
 #include "launcher/effect_record.h"
@@ -28,6 +30,24 @@ TEST(SoundSets, EveryTableHas25PlayableRecordsOfItsOwn) {
     sets.emplace(area.begin(), area.end());
   }
   EXPECT_EQ(sets.size(), 7u);
+}
+
+// Records are named after their role; table1 numbers its effects in the roles' own order.
+TEST(SoundSets, Table5NumbersItsEffectsByWhatTheyDoAndTheOthersKeepTheirOrder) {
+  const SoundSet roles = sound_set_for_table(1);
+  const auto name = [](const Effect& e) { return std::string(e.name.data(), e.name.size()); };
+  // table5's effect -> the role's number: target, slingshot kick, bonus, 1,000, saucer, 5,000,
+  // extra ball, top lane, bonus caption, gate.
+  const std::pair<int, int> fitted[] = {{1, 2},  {2, 10}, {7, 1},   {8, 9},   {9, 8},
+                                        {10, 22}, {11, 13}, {12, 3}, {13, 21}, {15, 11}};
+  const SoundSet pool = sound_set_for_table(5);
+  for (const auto [effect, role] : fitted)
+    EXPECT_EQ(name(pool[size_t(effect)]), name(roles[size_t(role)])) << "effect " << effect;
+  EXPECT_EQ(pool[1].waveform, Waveform::kNoise);  // balls clacking on the targets
+  for (const int table : {2, 3, 4, 6, 7})
+    for (int n = 0; n < kRecordsPerTable; ++n)
+      EXPECT_EQ(name(sound_set_for_table(table)[size_t(n)]), name(roles[size_t(n)]))
+          << "table " << table << " effect " << n;
 }
 
 TEST(SoundSets, RecordsThatDescribeNoEffectAreRefused) {

@@ -1,0 +1,127 @@
+// table5's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/physics/physics_table.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table5 {
+
+constexpr int kPlayerBlockSize = 140;
+constexpr int kLamps = 82;
+constexpr int kTopLanes = 4;
+constexpr int kRightLanes = 3;
+constexpr int kBumpersTargets = 7;
+constexpr int kPoolTargets = 4;
+constexpr int kPoolBalls = 7;
+
+using engine::Long;
+using engine::Word;
+
+// table5's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
+// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
+class Player : public engine::PlayerFields {
+ public:
+  using PlayerFields::PlayerFields;
+
+  constexpr Word pool_balls_lit() { return Word(b_ + 89); }
+  constexpr uint8_t& five_thousand_lit() { return b_[91]; }
+  constexpr uint8_t& thousand_lit() { return b_[92]; }
+  constexpr uint8_t& advance_left_lit() { return b_[93]; }
+  constexpr uint8_t& advance_right_lit() { return b_[94]; }
+  constexpr std::span<uint8_t, kBumpersTargets> bumpers_hits() { return bytes<kBumpersTargets>(95); }
+  constexpr Word bonus_multiplier() { return Word(b_ + 102); }
+  constexpr uint8_t& spot_left_lit() { return b_[104]; }
+  constexpr uint8_t& spot_right_lit() { return b_[105]; }
+  constexpr Long bumper_value() { return Long(b_ + 106); }
+  constexpr std::span<uint8_t, kRightLanes> right_lane_states() { return bytes<kRightLanes>(110); }
+  constexpr std::span<uint8_t, kTopLanes> top_lane_states() { return bytes<kTopLanes>(113); }
+  constexpr std::span<uint8_t, kPoolTargets> pool_hits() { return bytes<kPoolTargets>(117); }
+  constexpr std::span<uint8_t, 2> right_pair_hits() { return bytes<2>(121); }
+
+ private:
+  template <size_t N>
+  constexpr std::span<uint8_t, N> bytes(int at) {
+    return std::span<uint8_t, N>(b_ + at, N);
+  }
+};
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// The LampTable of the attract scroll: its pool balls pulse.
+std::span<const uint8_t> attract_lamps();
+
+// The outlane gate's pixel pairs in the collision picture (from the table's data).
+struct OutlaneGate {
+  engine::PixelList diagonal, vertical;
+};
+
+// Fields of table5 outside the PlayerBlock.
+struct Table5Rules {
+  uint16_t lit_shot_counter = 0;
+  uint8_t lane_change_latch = 0;
+  uint8_t outlane_gate_open = 0;
+  uint16_t saucer_timer = 0;
+  OutlaneGate gate{};  // put in by make_profile
+};
+
+inline Table5Rules& rules(const engine::Engine& e) { return engine::rules_of<Table5Rules>(e); }
+
+// Lamp states the rules write.
+constexpr uint8_t kUnlit = 1;
+constexpr uint8_t kLit = 2;
+constexpr uint8_t kBlinking = 3;
+constexpr uint8_t kPoolBallOut = 0xFD;
+constexpr uint8_t kPoolBallLit = 0xFE;
+
+// Lamps that more than one group of rules sets.
+constexpr int kFirstTopLaneLamp = 1;       // 1-4
+constexpr int kBumperValueLampBelow = 4;   // lamp 4 + value / 100: 5 for 100 ... 8 for 400
+constexpr int kFirstRightLaneLamp = 23;    // 23-25
+constexpr int kExtraBallLamp = 29;
+constexpr int kBonusLadderLampBelow = 29;  // lamp 29 + count: 30-38
+constexpr int kMultiplierLampBelow = 37;   // lamp 37 + multiplier: 39 for 2X ... 42 for 5X
+constexpr int kGateLamp = 43;
+constexpr int kPoolBallLampBelow = 50;     // lamp 50 + n: pool ball n
+
+constexpr uint32_t kMaxBumperValue = 400;
+constexpr uint32_t kBumperValueStep = 100;
+constexpr uint32_t kBonusCount = 9;
+
+// Sound effects the rules post.
+constexpr int16_t kTargetSound = 1;
+constexpr int16_t kLaunchSound = 6;
+constexpr int16_t kBonusSound = 7;
+constexpr int16_t kThousandSound = 8;
+constexpr int16_t kSaucerSound = 9;
+constexpr int16_t kFiveThousandSound = 10;
+constexpr int16_t kExtraSound = 11;
+constexpr int16_t kTopLaneSound = 12;
+constexpr int16_t kGateSound = 15;
+
+// Trigger cooldowns.
+constexpr uint8_t kHoldCooldown = 1;
+constexpr uint8_t kGateCooldown = 2;
+constexpr uint8_t kLeaveCooldown = 15;
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+
+// Adds an award to the player's score and shows it (main loop only).
+void award(engine::Engine& e, uint32_t amount);
+// Marks member i of a set (the targets of a bank, the lanes of a row) and lights its lamp; once
+// all are marked the set starts again, its lamps unlit. A member already marked holds the ball
+// off for a frame only.
+enum class SetMark { kAlreadyMarked, kMarked, kSetMade };
+SetMark mark_in_set(engine::GameState& g, std::span<uint8_t> set, int i, int first_lamp,
+                    uint8_t marked, uint8_t unmarked);
+// The bumper value goes up by 100 to at most 400, and its lamp lights.
+void raise_bumper_value(engine::GameState& g);
+
+}  // namespace table5

@@ -1,0 +1,52 @@
+#include "tables/table5/saucer.h"
+
+#include "engine/state.h"
+#include "graphics/sprites.h"
+#include "tables/table5/player_state.h"
+
+namespace table5 {
+namespace {
+
+constexpr int16_t kHoldX = 49;
+constexpr int16_t kHoldY = 222;
+constexpr int16_t kReleaseVx = -80;
+constexpr int16_t kReleaseVy = 90;
+constexpr uint16_t kFramesPerBall = 32;
+constexpr uint16_t kHoldBase = 50;     // the first touch's count beyond the balls' frames
+constexpr uint16_t kPaymentBase = 45;  // the count at which ball n pays: n x 32 + 45
+constexpr uint32_t kBallValue = 1'000;
+
+}  // namespace
+
+// The payment compares the count with the balls lit now: balls lit during the hold stop it.
+void on_saucer(engine::Engine& e, uint8_t) {
+  engine::GameState& g = e.g;
+  Player p(g);
+  uint16_t& timer = rules(e).saucer_timer;
+  g.trigger_cooldown = kHoldCooldown;
+  if (timer == 0) {
+    timer = uint16_t(p.pool_balls_lit() * kFramesPerBall + kHoldBase);
+    return;
+  }
+  --timer;
+  g.ball_moved_by_rule = 1;
+  g.cur_vx = 0;
+  g.cur_vy = 0;
+  g.cur_x = kHoldX;
+  g.cur_y = kHoldY;
+  gfx::draw_locked_ball(e.machine, e.gfx, kHoldX, kHoldY);
+  const uint16_t n = p.pool_balls_lit();
+  if (n > 0 && timer == n * kFramesPerBall + kPaymentBase) {
+    set_lamp(g, kPoolBallLampBelow + n, kPoolBallOut);
+    award(e, n * kBallValue);
+    p.pool_balls_lit() = uint16_t(n - 1);
+    g.sound_request = kSaucerSound;
+  } else if (timer == 1) {
+    timer = 0;
+    g.trigger_cooldown = kLeaveCooldown;
+    g.cur_vx = kReleaseVx;
+    g.cur_vy = kReleaseVy;
+  }
+}
+
+}  // namespace table5

@@ -1,0 +1,141 @@
+#include "tables/table5/target_banks.h"
+
+#include <span>
+
+#include "tables/table5/lit_shots.h"
+#include "tables/table5/outlane_gate.h"
+#include "tables/table5/player_state.h"
+
+namespace table5 {
+namespace {
+
+using engine::BallState;
+using engine::Engine;
+using engine::GameState;
+
+constexpr int16_t kSlingshotBelowY = 200;  // a ball below this row is at a slingshot
+constexpr int16_t kLowerBumperFromY = 129;
+constexpr int16_t kLeftSlingshotMaxX = 145;
+constexpr uint8_t kFirstBumperColour = 0xD0;
+constexpr uint8_t kKickerCooldown = 2;
+constexpr uint8_t kSlingshotKick = 6;
+constexpr uint8_t kSlingshotFrames = 4;
+constexpr uint8_t kBumperFrames = 2;
+constexpr int16_t kBumperSound = 0;
+constexpr int16_t kSlingshotSound = 2;
+constexpr int kFirstBumperLamp = 48;
+constexpr int kFirstBumpersLamp = 12;
+constexpr int kFirstPoolLamp = 19;
+constexpr int kFirstRightPairLamp = 44;
+constexpr uint32_t kBumpersAward = 5'000;
+constexpr uint32_t kPoolAward = 1'000;
+constexpr uint32_t kMultiballTargetAward = 1'000;
+
+struct Spot {
+  int16_t x, y, vx, vy;
+};
+constexpr Spot kShooterLaunch{296, 351, 0, -600};
+constexpr Spot kSaucerRelease{47, 222, 50, 60};
+
+void put_in_play(BallState& b, int slot, const Spot& at) {
+  b.ball_active[size_t(slot)] = 1;
+  b.ball_x[size_t(slot)] = at.x;
+  b.ball_y[size_t(slot)] = at.y;
+  b.ball_vx[size_t(slot)] = at.vx;
+  b.ball_vy[size_t(slot)] = at.vy;
+}
+
+bool three_balls_in_play(const BallState& b) {
+  return b.ball_active[0] && b.ball_active[1] && b.ball_active[2];
+}
+
+SetMark hit_target(GameState& g, std::span<uint8_t> hits, int i, int first_lamp) {
+  return mark_in_set(g, hits, i, first_lamp, 1, 0);
+}
+
+// A target that leaves its bank open pays only while three balls are in play.
+void score_target_hit(Engine& e) {
+  GameState& g = e.g;
+  g.sound_request = kTargetSound;
+  if (three_balls_in_play(g.balls)) award(e, kMultiballTargetAward);
+  g.trigger_cooldown = kLeaveCooldown;
+}
+
+// Up to three balls: one from the shooter lane, one at the saucer (slot 2 even when in play).
+void start_multiball(Engine& e) {
+  GameState& g = e.g;
+  BallState& b = g.balls;
+  if (!b.ball_active[1] && !b.ball_active[2]) {
+    put_in_play(b, 1, kShooterLaunch);
+  } else if (!b.ball_active[0]) {
+    put_in_play(b, 0, kShooterLaunch);
+  } else {
+    return;
+  }
+  put_in_play(b, 2, kSaucerRelease);
+  g.sound_request = kLaunchSound;
+  g.manual_scroll = 0;
+  close_outlane_gate(e);
+}
+
+}  // namespace
+
+void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
+  if (g.tilted) return;
+  g.bumper_kick = uint8_t(g.params[2]);
+  g.trigger_cooldown = kKickerCooldown;
+  const int16_t x = g.balls.ball_x[size_t(slot)], y = g.balls.ball_y[size_t(slot)];
+  if (y > kSlingshotBelowY) {
+    g.sound_request = kSlingshotSound;
+    g.bumper_kick = kSlingshotKick;
+    engine::start_hit_lamp_flash(g, x <= kLeftSlingshotMaxX ? 46 : 47, kLit, kSlingshotFrames);
+    return;
+  }
+  g.sound_request = kBumperSound;
+  const int bumper = y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
+  engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);
+  engine::add_to_score(g, Player(g).bumper_value());
+  g.score_redraw = 1;
+}
+
+void on_bumpers_target(Engine& e, uint8_t colour) {
+  const SetMark hit =
+      hit_target(e.g, Player(e.g).bumpers_hits(), colour - 0xC0, kFirstBumpersLamp);
+  if (hit == SetMark::kMarked) score_target_hit(e);
+  if (hit != SetMark::kSetMade) return;
+  award(e, kBumpersAward);
+  start_multiball(e);
+  e.g.trigger_cooldown = kLeaveCooldown;
+}
+
+void on_pool_target(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
+  Player p(g);
+  const int i = colour - 0xC7;
+  if (p.pool_hits()[size_t(i)] == 0) g.sound_request = kTargetSound;
+  const SetMark hit = hit_target(g, p.pool_hits(), i, kFirstPoolLamp);
+  if (hit == SetMark::kMarked) score_target_hit(e);
+  if (hit != SetMark::kSetMade) return;
+  award(e, kPoolAward);
+  Table5Rules& r = rules(e);
+  if (!g.balls.ball_active[1] && !g.balls.ball_active[2] && r.outlane_gate_open == 0) {
+    r.outlane_gate_open = 1;
+    set_outlane_gate(e);
+    g.sound_request = kGateSound;
+  }
+  advance_bonus(e, false);
+}
+
+void on_right_pair_target(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
+  const SetMark hit =
+      hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1, kFirstRightPairLamp);
+  if (hit == SetMark::kMarked) {
+    g.sound_request = kTargetSound;
+    g.trigger_cooldown = kLeaveCooldown;
+  } else if (hit == SetMark::kSetMade) {
+    advance_bonus(e, true);
+  }
+}
+
+}  // namespace table5

@@ -1,0 +1,101 @@
+// Whole games of table5: played in this process to follow the turns, then the same games by
+// the program started by zantor, which reads the scores from the mailbox; the test game of the
+// alternate marker; a ball plunged from the lane in a multiball; a demo ended by a key; a
+// screenshot.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+
+#include "engine/scan_codes.h"
+#include "engine/testing/game_play.h"
+#include "table5_data.h"
+#include "tables/table5/tests/game_run.h"
+
+namespace table5::test {
+namespace {
+
+using engine::test::play_game;
+using engine::test::Played;
+using engine::test::turn_order;
+
+class Table5Program : public engine::test::ProgramDir {
+ protected:
+  Table5Program() : ProgramDir(TABLE_PROGRAMS, "table5") {}
+};
+
+TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
+  struct Game {
+    char players, balls;
+  };
+  for (const Game game : {Game{'1', '3'}, Game{'4', '5'}}) {
+    SCOPED_TRACE(testing::Message() << game.players << " players, " << game.balls << " balls");
+    const int players = game.players - '0', balls = game.balls - '0';
+    const Played p = play_game(engine::test::make_run<GameRun>, game.players, game.balls);
+    EXPECT_EQ(p.exit_code, 0);
+    EXPECT_EQ(p.turns, turn_order(players, balls));  // no ball save, no extra ball here
+    EXPECT_EQ(p.last_ball, balls + 1);
+    EXPECT_EQ(p.mailbox, p.saved);
+    // Without a ball save a player may score nothing; the first one here always scores.
+    EXPECT_GT(p.mailbox[0], 0u);
+    const Outcome out = zantor_game(std::string("--table 5 --players ") + game.players +
+                                    " --balls " + game.balls);
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
+  }
+}
+
+TEST_F(Table5Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
+  const Played p = play_game(engine::test::make_run<GameRun>,
+                             Tail{.players = '1', .format_marker = false, .alternate_marker = true});
+  EXPECT_EQ(p.exit_code, 0);
+  EXPECT_EQ(p.last_ball, 10);
+  EXPECT_FALSE(p.mailbox_written);
+}
+
+// The rules' LampTables are the ones the table's data describes.
+TEST(Table5Game, PlayersStartFromTheDatasLampTables) {
+  const auto start = player_block_start().subspan(engine::kLampTableAt, 84);
+  EXPECT_TRUE(std::equal(start.begin(), start.end(), table5_data::start_lamp_table));
+  EXPECT_TRUE(std::ranges::equal(attract_lamps(), table5_data::attract_lamp_table));
+}
+
+// A multiball of ball 0, held in the saucer, and ball 1 resting in the lane: holding Space
+// plunges ball 1 and counts as no nudge.
+TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
+  GameRun run(Tail{});
+  engine::GameState& g = run.engine().g;
+  engine::BallState& b = g.balls;
+  constexpr uint64_t kPlaced = 900;
+  run.hold(300, 340, engine::scan::kSpace);
+  run.at_frame(kPlaced, [&] {
+    Player(g).pool_balls_lit() = 7;
+    b.ball_active[0] = 1;
+    b.ball_x[0] = 49, b.ball_y[0] = 222, b.ball_vx[0] = 0, b.ball_vy[0] = 0;
+    b.ball_active[1] = 1;
+    b.ball_x[1] = 298, b.ball_y[1] = 351, b.ball_vx[1] = 0, b.ball_vy[1] = 0;
+  });
+  run.hold(kPlaced + 30, kPlaced + 85, engine::scan::kSpace);
+  bool plunged = false, tilted = false, ball0_held = true;
+  run.every_frame([&](uint64_t frame) {
+    if (frame <= kPlaced + 30) return;
+    plunged = plunged || (b.ball_active[1] && b.ball_y[1] < 250);
+    tilted = tilted || g.tilted;
+    ball0_held = ball0_held && b.ball_x[0] == 49 && b.ball_y[0] == 222;
+  });
+  EXPECT_EQ(run.run(kPlaced + 150), -1);
+  EXPECT_TRUE(ball0_held);
+  EXPECT_TRUE(plunged);
+  EXPECT_FALSE(tilted);
+}
+
+TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
+  // held: a key tapped while the demo counts a bonus is read by no frame
+  const std::string keys = script("1500 down a\n1600 up a\n");
+  const Outcome demo = run("table5", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
+  EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
+  EXPECT_TRUE(screenshot_of_play("table5", 600));
+}
+
+}  // namespace
+}  // namespace table5::test
