@@ -26,6 +26,23 @@ TEST(Table6Plunger, FullPullsPassTheGateIntoPlay) {
   }
 }
 
+// The skill shots: a medium pull drops the ball through the rings, a full one carries it along
+// the top rail into the left lane.
+TEST(Table6Plunger, MediumPullsMakeTheRingsAndAFullOneTheLeftLane) {
+  int rings = 0;
+  for (int pull = 360; pull <= 480; pull += 12) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    sim.run(kMinute);
+    for (int c = kFirstRing; c <= kLastRing; ++c) rings += sim.dispatched(uint8_t(c));
+  }
+  EXPECT_GE(rings, 8);
+  TableSim full;
+  engine::test::plunge_from(full, kServe, 708);
+  full.run(kMinute);
+  EXPECT_TRUE(full.dispatched(kLeftLane));
+}
+
 // 300 does not reach the gate: the ball falls back onto the plunger.
 TEST(Table6Plunger, AWeakPullFallsBackOntoThePlunger) {
   TableSim sim;
