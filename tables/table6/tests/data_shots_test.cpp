@@ -16,7 +16,7 @@ TEST(Table6Shots, EachFlipperMakesItsShots) {
   for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
     engine::test::ShotSetup setup;
     setup.side = side;
-    setup.feed_x = side == engine::kLeftFlipper ? 70 : 214;
+    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
     from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
   }
   const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
