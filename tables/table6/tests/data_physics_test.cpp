@@ -29,14 +29,16 @@ TEST(Table6Plunger, FullPullsPassTheGateIntoPlay) {
 // The skill shots: a medium pull drops the ball through the rings, a full one carries it along
 // the top rail into the left lane.
 TEST(Table6Plunger, MediumPullsMakeTheRingsAndAFullOneTheLeftLane) {
-  int rings = 0;
+  int through_rings = 0;  // of the 11 pulls
   for (int pull = 360; pull <= 480; pull += 12) {
     TableSim sim;
     engine::test::plunge_from(sim, kServe, pull);
     sim.run(kMinute);
-    for (int c = kFirstRing; c <= kLastRing; ++c) rings += sim.dispatched(uint8_t(c));
+    bool ring = false;
+    for (int c = kFirstRing; c <= kLastRing; ++c) ring = ring || sim.dispatched(uint8_t(c));
+    through_rings += ring;
   }
-  EXPECT_GE(rings, 8);
+  EXPECT_GE(through_rings, 6);
   TableSim full;
   engine::test::plunge_from(full, kServe, 708);
   full.run(kMinute);
