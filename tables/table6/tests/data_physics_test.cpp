@@ -96,7 +96,7 @@ TEST(Table6Scoop, TheEjectReturnsTheBallToPlay) {
   EXPECT_TRUE(in_play(sim.run(kMinute)));
 }
 
-// Balls rising beside the lip at many speeds and slants: the dome turns them into the chute,
+// Balls rising beside the lip at many speeds and slants: the helm turns them into the chute,
 // the scoop takes them, holds each on its pixel every frame until the eject, and lets it go.
 TEST(Table6Scoop, ABallRollingInStaysOnTheScoopWhileHeld) {
   int caught = 0;
