@@ -1,0 +1,43 @@
+// Balls fed to each flipper and flipped at many moments: the shots the rules reward, each from
+// the flipper meant for it.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+#include "engine/testing/shot_harness.h"
+#include "tables/table6/tests/data_table_sim.h"
+
+namespace table6::test {
+namespace {
+
+TEST(Table6Shots, EachFlipperMakesItsShots) {
+  engine::test::ShotReport from[2];
+  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
+    engine::test::ShotSetup setup;
+    setup.side = side;
+    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
+    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
+  }
+  const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
+  const struct {
+    uint8_t colour;
+    const char* name;
+    int side;  // the flipper meant for it, -1 none
+  } shots[] = {{kSwordPoint, "sword meeting point", left}, {kScoop, "scoop", left},
+               {kYellowSwitch, "yellow switch", right},   {kLeftLane, "left lane", -1},
+               {kFirstRing, "ring 1", -1},                {kFirstRing + 1, "ring 2", -1},
+               {kFirstRing + 2, "ring 3", -1},            {kFirstRing + 3, "ring 4", -1},
+               {kLastRing, "ring 5", -1},                 {kLeftOutlane, "left outlane", -1},
+               {kRightOutlane, "right outlane", -1}};
+  std::printf("%-20s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  for (const auto& s : shots) {
+    std::printf("%-20s %5.1f%% %5.1f%%\n", s.name, 100 * from[left].share(s.colour), 100 * from[right].share(s.colour));
+    if (s.side >= 0) {
+      EXPECT_GE(from[s.side].share(s.colour), 0.05) << s.name;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace table6::test

@@ -1,0 +1,52 @@
+#include "tables/table6/tests/data_table_sim.h"
+
+#include "flipper_shape_data.h"
+#include "table6_data.h"
+
+namespace table6::test {
+
+TableSim::TableSim(bool tilted) : PictureSim(sim_table()), tilted_(tilted) {}
+
+engine::test::SimTable TableSim::sim_table() {
+  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
+      table6_data::picture, 6, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
+  t.first_trigger = {208, 195};
+  t.last_scanned_row = 399;
+  t.kicker = [](engine::test::PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  return t;
+}
+
+// Every kicker kicks with P2 and holds the next kicks for 4 frames; tilted, none kicks.
+void TableSim::kicker_hit() {
+  if (tilted_) return;
+  g().bumper_kick = uint8_t(g().params[2]);
+  g().trigger_cooldown = 4;
+}
+
+bool TableSim::dispatch(uint8_t colour) {
+  engine::GameState& s = g();
+  if (tilted_ || colour < kScoop) return false;  // walls, kickers and flippers set no cooldown
+  switch (colour) {
+    case kScoop:  // held 49 frames where it lies, then ejected down and to the right
+      if (scoop_hold_ == 0) scoop_hold_ = 50;
+      if (--scoop_hold_ == 45) --scoop_hold_;
+      if (scoop_hold_ == 0) {
+        move_to(kScoopEject.x, kScoopEject.y, kScoopEjectVx, kScoopEjectVy);
+        s.trigger_cooldown = 15;
+      } else {
+        move_to(s.cur_x, s.cur_y, 0, 0);
+        s.trigger_cooldown = 1;
+      }
+      break;
+    case kGate:  // turns back a ball moving right
+      if (s.cur_vx >= 0) move_to(s.cur_x - 1, s.cur_y, -s.cur_vx, s.cur_vy);
+      s.trigger_cooldown = 3;
+      break;
+    default:  // rings, lanes, the meeting point, the yellow switch, outlanes
+      s.trigger_cooldown = 15;
+      break;
+  }
+  return true;
+}
+
+}  // namespace table6::test

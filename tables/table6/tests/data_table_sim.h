@@ -1,0 +1,43 @@
+// Balls over table6's real picture on the shared physics harness, moved as table6's handlers
+// would where a switch moves a ball: the scoop's hold and eject, the one-way gate, the kickers.
+#pragma once
+
+#include "engine/testing/picture_sim.h"
+
+namespace table6::test {
+
+using engine::test::Outcome;
+using engine::test::outcome_name;
+using engine::test::Point;
+
+// Switch colours of table6.
+inline constexpr uint8_t kScoop = 0xF2, kFirstRing = 0xF3, kLastRing = 0xF7, kLeftLane = 0xF8;
+inline constexpr uint8_t kSwordPoint = 0xF9, kYellowSwitch = 0xFA, kLeftOutlane = 0xFB, kRightOutlane = 0xFC;
+inline constexpr uint8_t kGate = 0xFE;
+
+inline constexpr Point kServe{297, 346};
+inline constexpr Point kScoopPixel{264, 138};
+inline constexpr Point kScoopEject{260, 136};
+inline constexpr int kScoopEjectVx = 15, kScoopEjectVy = 80;
+
+// Whether the ball's 15 x 14 rectangle at (x, y) covers the pixel p.
+constexpr bool covers(int x, int y, Point p) { return p.x >= x && p.x < x + 15 && p.y >= y && p.y < y + 14; }
+
+class TableSim : public engine::test::PictureSim {
+ public:
+  // Tilted: no handler runs and the kickers only bounce, as the rules leave a tilted ball.
+  explicit TableSim(bool tilted = false);
+
+  // Frames the scoop still holds the ball for (0: free).
+  int scoop_hold() const { return scoop_hold_; }
+
+ private:
+  static engine::test::SimTable sim_table();
+  bool dispatch(uint8_t colour);
+  void kicker_hit();
+
+  bool tilted_;
+  int scoop_hold_ = 0;
+};
+
+}  // namespace table6::test
