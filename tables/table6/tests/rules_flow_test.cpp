@@ -220,6 +220,9 @@ TEST(Flow, SweepsAndOneShotsCarryTheirRatesInTheEffectRecordsRateWord) {
   });
   f.run.at_frame(kPlay + 20, [&] { on_top_ring(f.run.e, 0xF3); });
   f.run.at_frame(kPlay + 60, [&] { f.g.sound_request = 2; });
+  f.run.at_frame(kPlay + 80, [&] { on_outlane(f.run.e, 0xFB); });
+  f.run.at_frame(kPlay + 85, [&] { f.g.sound_request = 4; });   // the flipper, dropped
+  f.run.at_frame(kPlay + 130, [&] { f.g.sound_request = 4; });  // after the sweep
   // Each start with the rate word its record holds when the frame ends.
   f.run.every_frame([&](uint64_t frame) {
     if (frame <= kPlay) return;
@@ -230,9 +233,10 @@ TEST(Flow, SweepsAndOneShotsCarryTheirRatesInTheEffectRecordsRateWord) {
       starts.push_back({(c.di - area.off) / 64, f.run.m.peekw(area.seg, uint16_t(c.di + 62))});
     }
   });
-  EXPECT_EQ(f.run.run(kPlay + 70), -1);
+  EXPECT_EQ(f.run.run(kPlay + 140), -1);
   const std::vector<std::pair<int, uint16_t>> want{
-      {7, 12000}, {7, 14000}, {7, 24000}, {7, 26000}, {2, 11000}};
+      {7, 12000}, {7, 14000}, {7, 24000}, {7, 26000}, {2, 11000},
+      {7, 7000},  {7, 6000},  {7, 5000},  {4, 11000}};
   EXPECT_EQ(starts, want);
 }
 
