@@ -4,6 +4,7 @@
 
 #include <cstring>
 
+#include "engine/physics/physics_table.h"
 #include "graphics/generated_art.h"
 #include "graphics/graphics_table.h"
 #include "graphics/sprite_format.h"
@@ -141,6 +142,17 @@ TEST(Table6Palette, TheSharedBallAndThePaletteFlippersLookRight) {
   EXPECT_EQ(d::picture[392 * 320 + 147], 106);
   EXPECT_EQ(d::picture[345 * 320 + 100], 106);
   EXPECT_EQ(planar_pixel(planar(d::flipper_frames[3]), 110, 386), 24);  // the left blade at rest
+}
+
+// The palette-flipper lists the data carries are the ones table6's rows make: levels 32 and 13.
+TEST(Table6Palette, FlipperListsAreTheRowsOfTableSix) {
+  const engine::PhysicsTable rows = engine::physics_table_for(6);
+  const uint8_t* pairs = d::flipper_palette_lists;
+  for (const auto& frame : rows.flipper_palette_lists)
+    for (const auto& pair : frame) {
+      EXPECT_EQ(*pairs++, pair.index);
+      EXPECT_EQ(*pairs++, pair.level);
+    }
 }
 
 }  // namespace

@@ -53,6 +53,18 @@ TEST(Table6Plunger, AWeakPullFallsBackOntoThePlunger) {
   EXPECT_FALSE(sim.dispatched(kGate));
 }
 
+// The gate spans the passage: a ball moving right along it, however high, is turned back
+// before the arch.
+TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
+  for (int y = 37; y <= 48; ++y) {
+    TableSim sim;
+    sim.place(232, y, 300, 0);
+    sim.run(kMinute);
+    EXPECT_TRUE(sim.dispatched(kGate)) << "y " << y;
+    for (const Point p : sim.trail()) ASSERT_LT(p.x, 262) << "y " << y << ": through the gate at (" << p.x << ", " << p.y << ")";
+  }
+}
+
 // Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains; in
 // the plunger lane it waits for the plunger.
 TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
@@ -84,7 +96,7 @@ TEST(Table6Scoop, TheEjectReturnsTheBallToPlay) {
   EXPECT_TRUE(in_play(sim.run(kMinute)));
 }
 
-// Balls rising beside the lip at many speeds and slants: the dome turns them into the chute,
+// Balls rising beside the lip at many speeds and slants: the helm turns them into the chute,
 // the scoop takes them, holds each on its pixel every frame until the eject, and lets it go.
 TEST(Table6Scoop, ABallRollingInStaysOnTheScoopWhileHeld) {
   int caught = 0;
