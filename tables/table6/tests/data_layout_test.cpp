@@ -2,6 +2,7 @@
 // (the picture's colours and switch pixels are checked by the data compiler itself).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 
 #include "engine/physics/physics_table.h"

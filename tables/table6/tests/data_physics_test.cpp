@@ -1,6 +1,9 @@
-// table6's playfield under the engine's physics: plunges through the one-way gate, balls dropped
-// all over the table, the scoop's hold and eject, a tilted ball leaving the scoop.
+// table6's playfield under the engine's physics: plunges through the one-way gate and the skill
+// shots, the gate turning back a ball moving right, balls dropped all over the table, the
+// scoop's hold and eject, a tilted ball leaving the scoop.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include "table6_data.h"
 #include "tables/table6/tests/data_table_sim.h"
