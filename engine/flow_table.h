@@ -139,6 +139,7 @@ struct FlowTable {
   Hook frame = nullptr;
   Hook before_sound_queue = nullptr;  // before step 1, after the joystick (table5's lit shots)
   Hook after_keys = nullptr;          // end of step 6, in demo mode too (the lane changes)
+  Hook after_panel_slide = nullptr;   // step 6, before M and S (table6's F1 editor in play)
   void (*on_ball_drained)(Engine&, int slot) = nullptr;  // step 3 (table3's jackpot mode)
   uint8_t drawn_slots = 3;    // step 8: gravity and drawing
   uint8_t drained_slots = 5;  // step 3 and the view of step 4

@@ -426,6 +426,7 @@ void step_keys(Engine& e) {
   key_operator_menu(e);
   key_panel_toggle(e);
   panel_slide(e);
+  run_hook(e.table.flow.after_panel_slide, e);
   keys_music_and_sound(e);
   run_hook(e.table.flow.after_keys, e);
 }

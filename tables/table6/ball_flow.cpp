@@ -1,0 +1,65 @@
+#include "tables/table6/ball_flow.h"
+
+#include "engine/end_of_ball.h"
+#include "engine/frame_wait.h"
+#include "engine/operator_menu.h"
+#include "engine/player_block.h"
+#include "engine/scan_codes.h"
+#include "engine/state.h"
+#include "engine/table_profile.h"
+#include "graphics/score_panel.h"
+#include "tables/table6/player_state.h"
+
+namespace table6 {
+namespace {
+
+using engine::Engine;
+using engine::GameState;
+
+constexpr int16_t kServeSound = 5;
+
+void redraw_status(Engine& e) {
+  gfx::clear_status_area(e.machine, e.gfx);
+  engine::draw_status_line(e);
+}
+
+void per_ball_reset(Engine& e) {
+  GameState& g = e.g;
+  Player p(g);
+  p.red_bumpers_on() = 0;
+  p.yellow_bumpers_on() = 0;
+  rules(e).ring_hits.fill(0);
+  // A hold cut short (a tilt, a ball gone off the scoop) must not shorten the next catch.
+  rules(e).scoop_hold = 0;
+  p.left_lane_step() = 0;
+  advance_lit_lane(g);
+  redraw_status(e);
+  g.sound_request = kServeSound;
+  set_lamps(g, kFirstRedBumperLamp, kLastBumperLamp, kUnlit);
+}
+
+}  // namespace
+
+void after_start_message(Engine& e) { advance_lit_lane(e.g); }
+
+void key_param_editor(Engine& e) {
+  if (e.g.last_scan_code != engine::scan::kF1) return;
+  engine::edit_physics_params(e);
+  // The Esc that ends the editor would open the operator menu in the next frame.
+  while (e.g.last_scan_code == engine::scan::kEsc) engine::wait_frame(e);
+}
+
+void end_of_ball(Engine& e) {
+  GameState& g = e.g;
+  if (!g.demo) {
+    g.tilted = 0;
+    redraw_status(e);
+    engine::next_turn(e);
+    set_lamps(g, kFirstPaletteLamp, kLamps, kPaletteOff);
+  }
+  per_ball_reset(e);
+}
+
+void before_game_over(Engine& e) { engine::show_table_at_rest(e); }
+
+}  // namespace table6

@@ -1,0 +1,38 @@
+#include "tables/table6/player_state.h"
+
+namespace table6 {
+namespace {
+
+using engine::LampRun;
+
+constexpr LampRun kStartLamps[] = {{kFirstPaletteLamp, kLamps, kPaletteOff}};
+
+constexpr LampRun kAttractLamps[] = {
+    {67, 68, 10}, {69, 70, 30}, {71, 72, 50}, {73, 74, 70}, {75, 75, 5}, {76, 76, 10},
+    {77, 77, 20}, {78, 78, 30}, {79, 79, 40}, {80, 80, 30}, {81, 81, 60}, {82, 82, 90},
+};
+
+constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
+  std::array<uint8_t, kPlayerBlockSize> b{};
+  engine::write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
+  Player(b.data()).lit_lane() = 1;
+  return b;
+}
+
+constexpr auto kPlayerBlockStart = make_player_block();
+constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
+
+}  // namespace
+
+std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
+std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
+
+void advance_lit_lane(engine::GameState& g) {
+  set_lamps(g, kFirstSwordLamp, kFirstSwordLamp + 2 * kSwordLanes - 1, kPaletteOff);
+  uint8_t& lane = Player(g).lit_lane();
+  lane = uint8_t(lane % kSwordLanes + 1);
+  const int first = kFirstSwordLamp + 2 * (lane - 1);
+  set_lamps(g, first, first + 1, kPulsing);
+}
+
+}  // namespace table6

@@ -1,0 +1,73 @@
+// table6's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table6 {
+
+constexpr int kPlayerBlockSize = 93;
+constexpr int kLamps = 82;
+constexpr int kRings = 5;
+constexpr int kSwordLanes = 4;
+
+// table6's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
+// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
+class Player : public engine::PlayerFields {
+ public:
+  using PlayerFields::PlayerFields;
+
+  constexpr uint8_t& lit_lane() { return b_[89]; }  // 1-4
+  constexpr uint8_t& yellow_bumpers_on() { return b_[90]; }
+  constexpr uint8_t& red_bumpers_on() { return b_[91]; }
+  constexpr uint8_t& left_lane_step() { return b_[92]; }  // 0 (50), 1 (75), 2 (100)
+};
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// The LampTable of the attract scroll.
+std::span<const uint8_t> attract_lamps();
+
+// Fields of table6 outside the PlayerBlock.
+struct Table6Rules {
+  std::array<uint8_t, kRings> ring_hits{};  // passed in the current set
+  uint8_t scoop_hold = 0;                  // frames left of the scoop's hold, 0 free
+};
+
+inline Table6Rules& rules(const engine::Engine& e) { return engine::rules_of<Table6Rules>(e); }
+
+// Lamp states the rules write.
+constexpr uint8_t kUnlit = 1;
+constexpr uint8_t kLit = 2;
+constexpr uint8_t kPaletteOff = 0xFD;
+constexpr uint8_t kPaletteOn = 0xFE;
+constexpr uint8_t kPulsing = 0x0A;
+
+constexpr int kScoopLamp = 1;
+constexpr int kFirstRedBumperLamp = 2;     // 2-5
+constexpr int kFirstYellowBumperLamp = 6;  // 6-7
+constexpr int kLastBumperLamp = 7;
+constexpr int kLeftSlingshotLamp = 8;
+constexpr int kRightSlingshotLamp = 9;
+constexpr int kFirstPaletteLamp = 51;
+constexpr int kFirstSwordLamp = 67;  // two per lane, 67-74
+constexpr int kFirstRingLamp = 75;   // 75-79
+constexpr int kFirstLeftLaneLamp = 80;  // 80-82, beside 50, 75 and 100
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+inline void set_lamps(engine::GameState& g, int first, int last, uint8_t state) {
+  for (int lamp = first; lamp <= last; ++lamp) set_lamp(g, lamp, state);
+}
+
+// The next sword lane lit (lane 4 is followed by lane 1), its two lamps pulsing, the others off.
+void advance_lit_lane(engine::GameState& g);
+
+}  // namespace table6

@@ -1,0 +1,169 @@
+#include "tables/table6/switches.h"
+
+#include "engine/end_of_ball.h"
+#include "engine/rate_sound.h"
+#include "tables/table6/player_state.h"
+
+namespace table6 {
+namespace {
+
+using engine::Engine;
+using engine::GameState;
+
+constexpr int16_t kBumpersUpToY = 275;  // below: the slingshots
+constexpr int16_t kRightSlingshotFromX = 140;
+constexpr uint8_t kKickerCooldown = 4;
+constexpr uint8_t kSlingshotFlashFrames = 4;
+constexpr uint32_t kBumperAward = 100;
+constexpr int16_t kBumperSound = 0;
+constexpr int16_t kSlingshotSound = 2;
+constexpr uint8_t kSwordSound = 7;  // every rate-played sound of the rules
+constexpr uint8_t kSwitchCooldown = 15;
+
+constexpr uint8_t kScoopFrames = 50;
+constexpr uint8_t kScoopLightsBumpersAt = 45;
+constexpr int16_t kScoopEjectX = 260;
+constexpr int16_t kScoopEjectY = 136;
+constexpr int16_t kScoopEjectVx = 15;
+constexpr int16_t kScoopEjectVy = 80;
+constexpr uint16_t kScoopRate = 11000;
+
+constexpr uint32_t kRingAward = 50;
+constexpr uint32_t kRingSetAward = 10'000;
+constexpr uint16_t kRingRate = 24000;
+constexpr uint8_t kFirstRingColour = 0xF3;
+
+constexpr uint32_t kLeftLaneValues[] = {50, 75, 100};
+constexpr uint8_t kLastLeftLaneStep = 2;
+constexpr uint16_t kLeftLaneRate = 5000;
+
+constexpr uint32_t kSwordLaneValue = 100;  // times the lane's number
+constexpr uint16_t kSwordRiseFrom = 10000;
+constexpr uint16_t kYellowSwitchRate = 4000;
+constexpr uint32_t kOutlaneAward = 1'000;
+constexpr uint16_t kOutlaneFallFrom = 8000;
+constexpr uint8_t kGateCooldown = 3;
+
+void award(Engine& e, uint32_t points) {
+  engine::add_to_score(e.g, points);
+  engine::update_score_display(e, engine::player_score(e.g));
+}
+
+void hold_ball(GameState& g, int16_t vx, int16_t vy) {
+  g.ball_moved_by_rule = 1;
+  g.cur_vx = vx;
+  g.cur_vy = vy;
+}
+
+}  // namespace
+
+void on_kicker_hit(GameState& g, int slot) {
+  if (g.tilted) return;
+  g.bumper_kick = uint8_t(g.params[2]);
+  g.trigger_cooldown = kKickerCooldown;
+  const size_t s = size_t(slot);
+  if (g.balls.ball_y[s] <= kBumpersUpToY) {
+    if (Player(g).red_bumpers_on() == 1) {
+      engine::add_to_score(g, kBumperAward);
+      g.score_redraw = 1;
+    }
+    g.sound_request = kBumperSound;
+    return;
+  }
+  const uint8_t lamp =
+      g.balls.ball_x[s] < kRightSlingshotFromX ? kLeftSlingshotLamp : kRightSlingshotLamp;
+  engine::start_hit_lamp_flash(g, lamp, kLit, kSlingshotFlashFrames);
+  advance_lit_lane(g);
+  g.sound_request = kSlingshotSound;
+}
+
+void on_scoop(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  uint8_t& hold = rules(e).scoop_hold;
+  if (hold == 0) {
+    engine::start_one_shot(g, kScoopRate, kSwordSound);
+    hold = kScoopFrames;
+    set_lamp(g, kScoopLamp, kUnlit);
+  }
+  --hold;
+  if (hold == kScoopLightsBumpersAt) {
+    Player(g).red_bumpers_on() = 1;
+    set_lamps(g, kFirstRedBumperLamp, kFirstYellowBumperLamp - 1, kLit);
+    --hold;
+  }
+  if (hold == 0) {
+    hold_ball(g, kScoopEjectVx, kScoopEjectVy);
+    g.cur_x = kScoopEjectX;
+    g.cur_y = kScoopEjectY;
+    set_lamp(g, kScoopLamp, kLit);
+    g.trigger_cooldown = kSwitchCooldown;
+    return;
+  }
+  hold_ball(g, 0, 0);
+  g.trigger_cooldown = 1;
+}
+
+void on_top_ring(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
+  auto& hits = rules(e).ring_hits;
+  const int ring = colour - kFirstRingColour;
+  set_lamp(g, kFirstRingLamp + ring, kPulsing);
+  hits[size_t(ring)] = 1;
+  g.trigger_cooldown = kSwitchCooldown;
+  for (const uint8_t hit : hits) {
+    if (hit != 1) {
+      award(e, kRingAward);
+      engine::start_one_shot(g, kRingRate, kSwordSound);
+      return;
+    }
+  }
+  hits.fill(0);
+  set_lamps(g, kFirstRingLamp, kFirstRingLamp + kRings - 1, kPaletteOff);
+  award(e, kRingSetAward);
+}
+
+void on_left_lane(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  uint8_t& step = Player(g).left_lane_step();
+  const uint32_t value = kLeftLaneValues[step < kLastLeftLaneStep ? step : kLastLeftLaneStep];
+  if (step < kLastLeftLaneStep) {
+    ++step;
+    set_lamp(g, kFirstLeftLaneLamp - 1 + step, kPaletteOn);
+    set_lamp(g, kFirstLeftLaneLamp + step, kPulsing);
+  }
+  award(e, value);
+  engine::start_one_shot(g, kLeftLaneRate, kSwordSound);
+  g.trigger_cooldown = kSwitchCooldown;
+}
+
+void on_sword_lanes(Engine& e, uint8_t) {
+  award(e, kSwordLaneValue * Player(e.g).lit_lane());
+  engine::start_rate_sweep(e.g, kRisingSweep, kSwordRiseFrom, kSwordSound);
+  e.g.trigger_cooldown = kSwitchCooldown;
+}
+
+void on_yellow_bumper_switch(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Player(g).yellow_bumpers_on() = 1;
+  set_lamps(g, kFirstYellowBumperLamp, kLastBumperLamp, kLit);
+  g.trigger_cooldown = kSwitchCooldown;
+  engine::start_one_shot(g, kYellowSwitchRate, kSwordSound);
+}
+
+void on_outlane(Engine& e, uint8_t) {
+  award(e, kOutlaneAward);
+  e.g.trigger_cooldown = kSwitchCooldown;
+  engine::start_rate_sweep(e.g, kFallingSweep, kOutlaneFallFrom, kSwordSound);
+}
+
+void on_gate_left(Engine& e, uint8_t) {
+  GameState& g = e.g;
+  if (g.cur_vx >= 0) {
+    g.ball_moved_by_rule = 1;
+    g.cur_vx = int16_t(-g.cur_vx);
+    --g.cur_x;
+  }
+  g.trigger_cooldown = kGateCooldown;
+}
+
+}  // namespace table6
