@@ -35,7 +35,7 @@ engine::test::ShotSetup setup_for(Flipper flipper) {
     setup.places = 16;
     setup.feed_speeds = {0, 100};
     setup.feed_sideways = {0, 60};
-    setup.at_flipper = {"at the upper flipper", 220, 62, 290, 115};
+    setup.at_flipper = {"at the upper flipper", 220, 78, 290, 115};
     setup.back_row = 180;  // below bank targets 2 and 3, which its shots reach falling
   }
   return setup;
@@ -61,7 +61,7 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
       {"satellite hole", k::kSatelliteHole, kRight, kBar},
       {"space station", k::kSpaceStation, kLeft, kBar},
       {"bank target 1", k::kBankTarget1, kLeft, kBar},
-      {"bank target 2", k::kBankTarget1 + 1, kUpper, 0},
+      {"bank target 2", k::kBankTarget1 + 1, kUpper, kBar},
       {"bank target 3", k::kBankTarget1 + 2, kRight, kBar},
       {"bank target 4", k::kBankTarget1 + 3, kLeft, kBar},
       {"fleet target", k::kFleetTarget, kLeft, kBar},
