@@ -28,9 +28,10 @@ engine::test::ShotSetup setup_for(Flipper flipper) {
   setup.side = flipper == kLeft ? engine::kLeftFlipper : engine::kRightFlipper;
   setup.feed_x = flipper == kLeft ? 70 : 210;
   if (flipper == kUpper) {
-    // Dropped onto the upper flipper (pivot (270, 89), hanging to the left), as balls come off
-    // the arch and down from the devil moon's crater; it moves with the right flipper's key.
-    setup.feed_x = 272;
+    // Dropped onto the upper flipper (pivot (270, 89), hanging to the left), x 232-262, as balls
+    // come off the arch and down from the devil moon's crater, and flipped once down on it; it
+    // moves with the right flipper's key.
+    setup.feed_x = 262;
     setup.feed_y = 60;
     setup.places = 16;
     setup.feed_speeds = {0, 100};

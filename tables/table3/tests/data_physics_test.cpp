@@ -203,9 +203,9 @@ engine::test::ShotReport shots_from(int flipper) {
   setup.places = 16;
   setup.feed_speeds = {0, 150};
   if (flipper == kUpperRight) {
-    setup.feed_x = 274;
+    setup.feed_x = 262;  // down the channel, x 242-262, over the flipper
     setup.feed_y = 180;
-    setup.places = 12;
+    setup.places = 11;
     setup.feed_sideways = {0, 60};
     setup.at_flipper = {"at the upper-right flipper", 230, 185, 290, 232};
     setup.back_row = 250;
@@ -228,7 +228,7 @@ double share(const engine::test::ShotReport& report, const Shot& shot) {
 TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const engine::test::ShotReport from[3] = {shots_from(kLeft), shots_from(kRight), shots_from(kUpperRight)};
   const Shot shots[] = {
-      {"ship ramp", 0, kUpperRight, 0},  {"Pegasus ramp", 0, kLeft, 0},     {"Minotaur hole", 0, kRight, 0.05},
+      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0},     {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0},    {"target 1", 250, kRight, 0.05},
       {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0},       {"target 0", 249, kRight, 0},
       {"target 2", 251, kLeft, 0},
