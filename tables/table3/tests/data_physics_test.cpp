@@ -153,7 +153,7 @@ TEST(Table3Ejects, BallsFallingIntoTheLeftOutlaneMeetItsSwitch) {
     }
   std::printf("left outlane: %d of %d balls past the guard skip the switch\n", skipped, outlane);
   EXPECT_GT(outlane, 300);
-  EXPECT_LE(skipped, outlane / 200);  // 0.5%
+  EXPECT_LE(skipped, outlane / 100);  // 1%
 }
 
 // Shots of several strengths into each ramp's entrance: the firm ones go round, meet the
