@@ -41,11 +41,14 @@ PictureSim::PictureSim(SimTable table)
   physics_.on_kicker_hit = [this](GameState&, uint32_t offset, int, int) {
     if (table_.kicker) table_.kicker(*this, offset);
   };
+  physics_.move_flippers = table_.move_flippers;
+  physics_.bounce_ball = table_.bounce_ball;
+  physics_.flipper_kick_factors = table_.flipper_kick_factors;
   g_.picture = picture_.data();
   g_.params = physics_.default_params;
-  g_.flippers.flipper_position = g_.flippers.flipper_old_position = {kFlipperRest, kFlipperRest};
-  for (const int side : {kLeftFlipper, kRightFlipper})
-    write_flipper_shape(g_.picture, physics_.flipper_shapes[size_t(side)][kFlipperRest], 0, kFlipperColour);
+  // The flippers fall to rest from where the engine starts them, through the table's own step,
+  // so that every shape (an upper flipper's too) stands where play writes it.
+  for (int step = kFlipperUp; step < kFlipperRest; ++step) run_move_flippers(g_, physics_);
 }
 
 void PictureSim::set_motion(int x, int y, int vx, int vy) {

@@ -56,6 +56,12 @@ struct SimTable {
   std::function<bool(PictureSim&, uint8_t colour)> dispatch;
   // A kicker met by the substep.
   std::function<void(PictureSim&, uint32_t picture_offset)> kicker;
+  // The table's own flipper step, bounce and flipper kick factors (empty: the engine's), as
+  // the table program puts them into its physics rows: an upper flipper moves and kicks here
+  // as it does in play.
+  FlipperHook move_flippers;
+  BounceHook bounce_ball;
+  KickFactorHook flipper_kick_factors;
 };
 
 // How a run of one ball ended.

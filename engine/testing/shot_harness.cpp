@@ -13,26 +13,28 @@ ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup) {
   const bool right = setup.side == kRightFlipper;
   const int towards_other = right ? -1 : 1;
   ShotReport report;
-  for (const int speed : setup.feed_speeds)
-    for (int n = 0; n < setup.places; ++n)
-      for (int delay = 0; delay < setup.delays; ++delay) {
-        const std::unique_ptr<PictureSim> sim = make_sim();
-        sim->place(setup.feed_x + towards_other * n * setup.step, setup.feed_y, 0, speed);
-        int reached = -1;
-        for (int f = 0; f < setup.max_frames && sim->balls().ball_active[0]; ++f) {
-          const int x = sim->balls().ball_x[0], y = sim->balls().ball_y[0];
-          if (reached < 0 && setup.at_flipper.contains(x, y)) reached = f;
-          const bool press = reached >= 0 && f >= reached + delay && f < reached + delay + setup.press_frames;
-          sim->set_flippers(press && !right, press && right);
-          sim->frame();
-          if (reached >= 0 && f > reached + delay + setup.press_frames + 8 &&
-              sim->balls().ball_y[0] > setup.back_row)
-            break;
-        }
-        ++report.shots;
-        for (int c = 0; c < 256; ++c) report.colours[size_t(c)] += sim->dispatched(uint8_t(c));
-        for (const std::string& place : sim->marks()) ++report.places[place];
-      }
+  const auto shot = [&](int x, int vx, int vy, int delay) {
+    const std::unique_ptr<PictureSim> sim = make_sim();
+    sim->place(x, setup.feed_y, vx, vy);
+    int reached = -1;
+    for (int f = 0; f < setup.max_frames && sim->balls().ball_active[0]; ++f) {
+      const int bx = sim->balls().ball_x[0], by = sim->balls().ball_y[0];
+      if (reached < 0 && setup.at_flipper.contains(bx, by)) reached = f;
+      const bool press = reached >= 0 && f >= reached + delay && f < reached + delay + setup.press_frames;
+      sim->set_flippers(press && !right, press && right);
+      sim->frame();
+      if (reached >= 0 && f > reached + delay + setup.press_frames + 8 && sim->balls().ball_y[0] > setup.back_row)
+        break;
+    }
+    ++report.shots;
+    for (int c = 0; c < 256; ++c) report.colours[size_t(c)] += sim->dispatched(uint8_t(c));
+    for (const std::string& place : sim->marks()) ++report.places[place];
+  };
+  for (const int sideways : setup.feed_sideways)
+    for (const int speed : setup.feed_speeds)
+      for (int n = 0; n < setup.places; ++n)
+        for (int delay = 0; delay < setup.delays; ++delay)
+          shot(setup.feed_x + towards_other * n * setup.step, towards_other * sideways, speed, delay);
   return report;
 }
 

@@ -15,14 +15,19 @@
 
 namespace engine::test {
 
+// A flipper higher up the table moves with the key of one of the lower pair: its shots are
+// made with that `side`, fed onto it from above, `at_flipper` round it and `back_row` below
+// where its shots come down, on a sim that moves and kicks it with the table's own flipper step
+// and bounce (`SimTable`).
 struct ShotSetup {
-  int side = 0;  // kLeftFlipper or kRightFlipper
+  int side = 0;  // kLeftFlipper or kRightFlipper: the key pressed
   // The first place a ball is fed from; the next ones lie `step` pixels further towards the
   // other flipper.
   int feed_x = 70, feed_y = 300;
   int places = 30, step = 2;
-  std::vector<int> feed_speeds = {0};  // downward speeds of the fed ball
-  int delays = 24;                     // flipped 0 .. delays - 1 frames after reaching it
+  std::vector<int> feed_speeds = {0};    // downward speeds of the fed ball
+  std::vector<int> feed_sideways = {0};  // its speeds towards the other flipper
+  int delays = 24;  // flipped 0 .. delays - 1 frames after reaching it
   int press_frames = 12;
   Place at_flipper{"at the flipper", 66, 340, 215, kOpen};
   int max_frames = 300;

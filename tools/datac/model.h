@@ -47,6 +47,7 @@ struct PixelList {
   std::string name;
   Half half = Half::kLower;
   std::vector<Point> points;
+  int written_shift = 0;  // bytes the program adds to every offset when it writes the list
   std::string where;
 };
 

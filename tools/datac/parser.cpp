@@ -173,6 +173,7 @@ class Parser {
     if (k == "lamp") return lamp(w);
     if (k == "pixels" || k == "edge" || k == "mirror") return pixel_list(w);
     if (k == "pixel_lists" || k == "sprite_list") return pointer_list(w);
+    if (k == "written") return written(w);
     if (k == "bytes" || k == "words" || k == "signed_words") return number_array(w);
     if (k == "speaker") return speaker(w);
     if (k == "dotfont") return dotfont(w);
@@ -502,6 +503,24 @@ class Parser {
     p.name = w[1];
     model_.pixel_list_index[p.name] = model_.pixel_lists.size();
     model_.pixel_lists.push_back(std::move(p));
+  }
+
+  void written(const Words& w) {
+    need(w, 3, "written <bytes> <pixel list>...");
+    const int shift = number(w[1]);
+    for (size_t i = 2; i < w.size(); ++i) {
+      auto it = model_.pixel_list_index.find(w[i]);
+      if (it == model_.pixel_list_index.end()) fail("'" + w[i] + "' is not a pixel list defined before");
+      PixelList& p = model_.pixel_lists[it->second];
+      for (Point pt : p.points) {
+        try {
+          written_place(pt, shift);
+        } catch (const std::invalid_argument& e) {
+          fail(e.what());
+        }
+      }
+      p.written_shift = shift;
+    }
   }
 
   void pointer_list(const Words& w) {

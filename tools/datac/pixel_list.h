@@ -22,6 +22,10 @@ bool parse_half(const std::string& word, Half& half);
 // more than `count` points.
 std::vector<Point> connected_edge(const std::vector<Point>& waypoints, int count);
 
+// The pixel the program writes for a list's point when it adds `shift` bytes to the offset.
+// Throws std::invalid_argument when that lies outside the picture.
+Point written_place(Point p, int shift);
+
 // Point for point mirror image about the vertical line x = axis / 2 (x becomes axis - x).
 std::vector<Point> mirror_points(const std::vector<Point>& points, int axis);
 

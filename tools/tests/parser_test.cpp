@@ -69,6 +69,14 @@ TEST(Description, SpeakerListsMayRunOnIntoTheNextStoredList) {
   EXPECT_EQ(m.speaker[1].effect, 5);
 }
 
+// Lists the program writes further on keep their stored points; the shift goes with the list.
+TEST(Description, WrittenListsCarryTheirShift) {
+  Model m = compile("pixels a lower 5 201\npixels b lower 6 201\nwritten 318 a\n");
+  EXPECT_EQ(m.pixel_lists[0].written_shift, 318);
+  EXPECT_EQ(m.pixel_lists[0].points.front(), (Point{5, 201}));
+  EXPECT_EQ(m.pixel_lists[1].written_shift, 0);
+}
+
 TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
   struct Bad { std::string text, message; };
   const Bad cases[] = {
@@ -94,6 +102,8 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"picture 0\ncircle 1 5 5 2000000000\n", "t.desc:2: '2000000000' is far outside the picture"},
       {"picture 0\npolyline 1 900 0 0 9 9\n", "widths and thicknesses are 1-64"},
       {"edge e lower count 99999 0 200 1 200\n", "an edge has 1-4096 points"},
+      {"written 318 p\n", "t.desc:1: 'p' is not a pixel list defined before"},
+      {"pixels p lower 319 399\nwritten 1 p\n", "t.desc:2: point (319, 399) written 1 bytes on lies outside the picture"},
       {"ramp r 1 9 0 0 2147483647 0 0 -2147483647\n", "t.desc:1: colour levels are 0-255"},
       {"colour c 7 1 2 3\nname n c+2147483647\n", "t.desc:2: colour 'c+2147483647' is outside 0-255"},
   };

@@ -65,6 +65,15 @@ TEST(ConnectedEdge, MeetsAnyCountBetweenTheDiagonalAndTheStepwiseEdge) {
   EXPECT_THROW(connected_edge(way, 14), std::invalid_argument);
 }
 
+// A list written 318 bytes on: one row down, two columns left; nothing past the picture.
+TEST(PixelListOffsets, WrittenPlacesLieTheShiftFurtherOn) {
+  EXPECT_EQ(written_place({250, 209}, 318), (Point{248, 210}));
+  EXPECT_EQ(written_place({250, 209}, 0), (Point{250, 209}));
+  EXPECT_EQ(written_place({0, 201}, -3 * 320), (Point{0, 198}));
+  EXPECT_THROW(written_place({319, 399}, 1), std::invalid_argument);
+  EXPECT_THROW(written_place({0, 0}, -1), std::invalid_argument);
+}
+
 TEST(PixelListOffsets, CountFromTheFirstRowOfTheirHalf) {
   EXPECT_EQ(half_offset({5, 201}, Half::kLower), 325);
   EXPECT_EQ(half_offset({5, 199}, Half::kUpper), 199 * 320 + 5);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <set>
 
+#include "datac/pixel_list.h"
 #include "datac/sprite_codec.h"
 
 namespace dataview {
@@ -107,9 +108,12 @@ RgbImage render_collision(const Model& m, int level, int scale, const datac::Dot
     std::snprintf(text, sizeof text, "%d", c);
     label(img, labels, (p.x + 2) * scale, (p.y + 2) * scale, text, hue(c), scale);
   }
-  // Pixel lists (flipper shapes, gates) as they would be written into the picture.
+  // Pixel lists (flipper shapes, gates) where the program writes them into the picture.
   for (const datac::PixelList& list : m.pixel_lists)
-    for (datac::Point p : list.points) blow_up(img, p.x, p.y, scale, {255, 150, 0});
+    for (datac::Point p : list.points) {
+      const datac::Point at = datac::written_place(p, list.written_shift);
+      blow_up(img, at.x, at.y, scale, {255, 150, 0});
+    }
   sprite_rectangles(img, m, scale, labels);
   return img;
 }

@@ -6,7 +6,9 @@
 #include <cstdio>
 #include <memory>
 
+#include "engine/physics/flippers.h"
 #include "engine/physics/physics_state.h"
+#include "engine/physics/picture.h"
 #include "engine/testing/art_kit.h"
 #include "engine/testing/shot_harness.h"
 #include "flipper_shape_data.h"
@@ -76,6 +78,34 @@ TEST(ShotHarness, BallsThatAreNeverFlippedReachNothing) {
   const ShotReport unflipped = shots_from(kLeftFlipper, 0);
   EXPECT_EQ(unflipped.share(kLaneTop), 0);
   EXPECT_TRUE(unflipped.places.empty());
+}
+
+// The flippers come to rest through the table's own flipper step, at the shift its rows give
+// (table3's lower shapes stand three rows up): nothing is left where an unshifted shape would be.
+TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
+  static const std::vector<uint8_t> picture = lane_picture();
+  int steps = 0;
+  SimTable t;
+  t.picture = picture;
+  t.table_number = 3;
+  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
+  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
+  t.move_flippers = [&steps](GameState& g, const PhysicsTable& table) {
+    ++steps;
+    move_flippers(g, table);
+  };
+  PictureSim sim(t);
+  EXPECT_GT(steps, 0);
+  const PixelList rest = pixel_list(flipper_shapes::left_flipper_shapes[kFlipperRest]);
+  int unshifted = 0;
+  for (const uint16_t offset : rest) {
+    EXPECT_EQ(picture_colour(sim.g().picture, kLowerHalf + offset - 3 * kPictureWidth), kFlipperColour);
+    unshifted += picture_colour(sim.g().picture, kLowerHalf + offset) == kFlipperColour;
+  }
+  EXPECT_LT(unshifted, int(rest.size()) / 2);
+  const int before = steps;
+  sim.frame();
+  EXPECT_EQ(steps, before + 3);  // once a substep
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_state.h"
 #include "flipper_shape_data.h"
 #include "table2_data.h"
+#include "tables/table2/flippers.h"
 
 namespace table2::test {
 namespace {
@@ -10,6 +11,16 @@ namespace {
 constexpr uint8_t kGateOpen = 173, kGateClosed = 0xEC;
 constexpr int kGateLineX = 290;
 constexpr int kRampTimer = 500;
+
+// The rule state the flipper step reads: the upper flipper's shapes.
+const Table2Rules& flipper_rules() {
+  static const Table2Rules rules = [] {
+    Table2Rules r;
+    r.upper_flipper_shapes = table2_data::upper_flipper_shapes;
+    return r;
+  }();
+  return rules;
+}
 
 }  // namespace
 
@@ -20,6 +31,10 @@ engine::test::SimTable TableSim::sim_table() {
       table2_data::picture, 2, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
   t.first_trigger = {0xC6, 0xC3};
   t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
+    move_flippers(g, table, flipper_rules());
+  };
+  t.flipper_kick_factors = kick_factors;
   return t;
 }
 

@@ -1,6 +1,7 @@
 // Balls over table2's real picture on the shared physics harness, moved as table2's handlers
 // would where a switch moves a ball: the ramps, the rocket kicker, the holes that throw the
-// ball back, the asteroids and the shooter-lane gate.
+// ball back, the asteroids and the shooter-lane gate. The flippers move through the table's own
+// flipper step (the upper one with the right one) and kick with its factors.
 #pragma once
 
 #include <array>

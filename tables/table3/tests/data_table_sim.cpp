@@ -1,10 +1,9 @@
 #include "tables/table3/tests/data_table_sim.h"
 
-#include <vector>
-
 #include "engine/physics/physics_state.h"
 #include "flipper_shape_data.h"
 #include "table3_data.h"
+#include "tables/table3/flippers.h"
 
 namespace table3::test {
 namespace {
@@ -15,41 +14,20 @@ constexpr uint8_t kRampEntry = 240, kRampExit = 241, kRampGuard = 242, kRampMade
 constexpr uint8_t kMinotaurOrLoop = 244, kSwordHole = 245, kInlane = 246, kInlaneGuard = 247;
 constexpr uint8_t kSymbolHole = 248, kFirstTarget = 249, kLastTarget = 252, kOutlane = 253, kGate = 254;
 
-// The lower shapes are written three rows before their offsets, the upper ones 318 bytes after.
-constexpr int kLowerShift = -3 * 320, kUpperShift = 318;
-
-// The right flipper's shapes with the upper-right flipper's joined, stored for the lower shift.
-struct RightShapes {
-  std::array<std::vector<uint16_t>, 10> lists;
-  std::array<const uint16_t*, 10> counted{};
-  RightShapes() {
-    for (size_t p = 0; p < 10; ++p) {
-      const uint16_t* lower = flipper_shapes::right_flipper_shapes[p];
-      const uint16_t* upper = d::upper_flipper_shapes[p];
-      std::vector<uint16_t>& l = lists[p];
-      l.push_back(uint16_t(lower[0] + upper[0]));
-      l.insert(l.end(), lower + 1, lower + 1 + lower[0]);
-      for (int i = 1; i <= upper[0]; ++i) l.push_back(uint16_t(upper[i] + kUpperShift - kLowerShift));
-      counted[p] = l.data();
-    }
-  }
-};
-
-const RightShapes& right_shapes() {
-  static const RightShapes shapes;
-  return shapes;
-}
-
 }  // namespace
 
 TableSim::TableSim() : PictureSim(sim_table()) {}
 
 engine::test::SimTable TableSim::sim_table() {
   engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
-      d::picture, 3, flipper_shapes::left_flipper_shapes, right_shapes().counted);
+      d::picture, 3, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
   t.first_trigger = {0xD3, 0xD5};
   t.last_scanned_row = 399;
   t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+  t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
+    move_flippers(g, table, d::upper_flipper_shapes);
+  };
+  t.bounce_ball = bounce_ball;
   return t;
 }
 

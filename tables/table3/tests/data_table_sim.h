@@ -1,8 +1,7 @@
 // Balls over table3's real picture on the shared physics harness, moved as table3's handlers
 // would where a switch moves a ball: ramp levels, the holes and their ejects, the one-way gate
-// and the outlane kickbacks. The upper-right flipper's shape moves with the right flipper's, as
-// the table's flipper step writes it; its own kick (the table's bounce) is not modelled, so a
-// ball it hits gets the engine's flipper kick.
+// and the outlane kickbacks. The flippers move and kick through the table's own flipper step and
+// bounce, the upper-right one with the right one.
 #pragma once
 
 #include <array>
