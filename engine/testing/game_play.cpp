@@ -10,6 +10,7 @@
 #include "engine/player_block.h"
 #include "engine/scan_codes.h"
 #include "launcher/score_mailbox.h"
+#include "platform/game_port.h"
 
 namespace engine::test {
 
@@ -19,6 +20,13 @@ std::vector<std::pair<uint64_t, uint64_t>> space_presses(uint64_t frames) {
   return presses;
 }
 
+namespace {
+
+constexpr int kPlungerButton = 2;  // the port's button 2 (the script's joy 3), bit 40h
+constexpr uint8_t kKeyA = 0x1E;    // no command in play
+
+}  // namespace
+
 std::vector<Turn> turn_order(int players, int balls) {
   std::vector<Turn> turns;
   for (int b = 1; b <= balls; ++b)
@@ -26,9 +34,19 @@ std::vector<Turn> turn_order(int players, int balls) {
   return turns;
 }
 
-Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames) {
+Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames, GameInput input) {
   const std::unique_ptr<ProgramRun> run = make_run(tail);
-  for (auto [down, up] : space_presses(frames)) run->hold(down, up, scan::kSpace);
+  pc::GamePort& port = run->machine().game_port();
+  port.set_present(input == GameInput::kJoystick);
+  for (auto [down, up] : space_presses(frames)) {
+    if (input == GameInput::kSpace) {
+      run->hold(down, up, scan::kSpace);
+      continue;
+    }
+    run->at_frame(down, [&port] { port.set_button(kPlungerButton, true); });
+    run->at_frame(up, [&port] { port.set_button(kPlungerButton, false); });
+    run->tap(up, kKeyA);
+  }
   const GameState& g = run->engine().g;
   Played out;
   run->every_frame([&](uint64_t) {
@@ -79,10 +97,18 @@ std::string ProgramDir::script(const std::string& text) {
   return (dir_ / "game.input").string();
 }
 
-ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t frames) {
+ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t frames,
+                                            GameInput input) {
   std::string text;
-  for (auto [down, up] : space_presses(frames))
-    text += std::to_string(down) + " down space\n" + std::to_string(up) + " up space\n";
+  for (auto [down, up] : space_presses(frames)) {
+    const std::string d = std::to_string(down), u = std::to_string(up);
+    if (input == GameInput::kSpace) {
+      text += d + " down space\n" + u + " up space\n";
+    } else {
+      text += d + " joy " + std::to_string(kPlungerButton + 1) + " down\n" + u + " joy " +
+              std::to_string(kPlungerButton + 1) + " up\n" + u + " tap a\n";
+    }
+  }
   return run("zantor", game + " --frames " + std::to_string(frames) + " --input " +
                            script(text));
 }

@@ -23,6 +23,10 @@ constexpr uint64_t kGameFrameLimit = 200'000;
 // play is nudged until it tilts, the game-over screen takes it as its key.
 std::vector<std::pair<uint64_t, uint64_t>> space_presses(uint64_t frames = kGameFrameLimit);
 
+// What the player presses at those times: space, or the joystick's plunger button (with a key
+// tapped as it is let go, which only the game-over screen takes: it waits for the keyboard).
+enum class GameInput : uint8_t { kSpace, kJoystick };
+
 struct Turn {
   int player, ball;
   friend bool operator==(const Turn&, const Turn&) = default;
@@ -43,7 +47,8 @@ struct Played {
 using MakeRun = std::function<std::unique_ptr<ProgramRun>(const Tail&)>;
 
 // Plays one game in this process on the run `make_run` gives for the tail.
-Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames = kGameFrameLimit);
+Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames = kGameFrameLimit,
+                 GameInput input = GameInput::kSpace);
 // The same for a game of the launcher, which must leave its scores in the mailbox.
 Played play_game(const MakeRun& make_run, char players, char balls);
 
@@ -62,7 +67,8 @@ class ProgramDir : public ::testing::Test {
   // An input script of the given events, in the test's directory.
   std::string script(const std::string& text);
   // The game played by zantor with the table program, with the presses of space_presses().
-  Outcome zantor_game(const std::string& game, uint64_t frames = kGameFrameLimit);
+  Outcome zantor_game(const std::string& game, uint64_t frames = kGameFrameLimit,
+                      GameInput input = GameInput::kSpace);
   // The program run to `frames` with the ball plunged at frame 300, and its screenshot written
   // as a PNG file.
   bool screenshot_of_play(const std::string& program, int frames);

@@ -52,7 +52,7 @@ void play_demo(const SoakSetup& setup, Variant& variant, char angle, char flags)
   run->every_frame([&](uint64_t frame) {
     if (g.waiting_for_frame) return;  // a message, bonus or animation holds the game
     const BallState& b = g.balls;
-    for (size_t s = 0; s < 3; ++s) {
+    for (size_t s = 0; s < size_t(setup.watched_slots); ++s) {
       const std::pair<int16_t, int16_t> at{b.ball_x[s], b.ball_y[s]};
       still[s] = b.ball_active[s] && at == last[s] && !setup.plunger_lane.contains(at.first, at.second) ? still[s] + 1 : 0;
       last[s] = at;

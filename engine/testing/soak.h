@@ -25,6 +25,7 @@ struct SoakSetup {
   int variants = 6;
   uint64_t variant_frames = 5 * 60 * 60;
   int stuck_frames = 60;  // a second without moving
+  int watched_slots = 3;  // slots 0 to 2 or fewer: balls in play, not a captive ball
   char balls = '5';
 };
 

@@ -1,0 +1,10 @@
+// table4's jump table: the handler of each trigger colour 170-255.
+#pragma once
+
+#include "engine/effects_table.h"
+
+namespace table4 {
+
+const engine::PlayfieldEventTable& playfield_events();
+
+}  // namespace table4

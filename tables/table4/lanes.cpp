@@ -1,0 +1,140 @@
+#include "tables/table4/lanes.h"
+
+#include <array>
+
+#include "engine/state.h"
+#include "tables/table4/player_state.h"
+
+namespace table4 {
+namespace {
+
+using engine::GameState;
+
+constexpr std::array<int16_t, kTopLanes - 1> kLaneBelowX{120, 145, 169, 194};
+constexpr uint16_t kMaxMultiplier = 5;
+constexpr int kMultiplierLampBelow = 20;  // lamp 20 + multiplier: 22 for 2x ... 25 for 5x
+constexpr uint32_t kAllLanesAward = 5000;
+constexpr uint32_t kLaneAward = 500;
+constexpr int16_t kLaneSound = 9;
+constexpr int16_t kKickbackSound = 10;
+constexpr int16_t kLeftSideMaxX = 145;
+constexpr int kLeftKickbackLamp = 26, kRightKickbackLamp = 27;
+constexpr int16_t kKickbackY = 357, kLeftKickbackX = 4, kRightKickbackX = 282;
+constexpr int16_t kKickbackVy = -300;
+constexpr uint8_t kKickbackFlashFrames = 6;
+constexpr int16_t kGatePush = 3;
+
+int lane_of(int16_t x) {
+  int lane = 1;
+  while (lane < kTopLanes && x >= kLaneBelowX[size_t(lane - 1)]) ++lane;
+  return lane;
+}
+
+void show_lane_flags(GameState& g) {
+  Player p(g);
+  for (int lane = 1; lane <= kTopLanes; ++lane) {
+    set_lamp(g, kFirstTopLaneLamp + lane - 1, p.top_lane_flag(lane));
+  }
+}
+
+bool all_lanes_made(GameState& g) {
+  Player p(g);
+  for (int lane = 1; lane <= kTopLanes; ++lane) {
+    if (p.top_lane_flag(lane) == kLit) return false;
+  }
+  return true;
+}
+
+void raise_multiplier(engine::Engine& e) {
+  GameState& g = e.g;
+  Player p(g);
+  for (int lane = 1; lane <= kTopLanes; ++lane) p.top_lane_flag(lane) = kLit;
+  show_lane_flags(g);
+  if (p.bonus_multiplier() < kMaxMultiplier) {
+    p.bonus_multiplier() += 1;
+    set_lamp(g, kMultiplierLampBelow + p.bonus_multiplier(), kLit);
+  }
+  award(e, kAllLanesAward);
+}
+
+// The ball on the left half of the table.
+bool left_side(const GameState& g) { return g.cur_x <= kLeftSideMaxX; }
+
+}  // namespace
+
+void on_top_lane(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Player p(g);
+  const int lane = lane_of(g.cur_x);
+  g.trigger_cooldown = 1;
+  if (p.top_lane_flag(lane) == kUnlit) return;
+  g.sound_request = kLaneSound;
+  p.top_lane_flag(lane) = kUnlit;
+  if (all_lanes_made(g)) raise_multiplier(e);
+  award(e, kLaneAward);
+  show_lane_flags(g);
+  g.trigger_cooldown = 15;
+}
+
+void change_lanes(engine::Engine& e) {
+  GameState& g = e.g;
+  uint8_t& latch = rules(e).lane_change_latch;
+  if (!g.key_left_flipper && !g.key_right_flipper) {
+    latch = 0;
+    return;
+  }
+  if (latch) return;
+  latch = 1;
+  Player p(g);
+  const uint8_t first = p.top_lane_flag(1);
+  for (int lane = 1; lane < kTopLanes; ++lane) p.top_lane_flag(lane) = p.top_lane_flag(lane + 1);
+  p.top_lane_flag(kTopLanes) = first;
+  show_lane_flags(g);
+}
+
+void on_inlane(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Player p(g);
+  (left_side(g) ? p.kickback_left_armed() : p.kickback_right_armed()) = 1;
+  g.trigger_cooldown = 15;
+}
+
+void on_outlane(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Player p(g);
+  const bool left = left_side(g);
+  uint8_t& armed = left ? p.kickback_left_armed() : p.kickback_right_armed();
+  g.trigger_cooldown = 15;
+  if (!armed) return;
+  armed = 0;
+  g.sound_request = kKickbackSound;
+  g.cur_x = left ? kLeftKickbackX : kRightKickbackX;
+  g.cur_y = kKickbackY;
+  g.cur_vx = 0;
+  g.cur_vy = kKickbackVy;
+  g.ball_moved_by_rule = 1;
+  engine::start_hit_lamp_flash(g, left ? kLeftKickbackLamp : kRightKickbackLamp, kLit,
+                               kKickbackFlashFrames);
+}
+
+void on_gate_right(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  if (g.cur_vx <= 0) {
+    g.cur_vx = int16_t(-g.cur_vx);
+    g.cur_x = int16_t(g.cur_x + kGatePush);
+    g.ball_moved_by_rule = 1;
+  }
+  g.trigger_cooldown = 2;
+}
+
+void on_gate_left(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  if (g.cur_vx >= 0) {
+    g.cur_vx = int16_t(-g.cur_vx);
+    g.cur_x = int16_t(g.cur_x - kGatePush);
+    g.ball_moved_by_rule = 1;
+  }
+  rules(e).gate_cooldown = 2;
+}
+
+}  // namespace table4

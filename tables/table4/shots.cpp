@@ -1,0 +1,131 @@
+#include "tables/table4/shots.h"
+
+#include "engine/state.h"
+#include "tables/table4/player_state.h"
+#include "tables/table4/ramps.h"
+
+namespace table4 {
+namespace {
+
+using engine::GameState;
+
+constexpr int16_t kLeftTargetBelowX = 145;
+constexpr uint8_t kPairWindowFrames = 100;
+constexpr uint8_t kBothTargets = 3;
+constexpr uint32_t kPairAward = 5000;
+constexpr uint16_t kScoopValueStep = 1000;
+constexpr uint16_t kTopLadderStep = 4;
+constexpr uint8_t kLadderRaisedBit = 2;
+constexpr int kScoop1000Lamp = 38;
+constexpr int kLadderLampBelow = 7;  // lamp 7 + step: 9, 10, 11 for steps 2, 3, 4
+
+constexpr uint8_t kScoopHoldFrames = 50;
+constexpr uint8_t kScoopAwardAt = 45;
+constexpr int16_t kScoopSound = 10;
+constexpr int kScoopLamp = 37;
+constexpr int16_t kEjectX = 227, kEjectY = 135, kEjectVx = -55, kEjectVy = 190;
+
+constexpr uint8_t kShotRearmFrames = 50;
+constexpr uint32_t kSmallShotAward = 1000;
+constexpr uint32_t kMediumShotAward = 5000;
+constexpr uint16_t kMediumShotRate = 15000;
+constexpr uint32_t kTimerShotAward = 10000;
+constexpr uint16_t kTimerShotFrames = 1000;
+constexpr uint16_t kTimerShotRate = 17000;
+
+void move_ball(GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy) {
+  g.cur_x = x;
+  g.cur_y = y;
+  g.cur_vx = vx;
+  g.cur_vy = vy;
+  g.ball_moved_by_rule = 1;
+}
+
+void complete_pair(engine::Engine& e) {
+  GameState& g = e.g;
+  Player p(g);
+  rules(e).pair_hits = 0;
+  set_lamp(g, kLeftPairLamp, kBlinking);
+  set_lamp(g, kRightPairLamp, kBlinking);
+  award(e, kPairAward);
+  p.scoop_value() += kScoopValueStep;
+  if (p.pair_ladder() >= kTopLadderStep) return;
+  p.extra_ball_bits() |= kLadderRaisedBit;
+  p.pair_ladder() += 1;
+  set_lamp(g, kLadderLampBelow + p.pair_ladder(), kBlinking);
+  set_lamp(g, kScoop1000Lamp, kLit);
+  if (p.pair_ladder() >= 3) set_lamp(g, kLadderLampBelow - 1 + p.pair_ladder(), kLit);
+}
+
+}  // namespace
+
+void on_target_pair(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  Table4Rules& r = rules(e);
+  const bool left = g.cur_x < kLeftTargetBelowX;
+  set_lamp(g, left ? kLeftPairLamp : kRightPairLamp, kLit);
+  r.pair_hits |= left ? 1 : 2;
+  r.pair_window = kPairWindowFrames;
+  if (r.pair_hits == kBothTargets) complete_pair(e);
+  g.trigger_cooldown = 1;
+}
+
+void on_scoop(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  uint8_t& hold = rules(e).scoop_hold;
+  if (hold == 0) {
+    g.sound_request = kScoopSound;
+    hold = kScoopHoldFrames;
+    start_slide(e, kSlideRate, kScoopSlideEffect);
+    set_lamp(g, kScoopLamp, kLit);
+  }
+  --hold;
+  if (hold == kScoopAwardAt) {
+    count_ramp_shot(e);
+    Player p(g);
+    p.combo_bits() |= kScoopBit;
+    award(e, p.scoop_value());
+    --hold;
+  }
+  if (hold != 0) {
+    move_ball(g, g.cur_x, g.cur_y, 0, 0);
+    g.trigger_cooldown = 1;
+    return;
+  }
+  move_ball(g, kEjectX, kEjectY, kEjectVx, kEjectVy);
+  g.sound_request = kScoopSound;
+  set_lamp(g, kScoopLamp, kUnlit);
+  g.trigger_cooldown = 15;
+}
+
+void on_shot_small(engine::Engine& e, uint8_t) {
+  uint8_t& rearm = rules(e).small_shot_rearm;
+  if (rearm == 0) {
+    award(e, kSmallShotAward);
+    rearm = kShotRearmFrames;
+  }
+  e.g.trigger_cooldown = 1;
+}
+
+void on_shot_medium(engine::Engine& e, uint8_t) {
+  uint8_t& rearm = rules(e).medium_shot_rearm;
+  if (rearm == 0) {
+    award(e, kMediumShotAward);
+    start_slide(e, kMediumShotRate, kScoopSlideEffect);
+    rearm = kShotRearmFrames;
+  }
+  e.g.trigger_cooldown = 1;
+}
+
+void on_timer_shot(engine::Engine& e, uint8_t) {
+  GameState& g = e.g;
+  award(e, kTimerShotAward);
+  Player(g).timer_shot_frames() = kTimerShotFrames;
+  set_lamp(g, kTimerShotLamp, kBlinking);
+  set_lamp(g, kRampA1000Lamp, kUnlit);
+  set_lamp(g, kExtraBallLamp, kUnlit);
+  start_slide(e, kTimerShotRate, kRampSlideEffect);
+  g.trigger_cooldown = 15;
+}
+
+}  // namespace table4

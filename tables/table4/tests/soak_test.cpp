@@ -1,0 +1,26 @@
+// Thirty simulated minutes of the demo autopilot on the real table: no crash, no ball in play
+// that stays stuck (the captive ball rests by design); reports how many of table4's trigger
+// and kicker colours the balls met.
+#include <gtest/gtest.h>
+
+#include "engine/testing/soak.h"
+#include "tables/table4/tests/game_run.h"
+
+namespace table4::test {
+namespace {
+
+// The colours with a rule of table4: its handlers' and its bumpers' and slingshots'.
+constexpr uint8_t kRuleColours[] = {0xD0, 0xD1, 0xD2, 0xF2, 0xF3, 0xF4, 0xF5, 0xF6,
+                                    0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE};
+
+TEST(Table4Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
+  engine::test::SoakSetup setup;
+  setup.table = "table4";
+  setup.rule_colours = kRuleColours;
+  setup.watched_slots = 2;
+  setup.make_run = engine::test::make_run<GameRun>;
+  engine::test::expect_clean_soak(setup, engine::test::soak(setup));
+}
+
+}  // namespace
+}  // namespace table4::test
