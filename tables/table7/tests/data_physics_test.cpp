@@ -37,6 +37,13 @@ TEST(Table7Plunger, FirmPlungesCrossTheGateWhichClosesBehindThem) {
   }
 }
 
+TEST(Table7Plunger, ASoftPlungeFallsBackToThePlungerWithTheGateOpen) {
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 300);
+  EXPECT_EQ(sim.run_closing_gate(kMinute), Outcome::kPlunger) << where(sim);
+  EXPECT_FALSE(sim.gate_closed());
+}
+
 TEST(Table7Plunger, EveryPullLeavesTheLaneClearOfTheGateOrFallsBackToThePlunger) {
   int left = 0;
   for (int pull = 240; pull <= 708; pull += 12) {
