@@ -84,6 +84,7 @@ TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
       EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at (" << p.x << ", " << p.y << ")";
     else
       EXPECT_TRUE(in_play(end)) << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+    EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at (" << p.x << ", " << p.y << ")";
   }
   EXPECT_GT(dropped, 500);
 }
