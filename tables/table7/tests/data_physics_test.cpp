@@ -101,18 +101,19 @@ constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRamp}, {"spider", 173, k::kSpider
 // spider ramp lets them run on round the top-left corner.
 TEST(Table7Ramps, EachRampTakesBallsFromItsMouthToAnExit) {
   for (const Ramp& r : kRamps)
-    for (int vy = -250; vy >= -800; vy -= 50) {
-      TableSim sim;
-      sim.set_gate(true);
-      sim.place(r.x, 212, 0, vy);
-      const Outcome end = sim.run(kMinute);
-      const std::string shot = std::string(r.name) + " at " + std::to_string(vy);
-      EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << shot;
-      EXPECT_TRUE(sim.dispatched(r.made)) << shot;
-      EXPECT_TRUE(sim.dispatched(k::kRampExit)) << shot;
-      EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
-      EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
-    }
+    for (const int vx : {-60, -30, 0, 30, 60})
+      for (int vy = -300; vy >= -800; vy -= 50) {
+        TableSim sim;
+        sim.set_gate(true);
+        sim.place(r.x, 212, vx, vy);
+        const Outcome end = sim.run(kMinute);
+        const std::string shot = std::string(r.name) + " at (" + std::to_string(vx) + ", " + std::to_string(vy) + ")";
+        EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << shot;
+        EXPECT_TRUE(sim.dispatched(r.made)) << shot;
+        EXPECT_TRUE(sim.dispatched(k::kRampExit)) << shot;
+        EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
+        EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
+      }
 }
 
 // A short shot rises into the mouth, falls back and leaves the ramp level at the exit under it.
