@@ -2,11 +2,8 @@
 // every place the rules put a ball, the spinner's images, the captive ball's cage.
 #include <gtest/gtest.h>
 
-#include <cstdio>
-#include <memory>
 #include <string>
 
-#include "engine/testing/shot_harness.h"
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
 
@@ -27,6 +24,18 @@ TEST(Table4Plunger, PlungesPassTheGateIntoTheTopLanes) {
     EXPECT_TRUE(sim.dispatched(kGateLeft)) << "pull " << pull << " never met the gate";
     EXPECT_TRUE(top) << "pull " << pull << " never reached the top lanes";
     EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained) << "pull " << pull << ": " << outcome_name(end);
+  }
+}
+
+// Between a pull that falls back and one that passes the gate, a ball that tops the arch short
+// of the gate comes down the ramp lane and rolls off the outlane's shoulder into play.
+TEST(Table4Plunger, EveryPullFallsBackOrReachesPlay) {
+  for (int pull = 250; pull <= 360; pull += 2) {
+    TableSim sim;
+    engine::test::plunge_from(sim, kServe, pull);
+    const Outcome end = sim.run(kMinute);
+    EXPECT_TRUE(end == Outcome::kPlunger || end == Outcome::kFlippers) << "pull " << pull << ": " << outcome_name(end);
+    EXPECT_FALSE(sim.dispatched(kOutlane)) << "pull " << pull;
   }
 }
 
@@ -146,40 +155,6 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
         EXPECT_TRUE(sim.dispatched(kShotTimer)) << "vx " << vx << " vy " << vy;
       }
     }
-}
-
-// Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: the
-// share of shots that reach each switch, with the bar each main shot must keep.
-TEST(Table4Shots, TheFlippersMakeTheMainShots) {
-  engine::test::ShotReport from[2];
-  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
-    engine::test::ShotSetup setup;
-    setup.side = side;
-    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
-    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
-  }
-  const struct {
-    uint8_t colour;
-    const char* name;
-  } shots[] = {{kRampRight, "right ramp"}, {kRampLeft, "left ramp"}, {kScoop, "scoop"},
-               {kSpinner, "spinner"},      {kTarget, "pair targets"}, {kShotSmall, "1000 shot"},
-               {kShotTimer, "timer shot"}, {kTopLane, "top lanes"},   {kGateRight, "left orbit"}};
-  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
-  for (const auto& s : shots)
-    std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(s.colour), 100 * from[1].share(s.colour));
-  for (const char* place : {"captive ball", "left target", "right target"})
-    std::printf("%-14s %5.1f%% %5.1f%%\n", place, 100 * from[0].share(place), 100 * from[1].share(place));
-  const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
-  EXPECT_GE(from[left].share(kScoop), 0.05) << "the scoop from the left flipper";
-  EXPECT_GE(from[right].share(kRampLeft), 0.05) << "the left ramp from the right flipper";
-  EXPECT_GE(from[left].share(kTopLane) + from[right].share(kTopLane), 0.05) << "the top lanes";
-  // Below the bar so far (see the data README): the right ramp, the spinner, the pair targets and
-  // the captive ball each reach a few per cent of their flipper's shots.
-  EXPECT_GE(from[left].share(kRampRight), 0.025) << "the right ramp from the left flipper";
-  EXPECT_GE(from[right].share(kSpinner), 0.025) << "the spinner from the right flipper";
-  EXPECT_GE(from[right].share("left target"), 0.025) << "the left target from the right flipper";
-  EXPECT_GT(from[left].share("right target"), 0.0) << "the right target from the left flipper";
-  EXPECT_GE(from[left].share("captive ball"), 0.025) << "the captive ball from the left flipper";
 }
 
 }  // namespace

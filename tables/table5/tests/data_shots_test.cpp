@@ -22,15 +22,15 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
   }
   // The bar of each shot from the flipper meant for it. The right upper lit shot lies up the
   // right channel and the upper shot behind the BUMPERS bank, on the orbit's way back from the
-  // gate: both are made only by shots that climb the channel, so their bars are lower.
+  // gate: both are made only by shots that climb the channel, and stay just below 5% so far.
   const struct {
     int colour;
     const char* name;
     int side;
     double bar;
-  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper, 0.04},
+  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper, 0.045},
                {248, "right lower lit shot", engine::kLeftFlipper, 0.05},
-               {250, "upper shot", engine::kLeftFlipper, 0.03},
+               {250, "upper shot", engine::kLeftFlipper, 0.045},
                {249, "left lane", engine::kRightFlipper, 0.05},
                {251, "left lower lit shot", engine::kRightFlipper, 0.05},
                {253, "saucer", engine::kRightFlipper, 0.05}};
