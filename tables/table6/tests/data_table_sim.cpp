@@ -5,13 +5,14 @@
 
 namespace table6::test {
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table()), tilted_(tilted) {}
+TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
 
-engine::test::SimTable TableSim::sim_table() {
+engine::test::SimTable TableSim::sim_table(bool tilted) {
   engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
       table6_data::picture, 6, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
   t.first_trigger = {208, 195};
   t.last_scanned_row = 399;
+  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
   t.kicker = [](engine::test::PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
   return t;
 }

@@ -25,14 +25,15 @@ constexpr bool covers(int x, int y, Point p) { return p.x >= x && p.x < x + 15 &
 
 class TableSim : public engine::test::PictureSim {
  public:
-  // Tilted: no handler runs and the kickers only bounce, as the rules leave a tilted ball.
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   // Frames the scoop still holds the ball for (0: free).
   int scoop_hold() const { return scoop_hold_; }
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
