@@ -36,4 +36,15 @@ ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup) {
   return report;
 }
 
+std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x, int right_feed_x) {
+  std::array<ShotReport, 2> from;
+  for (const int side : {kLeftFlipper, kRightFlipper}) {
+    ShotSetup setup;
+    setup.side = side;
+    setup.feed_x = side == kLeftFlipper ? left_feed_x : right_feed_x;
+    from[size_t(side)] = shoot(make_sim, setup);
+  }
+  return from;
+}
+
 }  // namespace engine::test

@@ -42,4 +42,8 @@ using MakeSim = std::function<std::unique_ptr<PictureSim>()>;
 
 ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup);
 
+// The same shots from each flipper, fed from `left_feed_x` and `right_feed_x` (at [kLeftFlipper]
+// and [kRightFlipper]).
+std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x, int right_feed_x);
+
 }  // namespace engine::test

@@ -1,0 +1,29 @@
+#include "engine/testing/art_check.h"
+
+namespace engine::test {
+
+gfx::SpriteBox planar_box(const uint8_t* sprite) {
+  return {uint16_t(sprite_word(sprite, 0)), uint16_t(sprite_word(sprite, 1)), uint16_t(sprite_word(sprite, 2)),
+          uint16_t(sprite_word(sprite, 3))};
+}
+
+::testing::AssertionResult art_fits_engine(const gfx::GeneratedArt& art, const gfx::GraphicsTable& rows) {
+  if (art.flipper_frames.size() != rows.flipper_frame_count)
+    return ::testing::AssertionFailure() << art.flipper_frames.size() << " flipper frames";
+  for (size_t f = 0; f < art.flipper_frames.size(); ++f)
+    if (!(planar_box(art.flipper_frames[f]) == rows.flipper_frames[f]))
+      return ::testing::AssertionFailure() << "flipper frame " << f << " stands elsewhere";
+  gfx::SpriteBox plunger = planar_box(art.plunger);
+  plunger.y = rows.plunger.y;
+  if (!(plunger == rows.plunger)) return ::testing::AssertionFailure() << "the plunger's size";
+  if (sprite_word(art.pause_banner, 2) != 66 || sprite_word(art.pause_banner, 3) != 13)
+    return ::testing::AssertionFailure() << "the pause banner is not 66 x 13";
+  if (sprite_word(art.locked_ball, 2) != 14 || sprite_word(art.locked_ball, 3) != 14)
+    return ::testing::AssertionFailure() << "the locked ball is not 14 x 14";
+  if (art.digits.size() != size_t(gfx::kDigitSprites)) return ::testing::AssertionFailure() << art.digits.size() << " digits";
+  for (const uint8_t* digit : art.digits)
+    if (!(planar_box(digit) == gfx::SpriteBox{0, 0, 3, 17})) return ::testing::AssertionFailure() << "a digit is not 12 x 17";
+  return ::testing::AssertionSuccess();
+}
+
+}  // namespace engine::test

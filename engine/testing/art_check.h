@@ -1,0 +1,23 @@
+// A table's compiled art against what the engine draws: the header words of its sprites and the
+// boxes the graphics rows give them.
+#pragma once
+
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "graphics/generated_art.h"
+#include "graphics/graphics_table.h"
+
+namespace engine::test {
+
+inline int sprite_word(const uint8_t* sprite, int i) { return sprite[2 * i] | sprite[2 * i + 1] << 8; }
+
+// A PlanarSprite's x, y, bytes per plane row and rows.
+gfx::SpriteBox planar_box(const uint8_t* sprite);
+
+// The flipper frames in the graphics rows' boxes, the plunger of the rows' size (its y is the
+// draw's), the pause banner 66 x 13, the locked ball 14 x 14, eleven 12 x 17 digits.
+::testing::AssertionResult art_fits_engine(const gfx::GeneratedArt& art, const gfx::GraphicsTable& rows);
+
+}  // namespace engine::test
