@@ -95,16 +95,20 @@ TEST(Table7Sprites, EngineSpritesStandWhereTheEngineDrawsThem) {
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
 }
 
-// Sprite lamps 1-21 have both images, 22-50 none; each bumper's lamp lies over its bumper.
+// Sprite lamps 1-21 have both images, 22-50 none; each bumper's lamp covers its bumper's middle.
 TEST(Table7Lamps, LampsHaveTheirImagesWhereTheRulesLightThem) {
   EXPECT_EQ(d::sprite_lamp_count, 50);
   for (int n = 1; n <= 50; ++n)
     for (int image = 0; image < 2; ++image)
       EXPECT_EQ(d::lamp_images[2 * (n - 1) + image] != nullptr, n <= 21) << "lamp " << n;
   for (int n = 1; n <= 4; ++n) {
+    int x0 = 320, x1 = 0, y0 = 400, y1 = 0;
+    for (int y = 0; y <= 200; ++y)
+      for (int x = 0; x < 320; ++x)
+        if (d::picture[y * 320 + x] == 0xCE + n) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     const gfx::SpriteBox b = planar_box(d::lamp_images[2 * (n - 1)]);
-    const int cx = b.x + 2 * b.bytes_per_plane, cy = b.y + b.rows / 2;
-    EXPECT_EQ(d::picture[cy * 320 + cx - 6 * 320], 0xCE + n) << "lamp " << n;
+    const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
+    EXPECT_TRUE(cx >= b.x && cx < b.x + 4 * b.bytes_per_plane && cy >= b.y && cy < b.y + b.rows) << "lamp " << n;
   }
 }
 

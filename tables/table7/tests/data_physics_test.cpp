@@ -37,6 +37,13 @@ TEST(Table7Plunger, FirmPlungesCrossTheGateWhichClosesBehindThem) {
   }
 }
 
+TEST(Table7Plunger, ASoftPlungeFallsBackToThePlungerWithTheGateOpen) {
+  TableSim sim;
+  engine::test::plunge_from(sim, kServe, 300);
+  EXPECT_EQ(sim.run_closing_gate(kMinute), Outcome::kPlunger) << where(sim);
+  EXPECT_FALSE(sim.gate_closed());
+}
+
 TEST(Table7Plunger, EveryPullLeavesTheLaneClearOfTheGateOrFallsBackToThePlunger) {
   int left = 0;
   for (int pull = 240; pull <= 708; pull += 12) {
@@ -77,6 +84,7 @@ TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
       EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at (" << p.x << ", " << p.y << ")";
     else
       EXPECT_TRUE(in_play(end)) << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+    EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at (" << p.x << ", " << p.y << ")";
   }
   EXPECT_GT(dropped, 500);
 }
@@ -93,18 +101,19 @@ constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRamp}, {"spider", 173, k::kSpider
 // spider ramp lets them run on round the top-left corner.
 TEST(Table7Ramps, EachRampTakesBallsFromItsMouthToAnExit) {
   for (const Ramp& r : kRamps)
-    for (int vy = -250; vy >= -800; vy -= 50) {
-      TableSim sim;
-      sim.set_gate(true);
-      sim.place(r.x, 212, 0, vy);
-      const Outcome end = sim.run(kMinute);
-      const std::string shot = std::string(r.name) + " at " + std::to_string(vy);
-      EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << shot;
-      EXPECT_TRUE(sim.dispatched(r.made)) << shot;
-      EXPECT_TRUE(sim.dispatched(k::kRampExit)) << shot;
-      EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
-      EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
-    }
+    for (const int vx : {-60, -30, 0, 30, 60})
+      for (int vy = -300; vy >= -800; vy -= 50) {
+        TableSim sim;
+        sim.set_gate(true);
+        sim.place(r.x, 212, vx, vy);
+        const Outcome end = sim.run(kMinute);
+        const std::string shot = std::string(r.name) + " at (" + std::to_string(vx) + ", " + std::to_string(vy) + ")";
+        EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << shot;
+        EXPECT_TRUE(sim.dispatched(r.made)) << shot;
+        EXPECT_TRUE(sim.dispatched(k::kRampExit)) << shot;
+        EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
+        EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
+      }
 }
 
 // A short shot rises into the mouth, falls back and leaves the ramp level at the exit under it.

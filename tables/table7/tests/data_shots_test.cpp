@@ -57,6 +57,7 @@ TEST(Table7Shots, EachShotIsMadeFromTheFlipperMeantForIt) {
     std::printf("%-18s %5.1f%% %5.1f%%\n", s.name, 100 * share[kLeft], 100 * share[kRight]);
     EXPECT_GE(share[s.side], kBar) << s.name << (s.side == kLeft ? " from the left flipper" : " from the right flipper");
   }
+  for (const int side : {kLeft, kRight}) EXPECT_EQ(from[side].share(kRampSwitchOnTable), 0);
 }
 
 }  // namespace

@@ -67,7 +67,9 @@ bool TableSim::dispatch(uint8_t c) {
   engine::GameState& s = g();
   if (c >= kFirstWall && c <= kLastWall) return false;
   const bool on_ramp = s.current_ball_level == 1;
-  if (on_ramp && c != k::kRampExit && (c < k::kAxeRamp || c > k::kWispRamp)) return false;
+  const bool ramp_switch = c >= k::kAxeRamp && c <= k::kWispRamp;
+  if (!on_ramp && ramp_switch) mark(kRampSwitchOnTable);
+  if (on_ramp && c != k::kRampExit && !ramp_switch) return false;
   if (c == k::kSplitSwitch) mark(s.cur_x <= kSplitHalfX ? "split left half" : "split right half");
   switch (c) {
     case k::kRampEntry:

@@ -25,6 +25,9 @@ inline constexpr Point kServe{297, 346};
 inline constexpr int kGateCloseX = 230;
 // The split switch's halves, by the ball's x.
 inline constexpr int kSplitHalfX = 140;
+// Marked when a ball on the table level meets a ramp's own switch, whose handler does not look at
+// the level: the picture must keep them out of its reach.
+inline constexpr const char* kRampSwitchOnTable = "a ramp's switch under a table-level ball";
 
 // Whether any gate pixel lies under the ball's 15 x 14 rectangle at (x, y).
 bool over_gate(int x, int y);
