@@ -27,6 +27,19 @@ constexpr uint8_t kKeyA = 0x1E;    // no command in play
 
 }  // namespace
 
+std::vector<KeyHold> game_keys(uint64_t frames, const GameKeys& keys) {
+  std::vector<KeyHold> holds;
+  if (keys.input == GameInput::kSpace) {
+    for (auto [down, up] : space_presses(frames)) holds.push_back({down, up, scan::kSpace, "space"});
+  }
+  if (keys.flip_period == 0) return holds;
+  for (uint64_t f = keys.flip_period; f < frames; f += keys.flip_period) {
+    holds.push_back({f, f + 8, scan::kLeftShift, "lshift"});
+    holds.push_back({f, f + 8, scan::kRightShift, "rshift"});
+  }
+  return holds;
+}
+
 std::vector<Turn> turn_order(int players, int balls) {
   std::vector<Turn> turns;
   for (int b = 1; b <= balls; ++b)
@@ -34,18 +47,17 @@ std::vector<Turn> turn_order(int players, int balls) {
   return turns;
 }
 
-Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames, GameInput input) {
+Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames, const GameKeys& keys) {
   const std::unique_ptr<ProgramRun> run = make_run(tail);
+  for (const KeyHold& k : game_keys(frames, keys)) run->hold(k.down, k.up, k.code);
   pc::GamePort& port = run->machine().game_port();
-  port.set_present(input == GameInput::kJoystick);
-  for (auto [down, up] : space_presses(frames)) {
-    if (input == GameInput::kSpace) {
-      run->hold(down, up, scan::kSpace);
-      continue;
+  port.set_present(keys.input == GameInput::kJoystick);
+  if (keys.input == GameInput::kJoystick) {
+    for (auto [down, up] : space_presses(frames)) {
+      run->at_frame(down, [&port] { port.set_button(kPlungerButton, true); });
+      run->at_frame(up, [&port] { port.set_button(kPlungerButton, false); });
+      run->tap(up, kKeyA);
     }
-    run->at_frame(down, [&port] { port.set_button(kPlungerButton, true); });
-    run->at_frame(up, [&port] { port.set_button(kPlungerButton, false); });
-    run->tap(up, kKeyA);
   }
   const GameState& g = run->engine().g;
   Played out;
@@ -98,19 +110,47 @@ std::string ProgramDir::script(const std::string& text) {
 }
 
 ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t frames,
-                                            GameInput input) {
+                                            const GameKeys& keys) {
   std::string text;
-  for (auto [down, up] : space_presses(frames)) {
-    const std::string d = std::to_string(down), u = std::to_string(up);
-    if (input == GameInput::kSpace) {
-      text += d + " down space\n" + u + " up space\n";
-    } else {
-      text += d + " joy " + std::to_string(kPlungerButton + 1) + " down\n" + u + " joy " +
-              std::to_string(kPlungerButton + 1) + " up\n" + u + " tap a\n";
+  for (const KeyHold& k : game_keys(frames, keys)) {
+    text += std::to_string(k.down) + " down " + k.name + "\n" + std::to_string(k.up) + " up " +
+            k.name + "\n";
+  }
+  if (keys.input == GameInput::kJoystick) {
+    const std::string button = std::to_string(kPlungerButton + 1);
+    for (auto [down, up] : space_presses(frames)) {
+      const std::string u = std::to_string(up);
+      text += std::to_string(down) + " joy " + button + " down\n" + u + " joy " + button +
+              " up\n" + u + " tap a\n";
     }
   }
   return run("zantor", game + " --frames " + std::to_string(frames) + " --input " +
                            script(text));
+}
+
+void ProgramDir::expect_games_end_alike(const MakeRun& make_run, uint64_t frames,
+                                        const GameKeys& keys) {
+  struct Game {
+    char players, balls;
+  };
+  for (const Game game : {Game{'1', '3'}, Game{'4', '5'}}) {
+    SCOPED_TRACE(::testing::Message() << game.players << " players, " << game.balls << " balls");
+    const int players = game.players - '0', balls = game.balls - '0';
+    const Played p =
+        play_game(make_run, Tail{.players = game.players, .balls = game.balls}, frames, keys);
+    EXPECT_EQ(p.exit_code, 0);
+    EXPECT_GE(p.turns.size(), size_t(players * balls));  // a saved ball plays again
+    EXPECT_EQ(p.last_ball, balls + 1);
+    EXPECT_TRUE(p.mailbox_written);
+    EXPECT_EQ(p.mailbox, p.saved);
+    for (int k = 1; k <= players; ++k) EXPECT_GT(p.mailbox[size_t(k - 1)], 0u) << "player " << k;
+    const std::string table = table_.substr(table_.size() - 1);
+    const Outcome out = zantor_game("--table " + table + " --players " + game.players +
+                                        " --balls " + game.balls,
+                                    frames, keys);
+    EXPECT_EQ(out.status, 0) << out.output;
+    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
+  }
 }
 
 bool ProgramDir::screenshot_of_play(const std::string& program, int frames) {

@@ -32,6 +32,23 @@ struct Turn {
   friend bool operator==(const Turn&, const Turn&) = default;
 };
 
+// A key held over frames down..up: its scan code, and its name in input scripts.
+struct KeyHold {
+  uint64_t down, up;
+  uint8_t code;
+  const char* name;
+};
+
+// The keys of a whole game: space_presses() (or the joystick's plunger button at those times),
+// and with a flip period both flippers tapped for 8
+// frames that often (on a table where a ball can run from the plunger to the drain scoring
+// nothing, which gives the same ball again).
+struct GameKeys {
+  uint64_t flip_period = 0;  // 0: the flippers are never pressed
+  GameInput input = GameInput::kSpace;
+};
+std::vector<KeyHold> game_keys(uint64_t frames, const GameKeys& keys);
+
 // The turns of a game of `players` players and `balls` balls, in order.
 std::vector<Turn> turn_order(int players, int balls);
 
@@ -48,7 +65,7 @@ using MakeRun = std::function<std::unique_ptr<ProgramRun>(const Tail&)>;
 
 // Plays one game in this process on the run `make_run` gives for the tail.
 Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames = kGameFrameLimit,
-                 GameInput input = GameInput::kSpace);
+                 const GameKeys& keys = {});
 // The same for a game of the launcher, which must leave its scores in the mailbox.
 Played play_game(const MakeRun& make_run, char players, char balls);
 
@@ -66,9 +83,13 @@ class ProgramDir : public ::testing::Test {
   Outcome run(const std::string& program, const std::string& args);
   // An input script of the given events, in the test's directory.
   std::string script(const std::string& text);
-  // The game played by zantor with the table program, with the presses of space_presses().
+  // The game played by zantor with the table program, with the keys of game_keys().
   Outcome zantor_game(const std::string& game, uint64_t frames = kGameFrameLimit,
-                      GameInput input = GameInput::kSpace);
+                      const GameKeys& keys = {});
+  // Games of one player with 3 balls and of four with 5, on tables whose saved balls play
+  // again: played in this process, each ends at game over with every player scored, and the
+  // same game by zantor gives the same scores.
+  void expect_games_end_alike(const MakeRun& make_run, uint64_t frames, const GameKeys& keys = {});
   // The program run to `frames` with the ball plunged at frame 300, and its screenshot written
   // as a PNG file.
   bool screenshot_of_play(const std::string& program, int frames);

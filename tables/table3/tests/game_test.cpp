@@ -23,26 +23,7 @@ class Table3Program : public engine::test::ProgramDir {
 };
 
 TEST_F(Table3Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
-  struct Game {
-    char players, balls;
-  };
-  for (const Game game : {Game{'1', '3'}, Game{'4', '5'}}) {
-    SCOPED_TRACE(testing::Message() << game.players << " players, " << game.balls << " balls");
-    const int players = game.players - '0', balls = game.balls - '0';
-    const Played p = play_game(engine::test::make_run<GameRun>,
-                               Tail{.players = game.players, .balls = game.balls}, kFrameLimit);
-    EXPECT_EQ(p.exit_code, 0);
-    EXPECT_GE(p.turns.size(), size_t(players * balls));  // a saved ball plays again
-    EXPECT_EQ(p.last_ball, balls + 1);
-    EXPECT_TRUE(p.mailbox_written);
-    EXPECT_EQ(p.mailbox, p.saved);
-    for (int k = 1; k <= players; ++k) EXPECT_GT(p.mailbox[size_t(k - 1)], 0u) << "player " << k;
-    const Outcome out = zantor_game(std::string("--table 3 --players ") + game.players +
-                                        " --balls " + game.balls,
-                                    kFrameLimit);
-    EXPECT_EQ(out.status, 0) << out.output;
-    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
-  }
+  expect_games_end_alike(engine::test::make_run<GameRun>, kFrameLimit);
 }
 
 TEST_F(Table3Program, TheTestGamePlaysNineBallsWithoutAMailbox) {

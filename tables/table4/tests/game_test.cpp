@@ -33,7 +33,8 @@ TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheSco
     SCOPED_TRACE(testing::Message() << game.players << " players");
     const int players = game.players - '0';
     const Played p = play_game(engine::test::make_run<GameRun>,
-                               Tail{.players = game.players, .balls = '7'}, kFrameLimit, game.input);
+                               Tail{.players = game.players, .balls = '7'}, kFrameLimit,
+                               {.input = game.input});
     EXPECT_EQ(p.exit_code, 0);
     EXPECT_GE(p.turns.size(), size_t(players * 7));  // a ball that scored nothing plays again
     EXPECT_EQ(p.last_ball, 8);
@@ -41,7 +42,7 @@ TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheSco
     EXPECT_EQ(p.mailbox, p.saved);
     for (int k = 1; k <= players; ++k) EXPECT_GT(p.mailbox[size_t(k - 1)], 0u) << "player " << k;
     const Outcome out = zantor_game(std::string("--table 4 --balls 7 --players ") + game.players,
-                                    kFrameLimit, game.input);
+                                    kFrameLimit, {.input = game.input});
     EXPECT_EQ(out.status, 0) << out.output;
     EXPECT_EQ(out.output, score_lines(p.mailbox, players));
   }

@@ -1,0 +1,13 @@
+// table7's end of ball: the gate reopened, the ball saver, the ghost bonus in one line, the
+// extra ball, and the next player or ball; and the player records' start.
+#pragma once
+
+#include "engine/context.h"
+
+namespace table7 {
+
+void end_of_ball(engine::Engine& e);
+// Before the game-over shutdown.
+void before_game_over(engine::Engine& e);
+
+}  // namespace table7

@@ -1,0 +1,142 @@
+// table7's state: its part of the PlayerBlock (saved and loaded at every player change, so it
+// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "engine/context.h"
+#include "engine/player_block.h"
+#include "engine/state.h"
+
+namespace table7 {
+
+// The record size the save records keep; the fields below fill its first 128 bytes.
+constexpr int kPlayerBlockSize = 133;
+constexpr int kLamps = 82;
+
+using engine::Long;
+using engine::Word;
+
+// table7's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
+// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
+class Player : public engine::PlayerFields {
+ public:
+  using PlayerFields::PlayerFields;
+
+  constexpr uint8_t& ladder_step() { return b_[89]; }
+  constexpr uint8_t& left_lane_award() { return b_[90]; }  // 1 jackpot, 2 right ghost path
+  constexpr uint8_t& axe_count() { return b_[91]; }
+  constexpr uint8_t& any_ramp_lit() { return b_[92]; }
+  constexpr uint8_t& spider_lit() { return b_[93]; }
+  constexpr uint8_t& wisp_count() { return b_[94]; }  // 5 poison lit, 6 blood lit
+  constexpr Word ladder_target_lit() { return Word(b_ + 95); }
+  constexpr Word poison_target_lit() { return Word(b_ + 97); }
+  constexpr uint8_t& split_selector() { return b_[99]; }
+  constexpr uint8_t& blood_hit(int i) { return b_[100 + i]; }  // 0-4
+  constexpr Word jackpot_parts() { return Word(b_ + 105); }
+  constexpr Long jackpot_value() { return Long(b_ + 107); }
+  constexpr uint8_t& split_left_count() { return b_[111]; }
+  constexpr uint8_t& split_right_lit() { return b_[112]; }
+  constexpr uint8_t& top_lane_toggle() { return b_[113]; }
+  constexpr Long bumper_value() { return Long(b_ + 114); }
+  constexpr uint8_t& ramp_made(int ramp) { return b_[118 + ramp]; }  // Ramp
+  constexpr uint8_t& blood_lit() { return b_[121]; }
+  constexpr uint8_t& ghost_completions() { return b_[122]; }
+  constexpr uint8_t& letter_at_left() { return b_[123]; }
+  constexpr uint8_t& letter_at_right() { return b_[124]; }
+  constexpr uint8_t& letter_index() { return b_[125]; }
+  constexpr uint8_t& left_lane_armed() { return b_[126]; }
+  constexpr uint8_t& right_lane_armed() { return b_[127]; }
+};
+
+enum Ramp : int { kAxeRamp = 0, kSpiderRamp = 1, kWispRamp = 2, kRamps = 3 };
+
+enum LeftLaneAward : uint8_t { kJackpotAward = 1, kRightGhostPathAward = 2 };
+
+// Bits of jackpot_parts.
+enum JackpotPart : uint16_t {
+  kAnyRampPart = 1,
+  kBloodPart = 2,
+  kSlimePart = 4,
+  kAllJackpotParts = 7,
+};
+
+// wisp_count's two states above the count.
+constexpr uint8_t kPoisonLit = 5;
+constexpr uint8_t kBloodLit = 6;
+constexpr uint8_t kSpiderNext = 10;  // axe_count: the next axe shot lights the spider
+
+// The start of every player's game: score 0, the initial LampTable, the fields' initial values.
+std::span<const uint8_t> player_block_start();
+// Player 4's record starts with the blood-target lamps off and the second ghost-bonus lamp lit.
+void mark_fourth_player_record(engine::GameState& g);
+// The LampTable of the attract scroll.
+std::span<const uint8_t> attract_lamps();
+
+constexpr int kTopLanes = 4;
+constexpr uint8_t kLaneLit = 1;
+constexpr uint8_t kLaneUnlit = 2;
+
+// The hidden colours of one flipper in the frame shown last (palette-flipper mode).
+struct HiddenColours {
+  std::array<uint8_t, 10> colour{};
+  uint8_t count = 0;
+};
+
+// Fields of table7 outside the PlayerBlock.
+struct Table7Rules {
+  std::array<uint8_t, kTopLanes> top_lane_flags{kLaneUnlit, kLaneUnlit, kLaneUnlit, kLaneUnlit};
+  uint8_t lane_change_latch = 0;
+  uint8_t glow_frame_counter = 0;
+  uint8_t gate_closed = 0;
+  uint8_t gate_shown_closed = 0;  // the state the picture's gate pixels are in
+  uint16_t ghost_millions_count = 0;
+  // Ghost glow.
+  uint8_t glow_level = 5;
+  uint8_t glow_direction = 1;  // 1 falling, 3 rising
+  uint8_t hidden_flipper_level = 2;
+  uint8_t shown_flipper_grey = 13;
+  std::array<HiddenColours, 2> hidden_colours{};  // left, right
+  // The gate's pixel pairs: offsets into the picture's upper half, each with the pixel after it.
+  std::span<const uint16_t> gate_pixels{};
+};
+
+inline Table7Rules& rules(const engine::Engine& e) { return engine::rules_of<Table7Rules>(e); }
+
+// Palette lamp states.
+constexpr uint8_t kOff = 0xFD;
+constexpr uint8_t kOn = 0xFE;
+constexpr uint8_t kPulse = 0x0A;
+constexpr uint8_t kSlowPulse = 0x10;
+
+// Lamps the rules write.
+constexpr int kTopLaneLampBelow = 4;    // lamp 4 + k for top lane k = 1..4
+constexpr int kBloodTargetLamp = 15;    // 15-19, sprite lamps
+constexpr int kLeftSlingshotLamp = 20;
+constexpr int kRightSlingshotLamp = 21;
+constexpr int kSplitLeftLamp = 51;
+constexpr int kSplitRightLamp = 52;
+constexpr int kExtraBallLamp = 53;
+constexpr int kBloodToHitLamp = 54;     // 54-58
+constexpr int kGhostBonusLampBelow = 58;  // lamp 58 + count for counts 1-8
+constexpr int kGhostBonusLamps = 8;
+constexpr int kRightGhostPathLamp = 67;
+constexpr int kSpiderLamp = 68;
+constexpr int kBloodLamp = 69;
+constexpr int kJackpotLamp = 70;
+constexpr int kPoisonLamp = 71;
+constexpr int kPoisonTargetLamp = 72;
+constexpr int kSpiderNextLamp = 73;
+constexpr int kLadderTargetLamp = 74;
+constexpr int kLadderStep1Lamp = 75;
+constexpr int kLadderStep2Lamp = 76;
+constexpr int kFirstLetterLamp = 77;    // 77-81: G H O S T
+constexpr int kLadderStep3Lamp = 82;
+
+inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
+  engine::lamp_state(g, lamp) = state;
+}
+
+}  // namespace table7
