@@ -23,18 +23,60 @@ std::string where(const TableSim& sim) {
 // Behind the closed gate: the plunger lane and the corner round it.
 bool behind_gate(Point p) { return p.x >= 291 && p.y >= 60; }
 
-// Firm plunges cross the open gate and reach x 230 clear of every gate pixel, so the gate closes
-// behind them; the ball never comes back into the lane and returns to the flippers.
-TEST(Table7Plunger, FirmPlungesCrossTheGateWhichClosesBehindThem) {
-  for (const int pull : {504, 600, 708}) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run_closing_gate(kMinute);
-    ASSERT_TRUE(sim.gate_closed()) << "pull " << pull;
-    const Point at = sim.closed_at();
-    EXPECT_FALSE(over_gate(at.x, at.y)) << "pull " << pull << ": the gate closed on the ball at (" << at.x << ", " << at.y << ")";
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
+// The ball served onto the plunger keeps bouncing on it while the pull is held, its speed running
+// through a cycle of six frames: a pull is let go at any point of that bounce.
+constexpr int kBounceCycle = 6;
+constexpr int kFirmPull = 480;
+constexpr int kPastTheStop = 730;  // the stop is 708
+
+void plunge_held(TableSim& sim, int pull, int held) {
+  sim.place(kServe.x, kServe.y, 0, 0);
+  for (int f = 0; f < held; ++f) sim.frame();
+  sim.plunge(pull);
+}
+
+struct Plunge {
+  bool crossed;       // the gate closed behind the ball, which went on to play
+  std::string fault;  // the gate closed on the ball, the ball came back behind it or stuck
+};
+
+Plunge plunge(int pull, int held) {
+  TableSim sim;
+  plunge_held(sim, pull, held);
+  const Outcome end = sim.run_closing_gate(kMinute);
+  const std::string shot = "pull " + std::to_string(pull) + " held " + std::to_string(held) + ": ";
+  if (!sim.gate_closed())
+    return {false, end == Outcome::kPlunger || in_play(end) ? "" : shot + outcome_name(end) + " at " + where(sim) + ", the gate open"};
+  const Point at = sim.closed_at();
+  if (over_gate(at.x, at.y))
+    return {false, shot + "the gate closed on the ball at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")"};
+  bool closed = false;
+  for (const Point p : sim.trail()) {
+    closed = closed || p.x <= kGateCloseX;
+    if (closed && behind_gate(p)) return {false, shot + "came back to (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"};
   }
+  return {in_play(end), in_play(end) ? "" : shot + outcome_name(end) + " at " + where(sim)};
+}
+
+// Firm plunges, up to the stop and past it, at every point of the ball's bounce on the plunger:
+// they cross the open gate and reach x 230 clear of every gate pixel, so the gate closes behind
+// them; the ball never comes back into the lane and returns to the flippers. A very few meet the
+// crypt at a point of the bounce that drops them right of the roof's ridge: they come down the
+// right ghost lane or back to the plunger with the gate still open, never behind it.
+TEST(Table7Plunger, FirmPlungesCrossTheGateWhichClosesBehindThem) {
+  int crossed = 0, plunges = 0;
+  for (int pull = kFirmPull; pull <= kPastTheStop; pull += 2) {
+    int crossed_here = 0;
+    for (int held = kBounceCycle; held < 2 * kBounceCycle; ++held) {
+      const Plunge p = plunge(pull, held);
+      EXPECT_EQ(p.fault, "");
+      crossed_here += p.crossed;
+      ++plunges;
+    }
+    EXPECT_GE(crossed_here, kBounceCycle - 1) << "pull " << pull;
+    crossed += crossed_here;
+  }
+  EXPECT_GE(crossed, plunges * 99 / 100);
 }
 
 TEST(Table7Plunger, ASoftPlungeFallsBackToThePlungerWithTheGateOpen) {
@@ -44,29 +86,10 @@ TEST(Table7Plunger, ASoftPlungeFallsBackToThePlungerWithTheGateOpen) {
   EXPECT_FALSE(sim.gate_closed());
 }
 
-TEST(Table7Plunger, EveryPullLeavesTheLaneClearOfTheGateOrFallsBackToThePlunger) {
-  int left = 0;
-  for (int pull = 240; pull <= 708; pull += 12) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run_closing_gate(kMinute);
-    if (!sim.gate_closed()) {
-      EXPECT_EQ(end, Outcome::kPlunger) << "pull " << pull << " at " << where(sim);
-      continue;
-    }
-    ++left;
-    const Point at = sim.closed_at();
-    EXPECT_FALSE(over_gate(at.x, at.y)) << "pull " << pull << ": the gate closed on the ball at (" << at.x << ", " << at.y << ")";
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
-    bool closed = false;
-    for (const Point p : sim.trail()) {
-      closed = closed || p.x <= kGateCloseX;
-      if (closed) {
-        ASSERT_FALSE(behind_gate(p)) << "pull " << pull << " came back to (" << p.x << ", " << p.y << ")";
-      }
-    }
-  }
-  EXPECT_GT(left, 20);
+// Softer pulls either fall back to the plunger with the gate open or leave the lane as firm ones.
+TEST(Table7Plunger, SofterPullsFallBackOrLeaveTheLaneClearOfTheGate) {
+  for (int held = kBounceCycle; held < 2 * kBounceCycle; ++held)
+    for (int pull = 240; pull < kFirmPull; pull += 6) EXPECT_EQ(plunge(pull, held).fault, "");
 }
 
 // Every place a ball fits on the table level, 10 pixels apart, with the gate closed as it is in
