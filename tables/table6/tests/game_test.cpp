@@ -51,7 +51,7 @@ TEST_F(Table6Program, TailsWithoutTheFormatMarkerAreRefused) {
 }
 
 TEST_F(Table6Program, TheBallsDigitTakesOneToNineAndZeroKeepsThree) {
-  for (const auto [digit, balls] : {std::pair{'7', 7}, std::pair{'0', 3}, std::pair{'x', 3}}) {
+  for (const auto& [digit, balls] : {std::pair{'7', 7}, std::pair{'0', 3}, std::pair{'x', 3}}) {
     GameRun run(Tail{.balls = digit});
     run.run(300);
     EXPECT_EQ(run.g.balls_per_game, balls) << digit;
