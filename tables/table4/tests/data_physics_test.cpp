@@ -76,6 +76,26 @@ TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 400);
 }
 
+// Tilted, the kickers give no kick, the scoop holds nothing and the flippers are dead: no place
+// between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets.
+TEST(Table4Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  int dropped = 0;
+  for (const Point p : engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 5)) {
+    const bool cage = p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182;
+    if (cage) continue;  // the captive ball's lane holds what falls in
+    ++dropped;
+    TableSim sim(true);
+    sim.place(p.x, p.y, 0, 0);
+    const Outcome end = sim.run(kMinute);
+    const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
+    EXPECT_TRUE(end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
+        << ", " << sim.balls().ball_y[0] << ")";
+  }
+  EXPECT_GT(dropped, 2000);
+}
+
 bool wall_at(int x, int y) {
   const uint8_t c = table4_data::picture[y * 320 + x];
   return c >= 208 && c <= 239 && !(c >= 211 && c <= 230);
