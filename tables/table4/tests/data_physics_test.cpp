@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
@@ -80,20 +81,13 @@ TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets.
 TEST(Table4Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 5)) {
-    const bool cage = p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182;
-    if (cage) continue;  // the captive ball's lane holds what falls in
-    ++dropped;
-    TableSim sim(true);
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
-    const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
-    EXPECT_TRUE(end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 2000);
+  std::vector<Point> places = engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 5);
+  // the captive ball's lane holds what falls in
+  std::erase_if(places, [](Point p) { return p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182; });
+  const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 271 && p.y < 70); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(places, [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
 }
 
 bool wall_at(int x, int y) {

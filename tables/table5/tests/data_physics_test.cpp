@@ -57,19 +57,12 @@ TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets.
 TEST(Table5Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 5)) {
-    ++dropped;
-    TableSim sim(Gate::kClosed, true);
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
-    // over the arch too: tilted, the one-way gate turns nothing back
-    const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62);
-    EXPECT_TRUE(end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 2000);
+  // over the arch too: tilted, the one-way gate turns nothing back
+  const auto lane = [](Point p) { return p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 5), [] { return TableSim(Gate::kClosed, true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
 }
 
 // The saucer's release and the multiball's ball put at the saucer go back into play.
