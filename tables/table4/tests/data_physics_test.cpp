@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
@@ -74,6 +75,19 @@ TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
     }
   }
   EXPECT_GT(dropped, 400);
+}
+
+// Tilted, the kickers give no kick, the scoop holds nothing and the flippers are dead: no place
+// between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets.
+TEST(Table4Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  std::vector<Point> places = engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 5);
+  // the captive ball's lane holds what falls in
+  std::erase_if(places, [](Point p) { return p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182; });
+  const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 271 && p.y < 70); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(places, [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
 }
 
 bool wall_at(int x, int y) {

@@ -5,9 +5,9 @@
 
 namespace table4::test {
 
-TableSim::TableSim() : PictureSim(sim_table()) {}
+TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
 
-engine::test::SimTable TableSim::sim_table() {
+engine::test::SimTable TableSim::sim_table(bool tilted) {
   engine::test::SimTable t;
   t.picture = table4_data::picture;
   t.table_number = 4;
@@ -19,7 +19,10 @@ engine::test::SimTable TableSim::sim_table() {
     return static_cast<TableSim&>(sim).dispatch(colour);
   };
   // Pop bumpers and slingshots kick with P2; the runs have no kicker cooldown to count down.
-  t.kicker = [](engine::test::PictureSim& sim, uint32_t) { sim.g().bumper_kick = uint8_t(sim.g().params[2]); };
+  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
+  t.kicker = [](engine::test::PictureSim& sim, uint32_t) {
+    if (!static_cast<TableSim&>(sim).tilted_) sim.g().bumper_kick = uint8_t(sim.g().params[2]);
+  };
   return t;
 }
 
@@ -41,6 +44,7 @@ void TableSim::show_spinner(const uint8_t* frame) {
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
+  if (tilted_) return false;
   const bool left = s.cur_x <= 145;
   switch (colour) {
     case kInlane:

@@ -25,18 +25,21 @@ inline constexpr Point kKickback[2] = {{4, 357}, {282, 357}};
 
 class TableSim : public engine::test::PictureSim {
  public:
-  TableSim();
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(bool tilted = false);
 
   void arm_kickbacks() { kickback_armed_ = {true, true}; }
   // The picture under the spinner as the program leaves it after drawing image `frame`.
   void show_spinner(const uint8_t* frame);
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   bool touches_captive_ball();
 
   std::array<bool, 2> kickback_armed_{};
+  bool tilted_;
 };
 
 }  // namespace table4::test

@@ -53,6 +53,18 @@ TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 400);
 }
 
+// Tilted, the kickers give no kick, the saucer holds nothing and the flippers are dead: no place
+// between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets.
+TEST(Table5Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  // over the arch too: tilted, the one-way gate turns nothing back
+  const auto lane = [](Point p) { return p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 5), [] { return TableSim(Gate::kClosed, true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
+}
+
 // The saucer's release and the multiball's ball put at the saucer go back into play.
 TEST(Table5Saucer, ReleasesReturnToPlay) {
   const struct {

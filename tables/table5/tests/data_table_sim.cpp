@@ -30,9 +30,9 @@ std::vector<uint8_t> picture_with_gate(Gate gate) {
   return pic;
 }
 
-TableSim::TableSim(Gate gate) : PictureSim(sim_table(gate)) {}
+TableSim::TableSim(Gate gate, bool tilted) : PictureSim(sim_table(gate, tilted)), tilted_(tilted) {}
 
-engine::test::SimTable TableSim::sim_table(Gate gate) {
+engine::test::SimTable TableSim::sim_table(Gate gate, bool tilted) {
   static const std::vector<uint8_t> closed = picture_with_gate(Gate::kClosed);
   static const std::vector<uint8_t> open = picture_with_gate(Gate::kOpen);
   engine::test::SimTable t;
@@ -43,12 +43,15 @@ engine::test::SimTable TableSim::sim_table(Gate gate) {
   t.first_trigger = {192, 195};
   t.last_scanned_row = 399;
   t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
+  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
   t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
   return t;
 }
 
-// The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6.
+// The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6; tilted,
+// none kicks.
 void TableSim::kicker_hit() {
+  if (tilted_) return;
   engine::GameState& s = g();
   s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params[2]) : 6;
   s.trigger_cooldown = 2;
@@ -56,7 +59,7 @@ void TableSim::kicker_hit() {
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (colour < 0xAA) return false;
+  if (tilted_ || colour < 0xAA) return false;
   if (colour >= kFirstBumpersTarget && colour <= kLastBumpersTarget) mark("BUMPERS bank");
   if (colour >= kFirstPoolTarget && colour <= kLastPoolTarget) mark("POOL bank");
   if (colour == 203 || colour == 204) mark("right pair");

@@ -20,12 +20,16 @@ std::vector<uint8_t> picture_with_gate(Gate gate);
 
 class TableSim : public engine::test::PictureSim {
  public:
-  explicit TableSim(Gate gate = Gate::kClosed);
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(Gate gate = Gate::kClosed, bool tilted = false);
 
  private:
-  static engine::test::SimTable sim_table(Gate gate);
+  static engine::test::SimTable sim_table(Gate gate, bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
+
+  bool tilted_;
 };
 
 }  // namespace table5::test

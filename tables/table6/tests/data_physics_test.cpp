@@ -89,19 +89,12 @@ TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets.
 TEST(Table6Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table6_data::picture, {208, 239}, {1, 3}, {305, 385}, 5)) {
-    ++dropped;
-    TableSim sim(true);
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
-    // over the helm too: tilted, the gate turns nothing back
-    const bool lane = p.x >= 297 || (p.x >= 262 && p.y < 100) || (p.x >= 230 && p.y < 62);
-    EXPECT_TRUE(end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 2000);
+  // over the helm too: tilted, the gate turns nothing back
+  const auto lane = [](Point p) { return p.x >= 297 || (p.x >= 262 && p.y < 100) || (p.x >= 230 && p.y < 62); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table6_data::picture, {208, 239}, {1, 3}, {305, 385}, 5), [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
 }
 
 // Put back at its eject place, the ball is off the scoop within 15 frames and back in play.
