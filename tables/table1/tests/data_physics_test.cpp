@@ -61,6 +61,17 @@ TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 500);
 }
 
+// Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
+// between a kicker, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets.
+TEST(Table1Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  const auto lane = [](Point p) { return p.x >= 290 || (p.x >= 244 && p.y < 65); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table1_data::picture, {207, 239}, {1, 18}, {305, 330}, 5), [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
+}
+
 bool wall_at(int x, int y) {
   const uint8_t c = table1_data::picture[y * 320 + x];
   return c >= 207 && c <= 239 && !(c >= 211 && c <= 230);

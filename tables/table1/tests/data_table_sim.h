@@ -15,7 +15,9 @@ using engine::test::Point;
 
 class TableSim : public engine::test::PictureSim {
  public:
-  TableSim();
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(bool tilted = false);
 
   void arm_kickbacks() { kickback_armed_ = {true, true}; }
   // Colour 254 is the one-way gate right of column 145 and the jackpot hole left of it.
@@ -23,12 +25,13 @@ class TableSim : public engine::test::PictureSim {
   Point last_ramp_exit() const { return last_ramp_exit_; }
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
   std::array<bool, 2> kickback_armed_{};
   Point last_ramp_exit_{-1, -1};
+  bool tilted_;
 };
 
 }  // namespace table1::test

@@ -83,6 +83,24 @@ TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 600);
 }
 
+// Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
+// between a kicker, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets.
+// The gate is closed as it is in play; only a ball dropped in the lane may end on the plunger.
+TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  std::vector<Point> field = engine::test::drop_grid(table2_data::picture, {0xD0, 0xEF}, {4, 7}, {305, 330}, 5);
+  std::vector<Point> lane;
+  std::erase_if(field, [&](Point p) { return p.x >= 293 && p.y >= 140 && (lane.push_back(p), true); });
+  const engine::test::TiltedDrops in_lane = engine::test::drop_tilted(lane, [] { return TableSim(true); }, [](Point) { return true; });
+  struct GateClosed : TableSim {
+    GateClosed() : TableSim(true) { close_gate(); }
+  };
+  const engine::test::TiltedDrops in_field =
+      engine::test::drop_tilted(field, [] { return GateClosed(); }, [](Point) { return false; });
+  EXPECT_EQ(in_lane.faults + in_field.faults, "");
+  EXPECT_GT(in_lane.dropped + in_field.dropped, 2000);
+}
+
 struct Put {
   const char* name;
   int x, y, vx, vy, cooldown;

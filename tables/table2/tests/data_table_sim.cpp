@@ -24,9 +24,9 @@ const Table2Rules& flipper_rules() {
 
 }  // namespace
 
-TableSim::TableSim() : PictureSim(sim_table()) {}
+TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)) { handlers_run = !tilted; }
 
-engine::test::SimTable TableSim::sim_table() {
+engine::test::SimTable TableSim::sim_table(bool tilted) {
   engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
       table2_data::picture, 2, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
   t.first_trigger = {0xC6, 0xC3};
@@ -35,6 +35,7 @@ engine::test::SimTable TableSim::sim_table() {
     move_flippers(g, table, flipper_rules());
   };
   t.flipper_kick_factors = kick_factors;
+  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
   return t;
 }
 

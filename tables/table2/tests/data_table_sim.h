@@ -24,7 +24,9 @@ constexpr uint8_t kSatelliteHole = 0xFB, kRocketKicker = 0xFD, kSpaceStation = 0
 
 class TableSim : public engine::test::PictureSim {
  public:
-  TableSim();
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(bool tilted = false);
 
   // Which handlers run: none while tilted; the station moves the ball only once it is open;
   // the asteroids pay their mode's prize from another place.
@@ -41,7 +43,7 @@ class TableSim : public engine::test::PictureSim {
   int rocket_kicker_frame() const { return rocket_kicker_frame_; }
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
