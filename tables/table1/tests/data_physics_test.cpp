@@ -151,16 +151,8 @@ TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
 // Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it (the
 // same figures for every test, so they are shot once).
 const std::array<engine::test::ShotReport, 2>& shots_from_the_flippers() {
-  static const std::array<engine::test::ShotReport, 2> from = [] {
-    std::array<engine::test::ShotReport, 2> reports;
-    for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
-      engine::test::ShotSetup setup;
-      setup.side = side;
-      setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
-      reports[size_t(side)] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
-    }
-    return reports;
-  }();
+  static const std::array<engine::test::ShotReport, 2> from =
+      engine::test::shoot_from_both([] { return std::make_unique<TableSim>(); }, 70, 210);
   return from;
 }
 

@@ -14,13 +14,8 @@ namespace {
 // Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: the
 // share of shots that reach each switch, with the bar each main shot must keep.
 TEST(Table4Shots, EachFlipperMakesItsShots) {
-  engine::test::ShotReport from[2];
-  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
-    engine::test::ShotSetup setup;
-    setup.side = side;
-    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
-    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
-  }
+  const auto from =
+      engine::test::shoot_from_both([] { return std::make_unique<TableSim>(); }, 70, 210);
   const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
   const struct {
     int colour;

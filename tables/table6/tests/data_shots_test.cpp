@@ -12,13 +12,8 @@ namespace table6::test {
 namespace {
 
 TEST(Table6Shots, EachFlipperMakesItsShots) {
-  engine::test::ShotReport from[2];
-  for (const int side : {engine::kLeftFlipper, engine::kRightFlipper}) {
-    engine::test::ShotSetup setup;
-    setup.side = side;
-    setup.feed_x = side == engine::kLeftFlipper ? 70 : 210;
-    from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
-  }
+  const auto from =
+      engine::test::shoot_from_both([] { return std::make_unique<TableSim>(); }, 70, 210);
   const int left = engine::kLeftFlipper, right = engine::kRightFlipper;
   const struct {
     uint8_t colour;
