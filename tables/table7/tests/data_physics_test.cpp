@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "table7_data.h"
 #include "tables/table7/tests/data_table_sim.h"
@@ -110,6 +111,23 @@ TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
     EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at (" << p.x << ", " << p.y << ")";
   }
   EXPECT_GT(dropped, 500);
+}
+
+// A tilted ball once a ball is out: the gate closed.
+struct TiltedInPlay : TableSim {
+  TiltedInPlay() : TableSim(true) { set_gate(true); }
+};
+
+// Tilted, the kickers give no kick, the handlers do not run and the flippers are dead: no place
+// between a kicker, a wall or a flipper may hold the ball, or it would never drain. Half the
+// usual spacing, to find the pockets; the gate closed as in play.
+TEST(Table7Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  std::vector<Point> places = engine::test::drop_grid(table7_data::picture, {0xCF, 0xEF}, {4, 3}, {305, 385}, 5);
+  std::erase_if(places, [](Point p) { return over_gate(p.x, p.y); });
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      places, [] { return TiltedInPlay(); }, behind_gate);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 2000);
 }
 
 struct Ramp {

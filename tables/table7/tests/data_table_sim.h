@@ -34,7 +34,9 @@ bool over_gate(int x, int y);
 
 class TableSim : public engine::test::PictureSim {
  public:
-  TableSim();
+  // Tilted: no handler runs, the kickers give no kick and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(bool tilted = false);
 
   // The gate as the rules write it: every pair of its list changed by +40 (closed) or -40.
   void set_gate(bool closed);
@@ -45,10 +47,11 @@ class TableSim : public engine::test::PictureSim {
   Point closed_at() const { return closed_at_; }
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
+  bool tilted_;
   bool gate_closed_ = false;
   Point closed_at_{-1, -1};
 };
