@@ -38,13 +38,11 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
   }
-  // The right target lies up the ramp's narrow lane, which few balls climb: below the bar so far
-  // (see the data README).
   const struct {
     const char* name;
     int side;
     double bar;
-  } places[] = {{"left target", right, 0.05}, {"right target", left, 0.004}, {"captive ball", left, 0.05}};
+  } places[] = {{"left target", right, 0.05}, {"right target", left, 0.05}, {"captive ball", left, 0.05}};
   for (const auto& p : places) {
     std::printf("%-14s %5.1f%% %5.1f%%\n", p.name, 100 * from[0].share(p.name), 100 * from[1].share(p.name));
     EXPECT_GE(from[p.side].share(p.name), p.bar) << p.name;
