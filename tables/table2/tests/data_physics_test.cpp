@@ -2,6 +2,8 @@
 // dropped all over the table, every place the rules put a ball, the ramps and the holes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "table2_data.h"
 #include "tables/table2/tests/data_table_sim.h"
 
@@ -99,6 +101,32 @@ TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
       engine::test::drop_tilted(field, [] { return GateClosed(); }, [](Point) { return false; });
   EXPECT_EQ(in_lane.faults + in_field.faults, "");
   EXPECT_GT(in_lane.dropped + in_field.dropped, 2000);
+}
+
+// Balls driven hard into the table's edges, and ramp balls set down over them: each stays inside
+// the walls and comes back into play.
+TEST(Table2Walls, BallsDrivenHardAtTheEdgesStayOnTheTable) {
+  struct Drive {
+    const char* name;
+    int x, y, vx, vy, level, cooldown;
+  };
+  const Drive drives[] = {
+      {"up the left wall into the rocket ledge", 4, 157, 0, -900, 0, 0},
+      {"down the rocket tube onto the ledge", 7, 42, -22, 651, 1, 7},
+      {"down the left side on the ramp level", 13, 200, 0, 300, 1, 0},
+      {"up the right side into the crater", 264, 287, 344, -831, 0, 0},
+  };
+  for (const Drive& d : drives) {
+    TableSim sim;
+    sim.close_gate();
+    sim.place(d.x, d.y, d.vx, d.vy, d.level);
+    sim.set_trigger_cooldown(uint8_t(d.cooldown));
+    const Outcome end = sim.run(kMinute);
+    const auto off = std::find_if(sim.trail().begin(), sim.trail().end(), [](Point p) { return p.x < 0 || p.y < 0; });
+    EXPECT_TRUE(off == sim.trail().end()) << d.name << ": left the table at (" << off->x << ", " << off->y << ")";
+    EXPECT_TRUE(back_in_play(end)) << d.name << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_EQ(sim.balls().ball_level[0], 0) << d.name;
+  }
 }
 
 struct Put {
