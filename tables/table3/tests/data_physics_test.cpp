@@ -84,6 +84,16 @@ TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 500);
 }
 
+// Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
+// between a kicker, a wall or a flipper may hold the ball, or it would never drain.
+TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 240 && p.y < 60); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3), [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 500);
+}
+
 struct Eject {
   const char* name;
   int x, y, vx, vy, cooldown;
