@@ -238,7 +238,7 @@ double share(const engine::test::ShotReport& report, const Shot& shot) {
 TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const engine::test::ShotReport from[3] = {shots_from(kLeft), shots_from(kRight), shots_from(kUpperRight)};
   const Shot shots[] = {
-      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0},     {"Minotaur hole", 0, kRight, 0.05},
+      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
       {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0},       {"target 0", 249, kRight, 0},
       {"target 2", 251, kLeft, 0},
