@@ -240,7 +240,7 @@ TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const Shot shots[] = {
       {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
-      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0},       {"target 0", 249, kRight, 0},
+      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0},
       {"target 2", 251, kLeft, 0.05},
   };
   std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper", from[0].shots,
