@@ -84,6 +84,16 @@ TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 500);
 }
 
+// Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
+// between a kicker, a wall or a flipper may hold the ball, or it would never drain.
+TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
+  const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 240 && p.y < 60); };
+  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
+      engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3), [] { return TableSim(true); }, lane);
+  EXPECT_EQ(drops.faults, "");
+  EXPECT_GT(drops.dropped, 500);
+}
+
 struct Eject {
   const char* name;
   int x, y, vx, vy, cooldown;
@@ -228,10 +238,10 @@ double share(const engine::test::ShotReport& report, const Shot& shot) {
 TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const engine::test::ShotReport from[3] = {shots_from(kLeft), shots_from(kRight), shots_from(kUpperRight)};
   const Shot shots[] = {
-      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0},     {"Minotaur hole", 0, kRight, 0.05},
+      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
-      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0},       {"target 0", 249, kRight, 0},
-      {"target 2", 251, kLeft, 0},
+      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0},
+      {"target 2", 251, kLeft, 0.05},
   };
   std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper", from[0].shots,
               from[1].shots, from[2].shots);

@@ -16,14 +16,16 @@ using engine::test::Point;
 
 class TableSim : public engine::test::PictureSim {
  public:
-  TableSim();
+  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
+  // leave a tilted ball: it runs until it drains.
+  explicit TableSim(bool tilted = false);
 
   void arm_kickbacks(bool armed) { kickback_armed_ = {armed, armed}; }
   bool kickback_fired(int side) const { return kickback_fired_[size_t(side)]; }
   Point last_ramp_exit() const { return last_ramp_exit_; }
 
  private:
-  static engine::test::SimTable sim_table();
+  static engine::test::SimTable sim_table(bool tilted);
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
@@ -31,6 +33,7 @@ class TableSim : public engine::test::PictureSim {
   std::array<bool, 2> kickback_armed_{true, true};
   std::array<bool, 2> kickback_fired_{};
   Point last_ramp_exit_{-1, -1};
+  bool tilted_;
 };
 
 }  // namespace table3::test
