@@ -20,25 +20,23 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
     setup.feed_x = side == engine::kLeftFlipper ? 70 : 214;
     from[side] = engine::test::shoot([] { return std::make_unique<TableSim>(); }, setup);
   }
-  // The bar of each shot from the flipper meant for it. The right upper lit shot lies up the
-  // right channel and the upper shot behind the BUMPERS bank, on the orbit's way back from the
-  // gate: both are made only by shots that climb the channel, and stay just below 5% so far.
+  // Each shot takes at least this share of the shots of the flipper meant for it.
+  constexpr double kBar = 0.05;
   const struct {
     int colour;
     const char* name;
     int side;
-    double bar;
-  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper, 0.045},
-               {248, "right lower lit shot", engine::kLeftFlipper, 0.05},
-               {250, "upper shot", engine::kLeftFlipper, 0.045},
-               {249, "left lane", engine::kRightFlipper, 0.05},
-               {251, "left lower lit shot", engine::kRightFlipper, 0.05},
-               {253, "saucer", engine::kRightFlipper, 0.05}};
+  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper},
+               {248, "right lower lit shot", engine::kLeftFlipper},
+               {250, "upper shot", engine::kLeftFlipper},
+               {249, "left lane", engine::kRightFlipper},
+               {251, "left lower lit shot", engine::kRightFlipper},
+               {253, "saucer", engine::kRightFlipper}};
   std::printf("%-22s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-22s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
-    EXPECT_GE(from[s.side].share(c), s.bar) << s.name;
+    EXPECT_GE(from[s.side].share(c), kBar) << s.name;
   }
   const struct {
     const char* name;
@@ -48,7 +46,7 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
                {"POOL bank", engine::kRightFlipper}};
   for (const auto& b : banks) {
     std::printf("%-22s %5.1f%% %5.1f%%\n", b.name, 100 * from[0].share(b.name), 100 * from[1].share(b.name));
-    EXPECT_GE(from[b.side].share(b.name), 0.05) << b.name;
+    EXPECT_GE(from[b.side].share(b.name), kBar) << b.name;
   }
   for (int c = 192; c <= 204; ++c) EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << "target " << c << " is never hit";
 }
