@@ -208,10 +208,9 @@ INSTANTIATE_TEST_SUITE_P(
                     MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
                     MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05},
                     MainShot{"target_7", engine::kLeftFlipper, 249, "", 0.05},
-                    // Below the bar so far (see the data README): the bonepile hole on the block's
-                    // corner, target 4 under its pedestal and the dragon gold up the orbit.
-                    MainShot{"bonepile_hole", engine::kLeftFlipper, 251, "", 0.035},
-                    MainShot{"target_4", engine::kRightFlipper, 246, "", 0.01},
+                    MainShot{"bonepile_hole", engine::kLeftFlipper, 251, "", 0.05},
+                    MainShot{"target_4", engine::kRightFlipper, 246, "", 0.05},
+                    // Below the bar so far (see the data README): the dragon gold up the orbit.
                     MainShot{"dragon_gold", engine::kRightFlipper, 199, "", 0.005}),
     [](const testing::TestParamInfo<MainShot>& shot) { return std::string(shot.param.name); });
 
