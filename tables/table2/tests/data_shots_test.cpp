@@ -56,7 +56,7 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
   const MainShot shots[] = {
       {"ramp entry", k::kRampEntry, kRight, kBar},
       {"jackpot ramp", k::kJackpotRamp, kRight, kBar},
-      {"devil-moon hole", k::kDevilMoonHole, kLeft, 0},
+      {"devil-moon hole", k::kDevilMoonHole, kLeft, kBar},
       {"rocket kicker", k::kRocketKicker, kUpper, kBar},
       {"asteroids", k::kAsteroids, kRight, 0},
       {"satellite hole", k::kSatelliteHole, kRight, kBar},
