@@ -227,7 +227,7 @@ struct Shot {
   const char* name;
   uint8_t colour;  // 0: a place named `name`
   int flipper;     // the one meant to make it
-  double bar;      // its least share; 0: reached at all, the layout does not yet hold a bar
+  double bar;      // its least share
 };
 
 double share(const engine::test::ShotReport& report, const Shot& shot) {
@@ -240,7 +240,7 @@ TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const Shot shots[] = {
       {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
-      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0},
+      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0.05},
       {"target 2", 251, kLeft, 0.05},
   };
   std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper", from[0].shots,
@@ -248,10 +248,7 @@ TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   for (const Shot& s : shots) {
     std::printf("%-14s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s),
                 100 * share(from[2], s));
-    if (s.bar > 0)
-      EXPECT_GE(share(from[s.flipper], s), s.bar) << s.name;
-    else
-      EXPECT_GT(share(from[s.flipper], s), 0) << s.name;
+    EXPECT_GE(share(from[s.flipper], s), s.bar) << s.name;
   }
 }
 
