@@ -138,32 +138,40 @@ TEST(Table3Ejects, ArmedKickbacksReturnOutlaneBallsIntoPlay) {
     }
 }
 
-// The guard row's cooldown must be over when a ball falling into the left outlane meets its
-// switch, or the armed kickback is skipped: balls dropped everywhere, those that cross the guard
-// row and come down the outlane, from rest and falling.
-TEST(Table3Ejects, BallsFallingIntoTheLeftOutlaneMeetItsSwitch) {
+// The guard row's cooldown must be over when a ball falling into an outlane meets its switch, or
+// the armed kickback is skipped: balls dropped everywhere, those that cross the guard row on the
+// outlane's side and come down the outlane, from rest and falling.
+TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
   constexpr uint8_t kGuard = 247, kOutlane = 253;
-  int outlane = 0, skipped = 0;
-  for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3))
-    for (const int vy : {0, 200}) {
-    TableSim sim;
-    sim.place(p.x, p.y, 0, vy);
-    bool guard = false;
-    for (int f = 0; f < kMinute && sim.balls().ball_active[0]; ++f) {
-      sim.frame();
-      const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
-      guard = guard || (x <= 145 && sim.dispatched(kGuard));
-      if (guard && y >= 361 && x >= 34 && x <= 44) {
-        ++outlane;
-        for (int g = 0; g < 8; ++g) sim.frame();  // over the switch
-        if (!sim.dispatched(kOutlane)) ++skipped;
-        break;
+  struct Side {
+    const char* name;
+    int min_x, max_x;  // the guard's side of the table; the ball's x down the outlane
+    int lane_min_x, lane_max_x;
+    int least;  // balls that come down it
+  };
+  for (const Side side : {Side{"left", 0, 145, 34, 44, 300}, Side{"right", 146, 319, 238, 250, 60}}) {
+    int outlane = 0, skipped = 0;
+    for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3))
+      for (const int vy : {0, 200}) {
+        TableSim sim;
+        sim.place(p.x, p.y, 0, vy);
+        bool guard = false;
+        for (int f = 0; f < kMinute && sim.balls().ball_active[0]; ++f) {
+          sim.frame();
+          const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
+          guard = guard || (x >= side.min_x && x <= side.max_x && sim.dispatched(kGuard));
+          if (guard && y >= 361 && x >= side.lane_min_x && x <= side.lane_max_x) {
+            ++outlane;
+            for (int g = 0; g < 8; ++g) sim.frame();  // over the switch
+            if (!sim.dispatched(kOutlane)) ++skipped;
+            break;
+          }
+        }
       }
-    }
-    }
-  std::printf("left outlane: %d of %d balls past the guard skip the switch\n", skipped, outlane);
-  EXPECT_GT(outlane, 300);
-  EXPECT_LE(skipped, outlane / 100);  // 1%
+    std::printf("%s outlane: %d of %d balls past the guard skip the switch\n", side.name, skipped, outlane);
+    EXPECT_GT(outlane, side.least) << side.name;
+    EXPECT_LE(skipped, outlane / 100) << side.name;  // 1%
+  }
 }
 
 // Shots of several strengths into each ramp's entrance: the firm ones go round, meet the
@@ -227,7 +235,7 @@ struct Shot {
   const char* name;
   uint8_t colour;  // 0: a place named `name`
   int flipper;     // the one meant to make it
-  double bar;      // its least share; 0: reached at all, the layout does not yet hold a bar
+  double bar;      // its least share
 };
 
 double share(const engine::test::ShotReport& report, const Shot& shot) {
@@ -240,7 +248,7 @@ TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   const Shot shots[] = {
       {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
       {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
-      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0},
+      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0.05},
       {"target 2", 251, kLeft, 0.05},
   };
   std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper", from[0].shots,
@@ -248,10 +256,7 @@ TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
   for (const Shot& s : shots) {
     std::printf("%-14s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s),
                 100 * share(from[2], s));
-    if (s.bar > 0)
-      EXPECT_GE(share(from[s.flipper], s), s.bar) << s.name;
-    else
-      EXPECT_GT(share(from[s.flipper], s), 0) << s.name;
+    EXPECT_GE(share(from[s.flipper], s), s.bar) << s.name;
   }
 }
 
