@@ -131,8 +131,9 @@ void plunge_from(PictureSim& sim, Point rest, int pull);
 std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
                              int step);
 
-// Tilted balls dropped still at `places`, each run for a minute on a sim `make()` gives: where
-// one neither drained nor (only where `to_plunger` allows it) came to rest on the plunger.
+// Tilted balls dropped still at `places`, each run for a minute on a sim `make()` gives, at each
+// of the three table angles (gravity one less, as made, one more): where one neither drained nor
+// (only where `to_plunger` allows it) came to rest on the plunger.
 struct TiltedDrops {
   int dropped = 0;
   std::string faults;  // one line for each ball that stayed
@@ -142,12 +143,16 @@ TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::fun
   TiltedDrops r;
   for (const Point p : places) {
     ++r.dropped;
-    auto sim = make();
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(3600);
-    if (end == Outcome::kDrained || (end == Outcome::kPlunger && to_plunger(p))) continue;
-    r.faults += "dropped at (" + std::to_string(p.x) + ", " + std::to_string(p.y) + "): " + outcome_name(end) +
-                " at (" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")\n";
+    for (int angle = 0; angle <= 2; ++angle) {
+      auto sim = make();
+      sim.g().params[9] = uint16_t(sim.g().params[9] + angle - 1);
+      sim.place(p.x, p.y, 0, 0);
+      const Outcome end = sim.run(3600);
+      if (end == Outcome::kDrained || (end == Outcome::kPlunger && to_plunger(p))) continue;
+      r.faults += "angle " + std::to_string(angle) + ", dropped at (" + std::to_string(p.x) + ", " +
+                  std::to_string(p.y) + "): " + outcome_name(end) + " at (" + std::to_string(sim.balls().ball_x[0]) +
+                  ", " + std::to_string(sim.balls().ball_y[0]) + ")\n";
+    }
   }
   return r;
 }
