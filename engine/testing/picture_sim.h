@@ -5,6 +5,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <functional>
 #include <set>
@@ -144,14 +145,27 @@ TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::fun
   for (const Point p : places) {
     ++r.dropped;
     for (int angle = 0; angle <= 2; ++angle) {
+      const auto drop = [&](auto& sim, Point at) {
+        sim.g().params[9] = uint16_t(sim.g().params[9] + angle - 1);
+        sim.place(at.x, at.y, 0, 0);
+        return sim.run(3600);
+      };
+      const auto drains_from = [&](Point at) {
+        auto other = make();
+        return drop(other, at) == Outcome::kDrained;
+      };
       auto sim = make();
-      sim.g().params[9] = uint16_t(sim.g().params[9] + angle - 1);
-      sim.place(p.x, p.y, 0, 0);
-      const Outcome end = sim.run(3600);
+      const Outcome end = drop(sim, p);
       if (end == Outcome::kDrained || (end == Outcome::kPlunger && to_plunger(p))) continue;
+      // Set down still right over the one top point of a wall, a ball balances there; if it
+      // drains when set down a pixel to either side, no wall drew it in.
+      const Point rest{sim.balls().ball_x[0], sim.balls().ball_y[0]};
+      if (end == Outcome::kStuck && std::abs(rest.x - p.x) <= 1 && std::abs(rest.y - p.y) <= 1 &&
+          drains_from({rest.x - 1, rest.y}) && drains_from({rest.x + 1, rest.y}))
+        continue;
       r.faults += "angle " + std::to_string(angle) + ", dropped at (" + std::to_string(p.x) + ", " +
-                  std::to_string(p.y) + "): " + outcome_name(end) + " at (" + std::to_string(sim.balls().ball_x[0]) +
-                  ", " + std::to_string(sim.balls().ball_y[0]) + ")\n";
+                  std::to_string(p.y) + "): " + outcome_name(end) + " at (" + std::to_string(rest.x) + ", " +
+                  std::to_string(rest.y) + ")\n";
     }
   }
   return r;
