@@ -46,8 +46,9 @@ TEST_F(Table1Program, FourPlayersFiveBallsTakeTurnsAndZantorReadsEachScore) {
 }
 
 TEST_F(Table1Program, ADemoEndsAtAKeyAfterTheAttractScroll) {
+  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
   const std::string keys = script("# any key ends the demo once the key debounce has run out\n"
-                                  "1500 tap a\n");
+                                  "1500 down a\n2000 up a\n");
   const Outcome out = run("table1", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
   EXPECT_EQ(out.status, 0) << out.output;  // not 124: the demo ended before the limit
   const Outcome launched = run("zantor", "--demo --frames 3000 --input " + keys);

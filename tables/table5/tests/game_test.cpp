@@ -90,8 +90,8 @@ TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
 }
 
 TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  // held: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("1500 down a\n1600 up a\n");
+  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
+  const std::string keys = script("1500 down a\n2000 up a\n");
   const Outcome demo = run("table5", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
   EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
   EXPECT_TRUE(screenshot_of_play("table5", 600));
