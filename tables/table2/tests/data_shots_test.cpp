@@ -20,7 +20,6 @@ struct MainShot {
   const char* name;
   uint8_t colour;
   Flipper flipper;  // the one meant to make it
-  double bar;       // its least share; 0: reached at all, the layout does not yet hold the bar
 };
 
 engine::test::ShotSetup setup_for(Flipper flipper) {
@@ -54,29 +53,25 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
         setup_for(flipper));
   constexpr double kBar = 0.05;
   const MainShot shots[] = {
-      {"ramp entry", k::kRampEntry, kRight, kBar},
-      {"jackpot ramp", k::kJackpotRamp, kRight, kBar},
-      {"devil-moon hole", k::kDevilMoonHole, kLeft, kBar},
-      {"rocket kicker", k::kRocketKicker, kUpper, kBar},
-      {"asteroids", k::kAsteroids, kRight, 0},
-      {"satellite hole", k::kSatelliteHole, kRight, kBar},
-      {"space station", k::kSpaceStation, kLeft, kBar},
-      {"bank target 1", k::kBankTarget1, kLeft, kBar},
-      {"bank target 2", k::kBankTarget1 + 1, kUpper, kBar},
-      {"bank target 3", k::kBankTarget1 + 2, kRight, kBar},
-      {"bank target 4", k::kBankTarget1 + 3, kLeft, kBar},
-      {"fleet target", k::kFleetTarget, kLeft, kBar},
+      {"ramp entry", k::kRampEntry, kRight},
+      {"jackpot ramp", k::kJackpotRamp, kRight},
+      {"devil-moon hole", k::kDevilMoonHole, kLeft},
+      {"rocket kicker", k::kRocketKicker, kUpper},
+      {"asteroids", k::kAsteroids, kRight},
+      {"satellite hole", k::kSatelliteHole, kRight},
+      {"space station", k::kSpaceStation, kLeft},
+      {"bank target 1", k::kBankTarget1, kLeft},
+      {"bank target 2", k::kBankTarget1 + 1, kUpper},
+      {"bank target 3", k::kBankTarget1 + 2, kRight},
+      {"bank target 4", k::kBankTarget1 + 3, kLeft},
+      {"fleet target", k::kFleetTarget, kLeft},
   };
   std::printf("%-16s %6s %6s %6s  (%d, %d, %d shots)\n", "share of shots", "left", "right", "upper", from[0].shots,
               from[1].shots, from[2].shots);
   for (const MainShot& s : shots) {
     std::printf("%-16s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * from[kLeft].share(s.colour),
                 100 * from[kRight].share(s.colour), 100 * from[kUpper].share(s.colour));
-    const double made = from[s.flipper].share(s.colour);
-    if (s.bar > 0)
-      EXPECT_GE(made, s.bar) << s.name;
-    else
-      EXPECT_GT(made, 0) << s.name;
+    EXPECT_GE(from[s.flipper].share(s.colour), kBar) << s.name;
   }
 }
 
