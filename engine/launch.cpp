@@ -46,7 +46,7 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   if (balls < 16 && (flow.balls_accepted >> balls & 1)) g.balls_per_game = balls;
 
   const uint8_t angle = digit(psp, tail::kAngle);
-  if (angle <= 2) g.params[9] = uint16_t(g.params[9] + angle - 1);
+  if (angle <= 2) apply_table_angle(g, angle);
 
   const auto entry = tail::decode_far(psp + tail::kDriverEntry);
   const auto area = tail::decode_far(psp + tail::kLauncherArea);
@@ -55,5 +55,7 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   if (area) g.launcher_area = *area;
   return g.driver_present ? TailOutcome::kPlay : TailOutcome::kPlayWithoutDriver;
 }
+
+void apply_table_angle(GameState& g, int angle) { g.params[9] = uint16_t(g.params[9] + angle - 1); }
 
 }  // namespace engine

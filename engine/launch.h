@@ -19,4 +19,7 @@ enum class TailOutcome : uint8_t {
 // adjusts P9 (already holding the table's default) by the angle.
 TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameState& g);
 
+// Table angle 0, 1 or 2 (gentler, standard, steeper): the gravity P9 one less, as it is, one more.
+void apply_table_angle(GameState& g, int angle);
+
 }  // namespace engine

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/launch.h"
 #include "engine/physics/physics_table.h"
 #include "engine/state.h"
 
@@ -146,7 +147,7 @@ TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::fun
     ++r.dropped;
     for (int angle = 0; angle <= 2; ++angle) {
       const auto drop = [&](auto& sim, Point at) {
-        sim.g().params[9] = uint16_t(sim.g().params[9] + angle - 1);
+        apply_table_angle(sim.g(), angle);
         sim.place(at.x, at.y, 0, 0);
         return sim.run(3600);
       };
