@@ -210,8 +210,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MainShot{"target_7", engine::kLeftFlipper, 249, "", 0.05},
                     MainShot{"bonepile_hole", engine::kLeftFlipper, 251, "", 0.05},
                     MainShot{"target_4", engine::kRightFlipper, 246, "", 0.05},
-                    // Below the bar so far (see the data README): the dragon gold up the orbit.
-                    MainShot{"dragon_gold", engine::kRightFlipper, 199, "", 0.005}),
+                    MainShot{"dragon_gold", engine::kRightFlipper, 199, "", 0.05}),
     [](const testing::TestParamInfo<MainShot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace
