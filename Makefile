@@ -1,4 +1,5 @@
-# Thin wrapper over CMake + Ninja. `make play` starts a game, `make test` runs every test.
+# Thin wrapper over CMake + Ninja. `make play` builds what plays and starts a game, `make test`
+# builds everything and runs every test.
 BUILD ?= build
 CMAKE_EXTRA ?=
 # `make fuzz`: the fuzz harnesses, built with clang in a tree of their own, each run this long.
@@ -28,7 +29,10 @@ deps:
 configure: deps
 	@[ -f $(BUILD)/build.ninja ] || cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_EXTRA)
 
-play: all
+# Only what plays: no test or benchmark is built before the first game.
+play: configure
+	@echo "Building the game (the first time takes a few minutes; [done/total] shows how far it is)"
+	@cmake --build $(BUILD) --target play_programs
 	@if [ -x $(BUILD)/bin/zantor ]; then $(BUILD)/bin/zantor; \
 	else echo "the launcher zantor is not built yet"; exit 1; fi
 

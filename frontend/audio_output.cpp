@@ -1,6 +1,10 @@
 #include "frontend/audio_output.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 
 #include "platform/mixer.h"
 
@@ -8,6 +12,30 @@ namespace frontend {
 namespace {
 
 constexpr int kBytesPerFrame = 2 * sizeof(int16_t);
+
+// Standard error pointed at /dev/null for as long as it lives.
+class QuietStderr {
+ public:
+  QuietStderr() : saved_(::dup(STDERR_FILENO)) {
+    std::fflush(stderr);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (null >= 0) {
+      ::dup2(null, STDERR_FILENO);
+      ::close(null);
+    }
+  }
+  ~QuietStderr() {
+    if (saved_ < 0) return;
+    std::fflush(stderr);
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStderr(const QuietStderr&) = delete;
+  QuietStderr& operator=(const QuietStderr&) = delete;
+
+ private:
+  int saved_;
+};
 
 }  // namespace
 
@@ -21,11 +49,11 @@ QueuePlan plan_queue(int queued, int incoming) {
   return plan;
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::open(std::string* error) {
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    *error = std::string("no audio: ") + SDL_GetError();
-    return nullptr;
-  }
+std::unique_ptr<AudioOutput> AudioOutput::open() {
+  // Without a device the sound library's back ends each print their own complaints; the
+  // caller says it in one line instead.
+  const QuietStderr quiet;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return nullptr;
   SDL_AudioSpec want{};
   want.freq = pc::kSampleRate;
   want.format = AUDIO_S16SYS;
@@ -33,7 +61,6 @@ std::unique_ptr<AudioOutput> AudioOutput::open(std::string* error) {
   want.samples = 512;
   const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, nullptr, 0);
   if (device == 0) {
-    *error = std::string("no audio device: ") + SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return nullptr;
   }

@@ -5,7 +5,6 @@
 
 #include <cstdint>
 #include <memory>
-#include <string>
 #include <vector>
 
 namespace frontend {
@@ -24,8 +23,8 @@ QueuePlan plan_queue(int queued, int incoming);
 
 class AudioOutput {
  public:
-  // The default device at 44.1 kHz, 16-bit stereo; nullptr with `*error` set if there is none.
-  static std::unique_ptr<AudioOutput> open(std::string* error);
+  // The default device at 44.1 kHz, 16-bit stereo; nullptr if there is none.
+  static std::unique_ptr<AudioOutput> open();
   ~AudioOutput();
   AudioOutput(const AudioOutput&) = delete;
   AudioOutput& operator=(const AudioOutput&) = delete;

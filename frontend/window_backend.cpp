@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
@@ -46,9 +47,8 @@ class WindowBackend final : public Backend {
       : screen_(std::move(screen)),
         keyboard_([&machine](uint8_t byte) { machine.keyboard().enqueue(byte); }),
         joystick_(machine.game_port()) {
-    std::string error;
-    audio_ = frontend::AudioOutput::open(&error);
-    if (!audio_) SDL_Log("%s; playing without sound", error.c_str());
+    audio_ = frontend::AudioOutput::open();
+    if (!audio_) std::fputs("no sound device: playing without sound\n", stderr);
   }
 
   void present(Machine& machine, const Frame& frame) override {

@@ -45,6 +45,16 @@ int complain(const std::string& message) {
   return 1;
 }
 
+void report_scores(const std::optional<Scores>& scores, bool with_driver, int players) {
+  if (scores) {
+    std::fputs(score_lines(*scores, players).c_str(), stdout);
+  } else if (with_driver) {
+    std::puts("No scores came back.");
+  } else {
+    std::puts("No scores came back: config.pin names no sound card, so the table ran without the music driver.");
+  }
+}
+
 }  // namespace
 
 int launch_game(const ZantorCommand& command, const fs::path& programs) {
@@ -80,18 +90,18 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   const ProcessEnd end = run_process(program, args);
   if (!end.started) return complain(end.describe());
 
-  const std::optional<Scores> scores =
-      with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{})) : std::nullopt;
-  if (scores) {
-    std::fputs(score_lines(*scores, game.players).c_str(), stdout);
-  } else if (with_driver) {
-    std::puts("No scores came back.");
-  } else {
-    std::puts("No scores came back: config.pin names no sound card, so the table ran without the music driver.");
-  }
-  if (command.host.frames && end.started && !end.signal && end.exit_code == pc::kFrameLimitExit) {
+  // A run cut off by --frames and a demo hand back no game anyone played: no score lines.
+  if (command.host.frames && !end.signal && end.exit_code == pc::kFrameLimitExit) {
     complain(name + " stopped at frame " + std::to_string(*command.host.frames));
     return end.shell_status();
+  }
+  if (game.demo) {
+    if (end.succeeded()) std::puts("Demo ended.");
+  } else {
+    report_scores(with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file)
+                                                       .value_or(std::vector<uint8_t>{}))
+                              : std::nullopt,
+                  with_driver, game.players);
   }
   if (!end.succeeded()) {
     complain(name + " failed with " + end.describe());

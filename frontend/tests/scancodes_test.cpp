@@ -3,6 +3,8 @@
 #include <SDL_keyboard.h>
 #include <gtest/gtest.h>
 
+#include <array>
+#include <set>
 #include <vector>
 
 namespace frontend {
@@ -62,13 +64,12 @@ TEST(Scancodes, MakeAndBreakOfPlainAndGreyKeys) {
 }
 
 TEST(Scancodes, EveryMappedKeyHasItsOwnMakeCode) {
-  std::vector<std::vector<uint8_t>> seen;
+  std::set<std::array<uint8_t, 6>> seen;
   for (int k = 0; k < SDL_NUM_SCANCODES; ++k) {
     if (k == SDL_SCANCODE_NONUSHASH) continue;  // the same key as backslash on a PC keyboard
-    auto make = bytes(SDL_Scancode(k), true);
-    if (make.empty()) continue;
-    for (const auto& other : seen) EXPECT_NE(make, other) << SDL_GetScancodeName(SDL_Scancode(k));
-    seen.push_back(make);
+    const ScanBytes make = set1_bytes(SDL_Scancode(k), true);
+    if (make.size == 0) continue;
+    EXPECT_TRUE(seen.insert(make.bytes).second) << SDL_GetScancodeName(SDL_Scancode(k));
   }
   EXPECT_GE(seen.size(), 100u);
 }

@@ -1,5 +1,5 @@
 // zantor started as a user starts it, with the fixture table standing in for table1: the demo
-// ended by a key, a one-player game whose printed score is the table's, config.pin's card 0,
+// ended by a key (no score: nobody played), a one-player game whose printed score is the table's, config.pin's card 0,
 // a failing and a missing table program, special files and a missing TMPDIR.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -54,11 +54,10 @@ class Zantor : public TempDirTest {
   static std::string script(const char* name) { return std::string(LAUNCHER_SCRIPTS "/") + name; }
 };
 
-TEST_F(Zantor, DemoEndedByAKeyHandsBackItsScore) {
+TEST_F(Zantor, ADemoEndedByAKeyPrintsNoScore) {
   const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
   EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(run.output.starts_with("PLAYER 1  ")) << run.output;
-  EXPECT_EQ(run.output.find("PLAYER 2"), std::string::npos);
+  EXPECT_EQ(run.output, "Demo ended.\n");
   // The driver lived in the table's machine: music from the start-up to the shutdown.
   const std::string calls = read("calls.txt");
   EXPECT_NE(calls.find("music on\npoll x"), std::string::npos) << calls;
@@ -83,10 +82,11 @@ TEST_F(Zantor, OnePlayerGamePrintsTheScoreTheTableMade) {
 TEST_F(Zantor, CardZeroInTheDosDirectoryRunsTheTableWithoutTheDriver) {
   std::ofstream(dir_ / "config.pin", std::ios::binary).write("\0\0\3\4\2\1\1\0\1\1", 10);
   const Outcome run =
-      zantor("--dir . --demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
+      zantor("--dir . --frames 3000 --input " + script("one_player.input") + " --driver-log calls.txt");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Music not connected"), std::string::npos) << run.output;
-  EXPECT_NE(run.output.find("No scores came back"), std::string::npos) << run.output;
+  EXPECT_TRUE(run.output.ends_with("No scores came back: config.pin names no sound card, so the table ran "
+                                   "without the music driver.\n")) << run.output;
   EXPECT_FALSE(fs::exists(dir_ / "calls.txt"));
 }
 
@@ -113,13 +113,12 @@ TEST_F(Zantor, TheCardChosenInSetupIsTheCardZantorUses) {
   const Outcome game_run = run(game / "zantor", "--demo --frames 3000 --input " + script("demo_end.input"));
   EXPECT_EQ(game_run.status, 0) << game_run.output;
   EXPECT_NE(game_run.output.find("Music not connected"), std::string::npos) << game_run.output;
-  EXPECT_NE(game_run.output.find("config.pin names no sound card"), std::string::npos) << game_run.output;
 }
 
 TEST_F(Zantor, FailingAndMissingTablePrograms) {
   const Outcome cut = zantor("--frames 50");
   EXPECT_EQ(cut.status, 124);
-  EXPECT_EQ(cut.output, "No scores came back.\nzantor: table1 stopped at frame 50\n");
+  EXPECT_EQ(cut.output, "zantor: table1 stopped at frame 50\n");
 
   const Outcome missing = zantor("--table 3");
   EXPECT_EQ(missing.status, 1);
@@ -134,7 +133,7 @@ TEST_F(Zantor, SpecialFilesAndAMissingTmpdirEndWithOneLine) {
   ASSERT_EQ(::mkfifo((dir_ / "config.pin").c_str(), 0666), 0);  // no file: the driver is wanted
   const Outcome fifo = zantor("--dir . --frames 50");
   EXPECT_EQ(fifo.status, 124);
-  EXPECT_EQ(fifo.output, "No scores came back.\nzantor: table1 stopped at frame 50\n");
+  EXPECT_EQ(fifo.output, "zantor: table1 stopped at frame 50\n");
 
   const Outcome missing_tmp = zantor_with("TMPDIR='" + (dir_ / "gone").string() + "'", "--frames 50");
   EXPECT_EQ(missing_tmp.status, 1);
@@ -165,7 +164,7 @@ TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
     done = true;
     replacer.join();
     EXPECT_EQ(run.status, 1) << run.output;
-    EXPECT_TRUE(run.output.ends_with("No scores came back.\nzantor: table1 failed with exit status 1\n")) << run.output;
+    EXPECT_TRUE(run.output.ends_with("zantor: table1 failed with exit status 1\n")) << run.output;
   }
 }
 

@@ -53,7 +53,7 @@ TEST_F(Table1Program, ADemoEndsAtAKeyAfterTheAttractScroll) {
   EXPECT_EQ(out.status, 0) << out.output;  // not 124: the demo ended before the limit
   const Outcome launched = run("zantor", "--demo --frames 3000 --input " + keys);
   EXPECT_EQ(launched.status, 0) << launched.output;
-  EXPECT_TRUE(launched.output.starts_with("PLAYER 1  ")) << launched.output;
+  EXPECT_EQ(launched.output, "Demo ended.\n");
 }
 
 TEST_F(Table1Program, AScreenshotOfTheTableInPlay) { EXPECT_TRUE(screenshot_of_play("table1", 600)); }
