@@ -8,6 +8,7 @@
 #include "dot_font.h"
 #include "palette_flipper.h"
 #include "raster.h"
+#include "shading_statements.h"
 #include "text_file.h"
 
 namespace datac {
@@ -361,6 +362,8 @@ class Parser {
       fill_gradient(canvas(), colour(w[1]), colour(w[2]), point(w, 3), point(w, 5), w[7] == "down");
     } else if (k == "text") {
       text(w);
+    } else if (is_shading_statement(k)) {
+      run_shading_statement(w, canvas(), word_reader());
     } else if (k == "bitmap") {
       exactly(w, 3, "bitmap <x> <y>");
       canvas();
@@ -370,6 +373,14 @@ class Parser {
       return false;
     }
     return true;
+  }
+
+  WordReader word_reader() const {
+    return {[this](const std::string& s) { return number(s); },
+            [this](const std::string& s) { return coordinate(s); },
+            [this](const std::string& s) { return colour(s); },
+            [this](const std::string& s) { return range(s); },
+            [this](const std::string& s) { fail(s); }};
   }
 
   void text(const Words& w) {
