@@ -1,5 +1,6 @@
 #include "shading_statements.h"
 
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -113,6 +114,7 @@ void shadow(const Words& w, Canvas& c, const WordReader& read) {
   const int step = offsets({w[1]}, read)[0];
   const Point d{read.coordinate(w[2]), read.coordinate(w[3])};
   if (d.x == 0 && d.y == 0) read.fail("a shadow needs an offset");
+  if (std::abs(d.x) > 64 || std::abs(d.y) > 64) read.fail("a shadow falls at most 64 pixels away");
   PaintArea a = area(w, 4, read);
   auto s = sections(w, 8, {"from", "within"}, read);
   const Ranges from = required(s, "from", read);

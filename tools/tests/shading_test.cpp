@@ -121,6 +121,7 @@ TEST(Shading, StatementsStopOnFaultsWithTheirLine) {
                  Case{"dither 1 4 0 0 9 9 sideways", "down|across"},
                  Case{"bevel 0 0 9 9 on 1-4", "light"},
                  Case{"shadow -1 0 0 0 0 9 9 from 1 within 0", "offset"},
+                 Case{"shadow -1 100 0 0 0 9 9 from 1 within 0", "64 pixels"},
                  Case{"halo 3 0 0 9 9 around within 0 1", "at least one"},
                  Case{"shadow -1 2 2 0 0 9 9 from 1 within 0 within 2", "twice"}}) {
     SCOPED_TRACE(t.text);
