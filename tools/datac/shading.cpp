@@ -62,11 +62,11 @@ double noise(double x, double y, double sx, double sy, int seed) {
 }
 
 // Boards running down the table, with grain, knots' wobble and staggered butt joints.
-double wood(int x, int y, int seed) {
-  constexpr int kBoard = 22, kLength = 96;
-  const int board = x / kBoard;
-  if (x % kBoard == 0) return 0.0;
-  if ((y + board * 37) % kLength == 0) return 0.05;
+double wood(int x, int y, int seed, PieceSize size) {
+  const int width = size.width ? size.width : 22, length = size.height ? size.height : 96;
+  const int board = x / width;
+  if (x % width == 0) return 0.0;
+  if ((y + board * 37) % length == 0) return 0.05;
   const double wobble = 5.0 * noise(x, y, 16, 60, seed + 1);
   const double grain = 0.5 + 0.5 * std::sin((x + wobble) * 2 * std::numbers::pi / 6.0 + board * 1.7);
   const double tone = (hash01(board, 0, seed) - 0.5) * 0.3;
@@ -84,16 +84,16 @@ double metal(int x, int y, int seed) {
 }
 
 // Dressed stone blocks in staggered courses, lit from the top left, with mortar joints.
-double stone(int x, int y, int seed) {
-  constexpr int kWidth = 24, kHeight = 12;
-  const int row = y / kHeight;
-  const int sx = x + (row % 2) * (kWidth / 2);
-  const int col = sx / kWidth;
-  const int u = sx % kWidth, v = y % kHeight;
+double stone(int x, int y, int seed, PieceSize size) {
+  const int width = size.width ? size.width : 24, height = size.height ? size.height : 12;
+  const int row = y / height;
+  const int sx = x + (row % 2) * (width / 2);
+  const int col = sx / width;
+  const int u = sx % width, v = y % height;
   if (u == 0 || v == 0) return 0.0;
   double value = 0.3 + 0.35 * hash01(col, row, seed) + 0.25 * (noise(x, y, 5, 5, seed + 7) - 0.5);
   if (u == 1 || v == 1) value += 0.2;
-  if (u == kWidth - 1 || v == kHeight - 1) value -= 0.15;
+  if (u == width - 1 || v == height - 1) value -= 0.15;
   return value;
 }
 
@@ -123,7 +123,8 @@ void dither_fill(Canvas& c, int first, int last, const PaintArea& area, bool dow
     }
 }
 
-void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea& area, int seed) {
+void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea& area, int seed,
+                   PieceSize size) {
   const Box b = box_of(c, area);
   const int levels = colours.last - colours.first + 1;
   for (int y = b.y0; y <= b.y1; ++y)
@@ -132,10 +133,10 @@ void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea
       const int u = x - b.x0, v = y - b.y0;
       double value = 0;
       switch (kind) {
-        case Texture::kWood: value = wood(u, v, seed); break;
+        case Texture::kWood: value = wood(u, v, seed, size); break;
         case Texture::kFelt: value = felt(u, v, seed); break;
         case Texture::kMetal: value = metal(u, v, seed); break;
-        case Texture::kStone: value = stone(u, v, seed); break;
+        case Texture::kStone: value = stone(u, v, seed, size); break;
         case Texture::kStars: value = stars(u, v, seed, levels); break;
       }
       c.paint(x, y, colours.first + dithered(value, x, y, levels));

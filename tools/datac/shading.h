@@ -24,8 +24,14 @@ enum class Texture { kWood, kFelt, kMetal, kStone, kStars };
 // first..last spread over the area along y (down) or x, mixed with a 4x4 ordered dither.
 void dither_fill(Canvas& c, int first, int last, const PaintArea& area, bool down);
 
+// The size of a texture's pieces: wood's boards (width, length) and stone's blocks.
+struct PieceSize {
+  int width = 0, height = 0;  // 0: the kind's own
+};
+
 // A deterministic material in the range's entries, dark (first) to light (last).
-void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea& area, int seed);
+void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea& area, int seed,
+                   PieceSize size = {});
 
 // Lights the edges of shapes painted in `on` as seen from the top left: a pixel k steps inside
 // its shape's top or left edge moves by light[k - 1] within the range holding it, k steps inside

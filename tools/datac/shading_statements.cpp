@@ -1,5 +1,6 @@
 #include "shading_statements.h"
 
+#include <cstdlib>
 #include <map>
 #include <stdexcept>
 
@@ -63,7 +64,7 @@ void dither(const Words& w, Canvas& c, const WordReader& read) {
 }
 
 void texture(const Words& w, Canvas& c, const WordReader& read) {
-  need(w, 7, read, "texture wood|felt|metal|stone|stars <range> <x0> <y0> <x1> <y1> [seed <n>] within <ranges>");
+  need(w, 7, read, "texture wood|felt|metal|stone|stars <range> <x0> <y0> <x1> <y1> [seed <n>] [size <w> <h>] within <ranges>");
   static const std::map<std::string, Texture> kKinds = {{"wood", Texture::kWood}, {"felt", Texture::kFelt},
       {"metal", Texture::kMetal}, {"stone", Texture::kStone}, {"stars", Texture::kStars}};
   auto kind = kKinds.find(w[1]);
@@ -71,14 +72,22 @@ void texture(const Words& w, Canvas& c, const WordReader& read) {
   const ColourRange colours = read.range(w[2]);
   if (colours.first == colours.last) read.fail("a texture needs a range of at least two colours");
   PaintArea a = area(w, 3, read);
-  auto s = sections(w, 7, {"seed", "within"}, read);
+  auto s = sections(w, 7, {"seed", "size", "within"}, read);
   a.within = required(s, "within", read);
   int seed = 0;
   if (s.count("seed")) {
     if (s["seed"].size() != 1) read.fail("'seed' takes one number");
     seed = read.number(s["seed"][0]);
   }
-  paint_texture(c, kind->second, colours, a, seed);
+  PieceSize size;
+  if (s.count("size")) {
+    if (kind->second != Texture::kWood && kind->second != Texture::kStone) read.fail("'size' is for wood and stone");
+    if (s["size"].size() != 2) read.fail("'size' takes a width and a height");
+    size = {read.number(s["size"][0]), read.number(s["size"][1])};
+    if (size.width < 2 || size.height < 2 || size.width > 320 || size.height > 400)
+      read.fail("a piece is 2-320 wide and 2-400 high");
+  }
+  paint_texture(c, kind->second, colours, a, seed, size);
 }
 
 std::vector<int> offsets(const Words& w, const WordReader& read) {
@@ -105,6 +114,7 @@ void shadow(const Words& w, Canvas& c, const WordReader& read) {
   const int step = offsets({w[1]}, read)[0];
   const Point d{read.coordinate(w[2]), read.coordinate(w[3])};
   if (d.x == 0 && d.y == 0) read.fail("a shadow needs an offset");
+  if (std::abs(d.x) > 64 || std::abs(d.y) > 64) read.fail("a shadow falls at most 64 pixels away");
   PaintArea a = area(w, 4, read);
   auto s = sections(w, 8, {"from", "within"}, read);
   const Ranges from = required(s, "from", read);

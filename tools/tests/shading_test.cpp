@@ -65,6 +65,16 @@ TEST(Shading, TexturesAreDeterministicInTheirRangeAndOnlyOverAllowedColours) {
   }
 }
 
+TEST(Shading, StoneAndWoodTakeTheSizeOfTheirPieces) {
+  const Canvas stone = compile("picture 1\ntexture stone 100-107 0 0 99 99 size 40 30 within 1\n").picture;
+  EXPECT_EQ(colours_in(stone, 0, 30, 99, 30), std::set<int>{100});  // joints between courses
+  EXPECT_EQ(colours_in(stone, 0, 60, 99, 60), std::set<int>{100});
+  EXPECT_NE(colours_in(stone, 0, 12, 99, 12), std::set<int>{100});
+  const Canvas wood = compile("picture 1\ntexture wood 100-107 0 0 99 99 size 10 400 within 1\n").picture;
+  EXPECT_EQ(colours_in(wood, 20, 0, 20, 99), std::set<int>{100});  // a seam between boards
+  EXPECT_NE(colours_in(wood, 22, 0, 22, 99), std::set<int>{100});
+}
+
 TEST(Shading, BevelsLightTopLeftEdgesAndDarkenBottomRightWithinTheShapesRange) {
   Canvas c(20, 20, 0);
   for (int y = 5; y <= 12; ++y)
@@ -106,9 +116,12 @@ TEST(Shading, StatementsStopOnFaultsWithTheirLine) {
   for (Case t : {Case{"texture wood 1-4 0 0 9 9", "within"},
                  Case{"texture glass 1-4 0 0 9 9 within 0", "not wood"},
                  Case{"texture felt 4 0 0 9 9 within 0", "two colours"},
+                 Case{"texture felt 1-4 0 0 9 9 size 8 8 within 0", "wood and stone"},
+                 Case{"texture stone 1-4 0 0 9 9 size 1 8 within 0", "2-320"},
                  Case{"dither 1 4 0 0 9 9 sideways", "down|across"},
                  Case{"bevel 0 0 9 9 on 1-4", "light"},
                  Case{"shadow -1 0 0 0 0 9 9 from 1 within 0", "offset"},
+                 Case{"shadow -1 100 0 0 0 9 9 from 1 within 0", "64 pixels"},
                  Case{"halo 3 0 0 9 9 around within 0 1", "at least one"},
                  Case{"shadow -1 2 2 0 0 9 9 from 1 within 0 within 2", "twice"}}) {
     SCOPED_TRACE(t.text);
