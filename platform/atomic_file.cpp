@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 
 #include <atomic>
 #include <cerrno>
@@ -23,6 +24,12 @@ std::string what_it_is(mode_t mode) {
 
 }  // namespace
 
+bool writable_folder(int dir) {
+  struct stat st {};
+  struct statvfs fs {};
+  return ::fstat(dir, &st) == 0 && (st.st_mode & 0222) != 0 && ::fstatvfs(dir, &fs) == 0 && !(fs.f_flag & ST_RDONLY);
+}
+
 AtomicFile::AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd)
     : dir_(std::move(dir)), name_(std::move(name)), temp_(std::move(temp)), fd_(std::move(fd)) {}
 
@@ -42,9 +49,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
 }
 
 std::optional<AtomicFile> AtomicFile::create(OwnedFd dir, std::string name) {
-  struct stat folder {};
-  if (::fstat(dir.get(), &folder) != 0) return std::nullopt;
-  if ((folder.st_mode & 0222) == 0) {
+  if (!writable_folder(dir.get())) {
     errno = EACCES;
     return std::nullopt;
   }

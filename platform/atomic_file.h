@@ -13,6 +13,10 @@
 
 namespace pc {
 
+// Whether new files can be made in the open directory `dir`: not on a read-only file system, and
+// with write permission.
+bool writable_folder(int dir);
+
 class AtomicFile {
  public:
   // A temporary for `name` in the open directory `dir`, with the mode of the file it is to

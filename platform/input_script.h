@@ -4,7 +4,9 @@
 // KEY: esc, enter, space, lshift, rshift, lctrl, lalt, left, right, up, down, a-z, 0-9, comma,
 // period, slash, f1-f12, or 0xNN for a raw make code (below 0x80). The arrows are the grey
 // keys and come with their E0 prefix. Events of frame F are queued at the F-th vertical retrace
-// since the program started; those of frame 0 before the program starts.
+// since the program started; those of frame 0 before the program starts. A tap needs a next
+// frame, so none is at the last frame number. A file over kMaxHostInput is refused unread, and
+// a message quotes at most 60 characters of a bad word.
 #pragma once
 
 #include <cstdint>
