@@ -193,11 +193,8 @@ uint16_t open_error(int err) { return err == ELOOP || err == EISDIR ? kAccessDen
 
 constexpr int kNoFollow = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-}  // namespace
-
-namespace {
-
-// What an existing entry is to DOS's delete and rename: 0 for a regular file that may change.
+// What an existing entry is to DOS's create, delete and rename: 0 for a regular file that may
+// change.
 uint16_t changeable(int dir, const std::string& name) {
   struct stat st {};
   if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return error_of(errno);
