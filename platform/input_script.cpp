@@ -108,19 +108,20 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
         fail("tap at the last frame number has no next frame to release the key in");
       const std::optional<KeyCode> key = key_by_name(w[2]);
       if (!key) fail("unknown key " + quoted(w[2]));
-      e.bytes = key_bytes(*key, verb != "up");
+      e.key = *key;
+      e.pressed = verb != "up";
       script.events_.push_back(e);
       if (verb == "tap") {
         e.frame += 1;
-        e.bytes = key_bytes(*key, false);
+        e.pressed = false;
         script.events_.push_back(e);
       }
     } else if (verb == "joy") {
       e.kind = ScriptEvent::Kind::kJoyButton;
-      if (w.size() != 4 || !number(w[2], e.button) || e.button < 1 || e.button > 4 ||
-          (w[3] != "down" && w[3] != "up"))
+      unsigned button = 0;
+      if (w.size() != 4 || !number(w[2], button) || button < 1 || button > 4 || (w[3] != "down" && w[3] != "up"))
         fail("expected 'joy BUTTON down|up' with BUTTON 1-4");
-      e.button -= 1;
+      e.button = uint8_t(button - 1);
       e.pressed = w[3] == "down";
       script.events_.push_back(e);
     } else if (verb == "joy-axis") {
@@ -158,7 +159,7 @@ void InputScript::apply_until(Machine& machine, uint64_t frame) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
       case ScriptEvent::Kind::kKeyboard:
-        for (uint8_t b : e.bytes) machine.keyboard().enqueue(b);
+        for (uint8_t b : e.bytes()) machine.keyboard().enqueue(b);
         break;
       case ScriptEvent::Kind::kJoyButton:
         machine.game_port().set_button(e.button, e.pressed);

@@ -70,16 +70,16 @@ TEST(InputScript, EventsInFrameOrderWithTapsSplit) {
   const auto& e = s.events();
   ASSERT_EQ(e.size(), 5u);
   EXPECT_EQ(e[0].frame, 3u);
-  EXPECT_EQ(e[0].bytes, (Bytes{0xE0, 0x4B}));
+  EXPECT_EQ(e[0].bytes(), (Bytes{0xE0, 0x4B}));
   EXPECT_EQ(e[1].kind, ScriptEvent::Kind::kJoyButton);
   EXPECT_EQ(e[1].button, 1);
   EXPECT_TRUE(e[1].pressed);
   EXPECT_EQ(e[2].kind, ScriptEvent::Kind::kJoyAxes);
   EXPECT_EQ(e[2].y, 255);
   EXPECT_EQ(e[3].frame, 10u);
-  EXPECT_EQ(e[3].bytes, Bytes{0x39});
+  EXPECT_EQ(e[3].bytes(), Bytes{0x39});
   EXPECT_EQ(e[4].frame, 11u);
-  EXPECT_EQ(e[4].bytes, Bytes{0xB9});
+  EXPECT_EQ(e[4].bytes(), Bytes{0xB9});
   EXPECT_TRUE(s.uses_joystick());
 }
 
