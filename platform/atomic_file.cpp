@@ -79,7 +79,10 @@ std::optional<AtomicFile> AtomicFile::create_for(const std::string& path, std::s
     if (!real) return fail(std::strerror(errno));
     target = real.get();
   }
-  if (::stat(target.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) return fail(what_it_is(st.st_mode));
+  if (::stat(target.c_str(), &st) == 0) {
+    if (!S_ISREG(st.st_mode)) return fail(what_it_is(st.st_mode));
+    if ((st.st_mode & 0222) == 0) return fail("is read-only");
+  }
   const size_t slash = target.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
   std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);

@@ -23,7 +23,7 @@ class AtomicFile {
   // replace (a new file's: 0666 less the umask). Nothing, with errno set, when it cannot be made.
   static std::optional<AtomicFile> create(OwnedFd dir, std::string name);
   // The same for a host path a user named: a link is followed to its file, and anything there
-  // but a regular file is refused, with `*error` saying what it is.
+  // but a regular file with write permission is refused, with `*error` saying what it is.
   static std::optional<AtomicFile> create_for(const std::string& path, std::string* error);
 
   AtomicFile(AtomicFile&& other) noexcept;

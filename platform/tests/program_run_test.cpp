@@ -158,8 +158,11 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
       {"--headless --frames 1 --screenshot /dev/null", 1, "/dev/null: is a device, not a file"},
       {"--headless --frames 1 --wav /dev/full", 1, "/dev/full: is a device, not a file"},
       {"--headless --frames 1 --wav '" + dir_.string() + "'", 1, "is a folder, not a file"},
+      {"--headless --frames 1 --screenshot '" + file("kept.png").string() + "'", 1, "kept.png: is read-only"},
   };
   ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0666), 0);
+  write("kept.png", "kept");
+  fs::permissions(file("kept.png"), fs::perms::owner_read);
   for (const Case& c : cases) {
     const Result r = run(c.args);
     EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
