@@ -54,7 +54,9 @@ void place(Parts& parts, pc::Machine& m) {
                              ", not where its parts were named (driver " + far_text(resident.driver) +
                              ", area " + far_text(resident.area) + ")");
 
-  const std::vector<uint8_t> area = pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{});
+  // Anything longer is refused unread.
+  const std::vector<uint8_t> area =
+      pc::read_regular_file(resident.area_file, size_t(kAreaSize)).value_or(std::vector<uint8_t>{});
   if (area.size() != size_t(kAreaSize))
     throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");

@@ -71,6 +71,7 @@ std::string Dos::read_name(uint16_t seg, uint16_t off) const {
 void Dos::service(Regs& r) {
   switch (r.ah()) {
     case 0x00:
+      files_.close_all();
       throw ProgramExit{0};
     case 0x02: {
       const char c = char(r.dl());
@@ -119,6 +120,7 @@ void Dos::service(Regs& r) {
       memory_call(r);
       return;
     case 0x4C:
+      files_.close_all();
       throw ProgramExit{r.al()};
     case 0x51:
     case 0x62:

@@ -1,8 +1,8 @@
 // DOS of the virtual PC (INT 21h): console output (02h, 09h), vectors (25h, 35h), files of the
 // DOS current directory (3Ch-3Fh, 40h-42h, 56h; see dos_files.h), memory blocks (48h, 49h, 4Ah),
-// version (30h), PSP (51h, 62h) and exit (00h, 4Ch, which throw ProgramExit). Failures set the
-// carry flag with the DOS error code in AX. Other functions are refused the same way (error 1)
-// and reported once on stderr.
+// version (30h), PSP (51h, 62h) and exit (00h, 4Ch, which close the program's files and throw
+// ProgramExit). Failures set the carry flag with the DOS error code in AX. Other functions are
+// refused the same way (error 1) and reported once on stderr.
 #pragma once
 
 #include <cstdint>

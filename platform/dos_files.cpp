@@ -8,8 +8,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
 #include <utility>
+
+#include "platform/atomic_file.h"
+#include "platform/owned_fd.h"
 
 namespace pc {
 namespace {
@@ -42,25 +46,6 @@ std::optional<std::string> to_83(std::string_view part) {
   if (!ext.empty()) out += "." + upper(ext.substr(0, 3));
   return out;
 }
-
-// A descriptor closed when it goes out of scope.
-class Fd {
- public:
-  explicit Fd(int fd = -1) : fd_(fd) {}
-  Fd(Fd&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
-  Fd& operator=(Fd&& other) noexcept {
-    std::swap(fd_, other.fd_);
-    return *this;
-  }
-  ~Fd() {
-    if (fd_ >= 0) ::close(fd_);
-  }
-  int get() const { return fd_; }
-  int release() { return std::exchange(fd_, -1); }
-
- private:
-  int fd_;
-};
 
 // The host name in the open directory `dir` whose DOS form is `name`.
 std::optional<std::string> find_entry(int dir, const std::string& name) {
@@ -114,8 +99,18 @@ DosFiles::~DosFiles() {
     if (h.kind == Kind::kFile) ::close(h.fd);
 }
 
+struct DosFiles::OpenFile {
+  OwnedFd dir;
+  dev_t dir_device;
+  ino_t dir_inode;
+  std::string name;
+  std::optional<AtomicFile> staged;  // the new contents, from the first change on
+  bool read_only = false;            // created with the read-only attribute: set as it takes its name
+  int write_error = 0;               // why a write fell short: the file then stays as it was
+};
+
 struct DosFiles::Located {
-  Fd dir;
+  OwnedFd dir;
   std::string name;
   bool exists;
 };
@@ -134,7 +129,7 @@ std::optional<DosFiles::Located> DosFiles::locate(std::string_view name, uint16_
     return std::nullopt;
   };
   if (parts.empty()) return fail(kFileNotFound);
-  Fd dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  OwnedFd dir(::open(dir_.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (dir.get() < 0) return fail(kPathNotFound);
   for (size_t i = 0;; ++i) {
     const bool last = i + 1 == parts.size();
@@ -153,7 +148,7 @@ std::optional<DosFiles::Located> DosFiles::locate(std::string_view name, uint16_
     if (S_ISLNK(st.st_mode)) return fail(kAccessDenied);
     if (!S_ISDIR(st.st_mode)) return fail(kPathNotFound);
     // Swapped for a link since: refused here, never followed.
-    Fd next(::openat(dir.get(), found->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    OwnedFd next(::openat(dir.get(), found->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (next.get() < 0) return fail(errno == ENOENT ? kPathNotFound : kAccessDenied);
     dir = std::move(next);
   }
@@ -163,10 +158,10 @@ bool DosFiles::handle_free() const {
   return std::any_of(handles_.begin(), handles_.end(), [](const Handle& h) { return h.kind == Kind::kClosed; });
 }
 
-DosFiles::Result DosFiles::install(int fd, uint8_t access) {
+DosFiles::Result DosFiles::install(int fd, uint8_t access, std::shared_ptr<OpenFile> file) {
   for (size_t n = 0; n < handles_.size(); ++n) {
     if (handles_[n].kind != Kind::kClosed) continue;
-    handles_[n] = {Kind::kFile, fd, access};
+    handles_[n] = {Kind::kFile, fd, access, std::move(file)};
     return {true, uint32_t(n)};
   }
   ::close(fd);
@@ -198,38 +193,8 @@ uint16_t open_error(int err) { return err == ELOOP || err == EISDIR ? kAccessDen
 
 constexpr int kNoFollow = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
-}  // namespace
-
-DosFiles::Result DosFiles::open(std::string_view name, uint8_t mode) {
-  const uint8_t access = mode & 7;
-  if (access > 2) return {false, kBadAccessCode};
-  uint16_t error = 0;
-  const std::optional<Located> at = locate(name, &error);
-  if (!at) return {false, error};
-  if (!at->exists) return {false, kFileNotFound};
-  const int flags = access == 0 ? O_RDONLY : access == 1 ? O_WRONLY : O_RDWR;
-  Fd fd(::openat(at->dir.get(), at->name.c_str(), flags | kNoFollow));
-  if (fd.get() < 0) return {false, open_error(errno)};
-  if (const uint16_t refused = check_regular(fd.get(), access != 0)) return {false, refused};
-  return install(fd.release(), access);
-}
-
-DosFiles::Result DosFiles::create(std::string_view name, uint16_t attributes) {
-  uint16_t error = 0;
-  const std::optional<Located> at = locate(name, &error);
-  if (!at) return {false, error};
-  if (!handle_free()) return {false, kTooManyOpenFiles};  // before the file is emptied
-  Fd fd(::openat(at->dir.get(), at->name.c_str(), O_RDWR | O_CREAT | kNoFollow, 0666));
-  if (fd.get() < 0) return {false, open_error(errno)};
-  if (const uint16_t refused = check_regular(fd.get(), true)) return {false, refused};
-  if (::ftruncate(fd.get(), 0) != 0) return {false, kAccessDenied};
-  if (attributes & 1) ::fchmod(fd.get(), 0444);  // read-only attribute: this handle may still write
-  return install(fd.release(), 2);
-}
-
-namespace {
-
-// What an existing entry is to DOS's delete and rename: 0 for a regular file that may change.
+// What an existing entry is to DOS's create, delete and rename: 0 for a regular file that may
+// change.
 uint16_t changeable(int dir, const std::string& name) {
   struct stat st {};
   if (::fstatat(dir, name.c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return error_of(errno);
@@ -239,6 +204,94 @@ uint16_t changeable(int dir, const std::string& name) {
 }
 
 }  // namespace
+
+std::shared_ptr<DosFiles::OpenFile> DosFiles::open_file(Located& at) {
+  struct stat st {};
+  ::fstat(at.dir.get(), &st);
+  for (const Handle& h : handles_)
+    if (h.file && h.file->dir_device == st.st_dev && h.file->dir_inode == st.st_ino && h.file->name == at.name)
+      return h.file;
+  return std::make_shared<OpenFile>(OpenFile{std::move(at.dir), st.st_dev, st.st_ino, at.name, std::nullopt});
+}
+
+namespace {
+
+int host_access(uint8_t access) { return access == 0 ? O_RDONLY : O_RDWR; }
+
+bool copy_contents(int from, AtomicFile& to) {
+  uint8_t block[65536];
+  for (off_t at = 0;;) {
+    const ssize_t got = ::pread(from, block, sizeof block, at);
+    if (got < 0 && errno == EINTR) continue;
+    if (got <= 0) return got == 0;
+    if (!to.write_all(block, size_t(got))) return false;
+    at += got;
+  }
+}
+
+}  // namespace
+
+uint16_t DosFiles::stage(OpenFile& file, int copy_from) {
+  std::optional<AtomicFile> temp =
+      AtomicFile::create(OwnedFd(::fcntl(file.dir.get(), F_DUPFD_CLOEXEC, 0)), file.name);
+  if (!temp) return kAccessDenied;
+  if (copy_from >= 0 && !copy_contents(copy_from, *temp)) return kAccessDenied;
+  std::vector<std::pair<Handle*, OwnedFd>> moved;
+  for (Handle& h : handles_) {
+    if (h.file.get() != &file) continue;
+    OwnedFd fd(temp->reopen(host_access(h.access)));
+    if (fd.get() < 0 || ::lseek(fd.get(), ::lseek(h.fd, 0, SEEK_CUR), SEEK_SET) < 0) return kAccessDenied;
+    moved.emplace_back(&h, std::move(fd));
+  }
+  for (auto& [h, fd] : moved) {
+    ::close(h->fd);
+    h->fd = fd.release();
+  }
+  file.staged = std::move(temp);
+  return 0;
+}
+
+DosFiles::Result DosFiles::open(std::string_view name, uint8_t mode) {
+  const uint8_t access = mode & 7;
+  if (access > 2) return {false, kBadAccessCode};
+  uint16_t error = 0;
+  std::optional<Located> at = locate(name, &error);
+  if (!at) return {false, error};
+  const bool exists = at->exists;
+  std::shared_ptr<OpenFile> file = open_file(*at);
+  if (file->staged) {
+    if (access != 0 && file->read_only) return {false, kAccessDenied};
+    OwnedFd fd(file->staged->reopen(host_access(access)));
+    if (fd.get() < 0) return {false, error_of(errno)};
+    return install(fd.release(), access, std::move(file));
+  }
+  if (!exists) return {false, kFileNotFound};
+  OwnedFd fd(::openat(file->dir.get(), file->name.c_str(), host_access(access) | kNoFollow));
+  if (fd.get() < 0) return {false, open_error(errno)};
+  if (const uint16_t refused = check_regular(fd.get(), access != 0)) return {false, refused};
+  return install(fd.release(), access, std::move(file));
+}
+
+DosFiles::Result DosFiles::create(std::string_view name, uint16_t attributes) {
+  uint16_t error = 0;
+  std::optional<Located> at = locate(name, &error);
+  if (!at) return {false, error};
+  if (!handle_free()) return {false, kTooManyOpenFiles};
+  if (at->exists)
+    if (const uint16_t refused = changeable(at->dir.get(), at->name)) return {false, refused};
+  std::shared_ptr<OpenFile> file = open_file(*at);
+  if (file->staged) {
+    if (file->read_only) return {false, kAccessDenied};
+    if (::ftruncate(file->staged->fd(), 0) != 0) return {false, kAccessDenied};
+    file->write_error = 0;
+  } else if (const uint16_t refused = stage(*file, -1)) {
+    return {false, refused};
+  }
+  OwnedFd fd(file->staged->reopen(O_RDWR));
+  if (fd.get() < 0) return {false, kAccessDenied};
+  if (attributes & 1) file->read_only = true;  // this handle may still write
+  return install(fd.release(), 2, std::move(file));
+}
 
 DosFiles::Result DosFiles::remove(std::string_view name) {
   uint16_t error = 0;
@@ -265,12 +318,31 @@ DosFiles::Result DosFiles::rename(std::string_view from, std::string_view to) {
   return {true, 0};
 }
 
+bool DosFiles::put_in_place(OpenFile& file) {
+  if (!file.staged) return true;
+  AtomicFile staged = std::move(*file.staged);
+  file.staged.reset();
+  if (file.read_only) ::fchmod(staged.fd(), 0444);
+  int error = file.write_error;
+  if (error == 0 && !staged.commit()) error = errno;
+  if (error == 0) return true;
+  unsaved_.push_back(file.name + ": " + std::strerror(error));
+  return false;
+}
+
 DosFiles::Result DosFiles::close(uint16_t n) {
   Handle* h = handle(n);
   if (!h) return {false, kBadHandle};
   if (h->kind == Kind::kFile) ::close(h->fd);
+  const std::shared_ptr<OpenFile> file = std::move(h->file);
   *h = Handle{};
+  if (file && file.use_count() == 1 && !put_in_place(*file)) return {false, kAccessDenied};
   return {true, 0};
+}
+
+void DosFiles::close_all() {
+  for (size_t n = 0; n < handles_.size(); ++n)
+    if (handles_[n].kind == Kind::kFile) close(uint16_t(n));
 }
 
 DosFiles::Result DosFiles::read(uint16_t n, uint8_t* data, uint16_t size) {
@@ -306,6 +378,8 @@ DosFiles::Result DosFiles::write(uint16_t n, const uint8_t* data, uint16_t size)
     default:
       return {true, size};
   }
+  if (!h->file->staged)
+    if (const uint16_t refused = stage(*h->file, h->fd)) return {false, refused};
   if (size == 0) {  // DOS: a write of nothing cuts the file at the current position
     const off_t at = ::lseek(h->fd, 0, SEEK_CUR);
     if (at < 0 || ::ftruncate(h->fd, at) != 0) return {false, kAccessDenied};
@@ -315,7 +389,10 @@ DosFiles::Result DosFiles::write(uint16_t n, const uint8_t* data, uint16_t size)
   while (done < size) {
     const ssize_t put = ::write(h->fd, data + done, size - done);
     if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;  // disk full: DOS reports the short count
+    if (put <= 0) {  // disk full: DOS reports the short count
+      if (h->file->write_error == 0) h->file->write_error = put < 0 ? errno : ENOSPC;
+      break;
+    }
     done += uint32_t(put);
   }
   return {true, done};

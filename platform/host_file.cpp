@@ -4,7 +4,11 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+
+#include "platform/atomic_file.h"
+#include "platform/owned_fd.h"
 
 namespace pc {
 
@@ -25,35 +29,39 @@ int open_regular_file(const std::string& path, int flags) {
   return -1;
 }
 
-std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path) {
-  const int fd = open_regular_file(path, O_RDONLY);
-  if (fd < 0) return std::nullopt;
-  std::vector<uint8_t> bytes;
-  uint8_t block[65536];
-  for (;;) {
-    const ssize_t got = ::read(fd, block, sizeof block);
-    if (got < 0 && errno == EINTR) continue;
-    if (got <= 0) {
-      ::close(fd);
-      if (got < 0) return std::nullopt;
-      return bytes;
-    }
-    bytes.insert(bytes.end(), block, block + got);
+std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, size_t max_size) {
+  const OwnedFd fd(open_regular_file(path, O_RDONLY));
+  struct stat st {};
+  if (fd.get() < 0 || ::fstat(fd.get(), &st) != 0) return std::nullopt;
+  // A file that grows while it is read is still cut off at the limit.
+  if (uint64_t(st.st_size) > max_size) {
+    errno = EFBIG;
+    return std::nullopt;
   }
+  std::vector<uint8_t> bytes(size_t(st.st_size));
+  size_t done = 0;
+  for (;;) {
+    if (done == bytes.size()) {
+      if (done > max_size) {
+        errno = EFBIG;
+        return std::nullopt;
+      }
+      bytes.resize(std::min(done + 65536, max_size + 1));
+    }
+    const ssize_t got = ::read(fd.get(), bytes.data() + done, bytes.size() - done);
+    if (got < 0 && errno == EINTR) continue;
+    if (got < 0) return std::nullopt;
+    if (got == 0) break;
+    done += size_t(got);
+  }
+  bytes.resize(done);
+  return bytes;
 }
 
 bool write_regular_file(const std::string& path, const void* data, size_t size) {
-  const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  if (fd < 0) return false;
-  const auto* bytes = static_cast<const uint8_t*>(data);
-  size_t done = 0;
-  while (done < size) {
-    const ssize_t put = ::write(fd, bytes + done, size - done);
-    if (put < 0 && errno == EINTR) continue;
-    if (put <= 0) break;
-    done += size_t(put);
-  }
-  return ::close(fd) == 0 && done == size;
+  std::string error;
+  std::optional<AtomicFile> file = AtomicFile::create_for(path, &error);
+  return file && file->write_all(data, size) && file->commit();
 }
 
 }  // namespace pc

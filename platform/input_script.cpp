@@ -1,7 +1,9 @@
 #include "platform/input_script.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <charconv>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -50,6 +52,13 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
+// A piece of a line for a message: a line of any length is quoted in a few words.
+std::string quoted(std::string_view text) {
+  constexpr size_t kLongest = 60;
+  if (text.size() <= kLongest) return "'" + std::string(text) + "'";
+  return "'" + std::string(text.substr(0, kLongest)) + "...'";
+}
+
 }  // namespace
 
 std::optional<KeyCode> key_by_name(std::string_view name) {
@@ -90,26 +99,29 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       throw ScriptError(name + ":" + std::to_string(line_number) + ": " + what);
     };
     ScriptEvent e;
-    if (!number(w[0], e.frame)) fail("expected a frame number, not '" + std::string(w[0]) + "'");
+    if (!number(w[0], e.frame)) fail("expected a frame number, not " + quoted(w[0]));
     if (w.size() < 2) fail("expected down, up, tap, joy or joy-axis after the frame number");
     const std::string_view verb = w[1];
     if (verb == "down" || verb == "up" || verb == "tap") {
       if (w.size() != 3) fail(std::string(verb) + " takes one key name");
+      if (verb == "tap" && e.frame == UINT64_MAX)
+        fail("tap at the last frame number has no next frame to release the key in");
       const std::optional<KeyCode> key = key_by_name(w[2]);
-      if (!key) fail("unknown key '" + std::string(w[2]) + "'");
-      e.bytes = key_bytes(*key, verb != "up");
+      if (!key) fail("unknown key " + quoted(w[2]));
+      e.key = *key;
+      e.pressed = verb != "up";
       script.events_.push_back(e);
       if (verb == "tap") {
         e.frame += 1;
-        e.bytes = key_bytes(*key, false);
+        e.pressed = false;
         script.events_.push_back(e);
       }
     } else if (verb == "joy") {
       e.kind = ScriptEvent::Kind::kJoyButton;
-      if (w.size() != 4 || !number(w[2], e.button) || e.button < 1 || e.button > 4 ||
-          (w[3] != "down" && w[3] != "up"))
+      unsigned button = 0;
+      if (w.size() != 4 || !number(w[2], button) || button < 1 || button > 4 || (w[3] != "down" && w[3] != "up"))
         fail("expected 'joy BUTTON down|up' with BUTTON 1-4");
-      e.button -= 1;
+      e.button = uint8_t(button - 1);
       e.pressed = w[3] == "down";
       script.events_.push_back(e);
     } else if (verb == "joy-axis") {
@@ -121,7 +133,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       e.y = uint8_t(y);
       script.events_.push_back(e);
     } else {
-      fail("unknown event '" + std::string(verb) + "'");
+      fail("unknown event " + quoted(verb));
     }
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),
@@ -131,8 +143,10 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
 
 InputScript InputScript::load(const std::string& path) {
   const std::optional<std::vector<uint8_t>> text = read_regular_file(path);
+  if (!text && errno == EFBIG)
+    throw ScriptError(path + ": larger than an input script can be (" + std::to_string(kMaxHostInput >> 20) + " MiB)");
   if (!text) throw ScriptError(path + ": cannot read the input script");
-  return parse(std::string(text->begin(), text->end()), path);
+  return parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), path);
 }
 
 bool InputScript::uses_joystick() const {
@@ -145,7 +159,7 @@ void InputScript::apply_until(Machine& machine, uint64_t frame) {
     const ScriptEvent& e = events_[next_];
     switch (e.kind) {
       case ScriptEvent::Kind::kKeyboard:
-        for (uint8_t b : e.bytes) machine.keyboard().enqueue(b);
+        for (uint8_t b : e.bytes()) machine.keyboard().enqueue(b);
         break;
       case ScriptEvent::Kind::kJoyButton:
         machine.game_port().set_button(e.button, e.pressed);

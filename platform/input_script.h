@@ -4,7 +4,9 @@
 // KEY: esc, enter, space, lshift, rshift, lctrl, lalt, left, right, up, down, a-z, 0-9, comma,
 // period, slash, f1-f12, or 0xNN for a raw make code (below 0x80). The arrows are the grey
 // keys and come with their E0 prefix. Events of frame F are queued at the F-th vertical retrace
-// since the program started; those of frame 0 before the program starts.
+// since the program started; those of frame 0 before the program starts. A tap needs a next
+// frame, so none is at the last frame number. A file over kMaxHostInput is refused unread, and
+// a message quotes at most 60 characters of a bad word.
 #pragma once
 
 #include <cstdint>
@@ -31,14 +33,17 @@ std::optional<KeyCode> key_by_name(std::string_view name);
 // The bytes a key sends: make or break (make + 0x80), after E0 for a grey key.
 std::vector<uint8_t> key_bytes(KeyCode key, bool down);
 
+// Small, as a long script holds millions of them.
 struct ScriptEvent {
-  enum class Kind { kKeyboard, kJoyButton, kJoyAxes };
+  enum class Kind : uint8_t { kKeyboard, kJoyButton, kJoyAxes };
   uint64_t frame = 0;
   Kind kind = Kind::kKeyboard;
-  std::vector<uint8_t> bytes;  // Keyboard
-  int button = 0;              // JoyButton: 0-3
-  bool pressed = false;
+  KeyCode key{};         // Keyboard
+  uint8_t button = 0;    // JoyButton: 0-3
+  bool pressed = false;  // Keyboard and JoyButton
   uint8_t x = 0, y = 0;  // JoyAxes
+  // What the keyboard sends for a Keyboard event.
+  std::vector<uint8_t> bytes() const { return key_bytes(key, pressed); }
 };
 
 class InputScript {

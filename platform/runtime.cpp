@@ -1,5 +1,6 @@
 #include "platform/runtime.h"
 
+#include <csignal>
 #include <cstdio>
 #include <exception>
 #include <filesystem>
@@ -112,19 +113,24 @@ class Run {
   }
 
   bool write_outputs() {
+    bool saved = true;
+    for (const std::string& file : machine_.dos().files().unsaved()) {
+      complain(program_.name, file + " (not saved: the file there before stays as it was)");
+      saved = false;
+    }
     std::string error;
     if (!options_.screenshot.empty() && !write_png(options_.screenshot, vga_.last_frame(), &error)) {
       complain(program_.name, error);
-      return false;
+      saved = false;
     }
     if (!options_.wav.empty()) {
       capture_sound(machine_);
       if (!wav_.finish(&error)) {
         complain(program_.name, error);
-        return false;
+        saved = false;
       }
     }
-    return true;
+    return saved;
   }
 
   const Program& program_;
@@ -152,6 +158,8 @@ int run_program(int argc, char** argv, const Program& program) {
     return 0;
   }
   if (options.dir.empty() && program.files_beside_program) options.dir = program_folder().string();
+  // A write beyond the file-size limit then fails and is reported, leaving the old file whole.
+  std::signal(SIGXFSZ, SIG_IGN);
   try {
     Run run(program, options);
     return run.execute();

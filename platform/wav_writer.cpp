@@ -1,14 +1,13 @@
 #include "platform/wav_writer.h"
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <unistd.h>
-
-#include "platform/host_file.h"
 #include "platform/mixer.h"
 
 namespace pc {
@@ -45,22 +44,35 @@ std::array<uint8_t, kHeaderSize> header(uint32_t data_bytes) {
 
 }  // namespace
 
-WavWriter::~WavWriter() {
-  if (file_) std::fclose(file_);
-}
-
 bool WavWriter::open(const std::string& path, std::string* error) {
   path_ = path;
-  const int fd = open_regular_file(path, O_WRONLY | O_CREAT | O_TRUNC);
-  file_ = fd < 0 ? nullptr : fdopen(fd, "wb");
-  if (!file_) {
-    if (fd >= 0) close(fd);
-    *error = path + ": " + std::strerror(errno);
-    return false;
-  }
+  file_ = AtomicFile::create_for(path, error);
+  if (!file_) return false;
+  buffer_.reserve(kBufferSize);
   const auto h = header(0);
-  std::fwrite(h.data(), 1, h.size(), file_);
+  put(h.data(), h.size());
   return true;
+}
+
+void WavWriter::fail() {
+  if (failed_) return;
+  failed_ = true;
+  error_ = errno;
+}
+
+void WavWriter::flush() {
+  if (!failed_ && !file_->write_all(buffer_.data(), buffer_.size())) fail();
+  buffer_.clear();
+}
+
+void WavWriter::put(const uint8_t* data, size_t size) {
+  while (size > 0) {
+    const size_t n = std::min(size, kBufferSize - buffer_.size());
+    buffer_.insert(buffer_.end(), data, data + n);
+    data += n;
+    size -= n;
+    if (buffer_.size() == kBufferSize) flush();
+  }
 }
 
 void WavWriter::append(const std::vector<int16_t>& stereo) {
@@ -71,22 +83,23 @@ void WavWriter::append(const std::vector<int16_t>& stereo) {
     cut_ = true;
   }
   if constexpr (std::endian::native == std::endian::little) {
-    std::fwrite(stereo.data(), 2, samples, file_);
+    put(reinterpret_cast<const uint8_t*>(stereo.data()), samples * 2);
   } else {
     bytes_.resize(samples * 2);
     for (size_t i = 0; i < samples; ++i) put16(&bytes_[i * 2], uint16_t(stereo[i]));
-    std::fwrite(bytes_.data(), 1, bytes_.size(), file_);
+    put(bytes_.data(), bytes_.size());
   }
   data_bytes_ += samples * 2;
 }
 
 bool WavWriter::finish(std::string* error) {
+  flush();
   const auto h = header(uint32_t(data_bytes_));
-  const bool written = !std::ferror(file_) && std::fseek(file_, 0, SEEK_SET) == 0 && std::fwrite(h.data(), 1, h.size(), file_) == h.size();
-  const bool closed = std::fclose(file_) == 0;
-  file_ = nullptr;
-  if (!written || !closed) {
-    *error = path_ + ": cannot write the WAV file";
+  if (!failed_ && ::pwrite(file_->fd(), h.data(), h.size(), 0) != ssize_t(h.size())) fail();
+  if (!failed_ && !file_->commit()) fail();
+  file_.reset();
+  if (failed_) {
+    *error = path_ + ": cannot write the WAV file (" + std::strerror(error_) + "); nothing was replaced";
     return false;
   }
   if (cut_) {

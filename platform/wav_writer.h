@@ -1,12 +1,15 @@
-// Writes the mixer's 16-bit stereo samples as a WAV file while they are made, so that a long
-// capture costs no more memory than one video frame's sound; the header's sizes are filled in
-// at the end.
+// Writes the mixer's 16-bit stereo samples as a WAV file while they are made, through a buffer
+// of 64 KiB, so that a long capture costs no more memory than that; the header's sizes are
+// filled in at the end. The file is made beside its place and takes it only when finished (see
+// atomic_file.h): a run that fails or is stopped leaves an older file of that name as it was.
 #pragma once
 
 #include <cstdint>
-#include <cstdio>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include "platform/atomic_file.h"
 
 namespace pc {
 
@@ -16,26 +19,33 @@ class WavWriter {
   static constexpr uint64_t kMaxDataBytes = 0xFFFFFFFFu - 36 - 3;
 
   explicit WavWriter(uint64_t max_data_bytes = kMaxDataBytes) : max_data_bytes_(max_data_bytes) {}
-  ~WavWriter();
   WavWriter(const WavWriter&) = delete;
   WavWriter& operator=(const WavWriter&) = delete;
 
-  // Creates (or empties) the file; false with `*error` set when it cannot.
+  // Starts the file; false with `*error` set when it cannot be made.
   bool open(const std::string& path, std::string* error);
   // Appends samples, left and right in turn; what goes beyond the most a WAV file holds is
   // left out (finish reports it).
   void append(const std::vector<int16_t>& stereo);
-  // Writes the sizes and closes the file; false with `*error` set when a write failed or sound
-  // was left out.
+  // Writes the sizes and puts the file in its place; false with `*error` set when a write
+  // failed (the file is not made) or sound was left out (the file holds the rest).
   bool finish(std::string* error);
 
  private:
+  static constexpr size_t kBufferSize = 65536;
+  void put(const uint8_t* data, size_t size);
+  void flush();
+  void fail();  // keeps the first failure's errno
+
   std::string path_;
-  std::FILE* file_ = nullptr;
+  std::optional<AtomicFile> file_;
   uint64_t max_data_bytes_;
   uint64_t data_bytes_ = 0;
   bool cut_ = false;
-  std::vector<uint8_t> bytes_;
+  bool failed_ = false;  // a write failed: the file cannot be made whole
+  int error_ = 0;
+  std::vector<uint8_t> buffer_;
+  std::vector<uint8_t> bytes_;  // a frame's samples in file order, where the host's differs
 };
 
 }  // namespace pc

@@ -20,11 +20,10 @@ pc::Regs DosCalls::call(pc::Regs r) {
   return r;
 }
 
-void DosCalls::put_scratch(const char* text, char end, uint16_t at) {
-  const uint16_t room = uint16_t(kScratch + kScratchSize - at);
+void DosCalls::put_scratch(const char* text, char end) {
   uint16_t i = 0;
-  for (; text[i] != '\0' && i + 1 < room; ++i) m_.poke(ds_, uint16_t(at + i), uint8_t(text[i]));
-  m_.poke(ds_, uint16_t(at + i), uint8_t(end));
+  for (; text[i] != '\0' && i + 1 < kScratchSize; ++i) m_.poke(ds_, uint16_t(kScratch + i), uint8_t(text[i]));
+  m_.poke(ds_, uint16_t(kScratch + i), uint8_t(end));
 }
 
 void DosCalls::print(const char* text) {
@@ -84,27 +83,6 @@ bool DosCalls::close(uint16_t handle) {
   r.ax = 0x3E00;
   r.bx = handle;
   return !call(r).cf;
-}
-
-uint16_t DosCalls::remove(const char* name) {
-  put_scratch(name, '\0');
-  pc::Regs r;
-  r.ax = 0x4100;
-  r.dx = kScratch;
-  r = call(r);
-  return r.cf ? r.ax : 0;
-}
-
-uint16_t DosCalls::rename(const char* from, const char* to) {
-  put_scratch(from, '\0');
-  put_scratch(to, '\0', kSecondName);
-  pc::Regs r;
-  r.ax = 0x5600;
-  r.dx = kScratch;
-  r.es = ds_;
-  r.di = kSecondName;
-  r = call(r);
-  return r.cf ? r.ax : 0;
 }
 
 std::optional<uint32_t> DosCalls::seek_to_end(uint16_t handle) {

@@ -28,9 +28,6 @@ class DosCalls {
   std::optional<uint16_t> read(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count);
   std::optional<uint16_t> write(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count);
   bool close(uint16_t handle);
-  // 41h and 56h: 0, or DOS's error code.
-  uint16_t remove(const char* name);
-  uint16_t rename(const char* from, const char* to);
   // 42h from the end: the file's size.
   std::optional<uint32_t> seek_to_end(uint16_t handle);
 
@@ -47,14 +44,12 @@ class DosCalls {
   // Offset of the scratch area in the data segment; callers may pass data through it.
   static constexpr uint16_t kScratch = 0;
   static constexpr uint16_t kScratchSize = 128;
-  // Where the second name of a call goes (the scratch area's second half).
-  static constexpr uint16_t kSecondName = kScratch + kScratchSize / 2;
 
  private:
   pc::Regs call(pc::Regs r);
   std::optional<uint16_t> transfer(uint8_t function, uint16_t handle, uint16_t seg, uint16_t off,
                                    uint16_t count);
-  void put_scratch(const char* text, char end, uint16_t at = kScratch);
+  void put_scratch(const char* text, char end);
 
   pc::Machine& m_;
   uint16_t ds_;

@@ -11,9 +11,6 @@ namespace {
 constexpr const char* kExecutableName = "setup.exe";
 constexpr const char* kIntroName = "intro.pin";
 constexpr const char* kConfigName = "config.pin";
-// The new settings are written here first, so that a failed save leaves config.pin as it was.
-constexpr const char* kConfigNewName = "config.$$$";
-constexpr uint16_t kDosFileNotFound = 2;
 
 constexpr uint8_t kKeyboardVector = 9;
 constexpr uint16_t kKeyboardData = 0x60;
@@ -164,26 +161,18 @@ void SetupProgram::read_config() {
   config_ = config_from_bytes(raw.data(), got);
 }
 
+// The DOS of this PC puts the new config.pin in the old one's place only once it is written
+// whole and closed, so the folder always holds one whole config.pin, whatever stops the save.
 bool SetupProgram::write_config() {
-  const std::optional<uint16_t> handle = dos_.create(kConfigNewName);
+  const std::optional<uint16_t> handle = dos_.create(kConfigName);
   if (!handle) return false;
   const uint16_t ds = dos_.data_segment();
   const std::array<uint8_t, kConfigSize> raw = config_.bytes();
   for (uint16_t i = 0; i < kConfigSize; ++i) m_.poke(ds, uint16_t(kConfigRecord + i), raw[i]);
   const std::optional<uint16_t> written = dos_.write(*handle, ds, kConfigRecord, kConfigSize);
   const bool closed = dos_.close(*handle);
-  const auto discard = [this] {
-    dos_.remove(kConfigNewName);
-    return false;
-  };
   // A file that was not written whole counts as not created.
-  if (written != kConfigSize || !closed) return discard();
-  // DOS renames onto a free name only: the old file goes just before the new one takes its name.
-  const uint16_t removed = dos_.remove(kConfigName);
-  if (removed != 0 && removed != kDosFileNotFound) return discard();
-  if (dos_.rename(kConfigNewName, kConfigName) == 0) return true;
-  // With config.pin gone, the new settings stay in the new file.
-  return removed == 0 ? false : discard();
+  return written == kConfigSize && closed;
 }
 
 }  // namespace setup

@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <array>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -146,6 +149,38 @@ TEST_F(ScreenshotTest, FileThatCannotBeCreatedIsReportedAndTheProgramStillEnds) 
   EXPECT_NE(err.find("screen.pcx"), std::string::npos);
   EXPECT_FALSE(fs::exists(dir / "screen.pcx"));
   EXPECT_EQ(m.vector(9), g.old_int9);
+}
+
+// Under a file-size limit (in a child process) the old picture stays whole, the failure is said
+// and counted as unsaved; a screen.pcx that is a hard link to a file elsewhere is replaced, not
+// written through.
+TEST_F(ScreenshotTest, AFailedSaveKeepsTheOldPictureAndALinkedFileIsNotWrittenThrough) {
+  const std::string old_picture = "an older picture";
+  std::ofstream(dir / "screen.pcx") << old_picture;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    const rlimit limit{256, 256};  // less than the picture
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+    const int code = run();
+    ::_exit(code == 0 && m.dos().files().unsaved().size() == 1 ? 0 : 1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  const std::vector<uint8_t> kept = file();
+  EXPECT_TRUE(std::string(kept.begin(), kept.end()) == old_picture) << kept.size() << " bytes";
+  EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+
+  const fs::path outside = dir.string() + "_outside.pcx";
+  fs::remove(dir / "screen.pcx");
+  std::ofstream(outside) << old_picture;
+  fs::create_hard_link(outside, dir / "screen.pcx");
+  ASSERT_EQ(run(), 0);
+  EXPECT_GT(file().size(), 128u + 769u);
+  std::ifstream in(outside);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), old_picture);
+  fs::remove(outside);
 }
 
 }  // namespace

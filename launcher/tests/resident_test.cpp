@@ -2,6 +2,7 @@
 // program before it loads, the shared area handed back through its file at the end.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <iterator>
@@ -14,6 +15,7 @@
 #include "platform/dos.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
+#include "platform/tests/bytes_read.h"
 
 namespace launcher {
 namespace {
@@ -114,6 +116,17 @@ TEST_F(ResidentRun, AMissingOrShortAreaFileStopsTheRunBeforeTheProgram) {
   write_area(kAreaSize - 1);
   EXPECT_EQ(run(program), 1);
   EXPECT_FALSE(ran);
+}
+
+// A sparse area file of 200 MB is refused by its size, with nothing of it read.
+TEST_F(ResidentRun, AnAreaFileOfAnyOtherSizeIsRefusedUnread) {
+  std::ofstream(option_.area_file).close();
+  ASSERT_EQ(::truncate(option_.area_file.c_str(), off_t(200) << 20), 0);
+  const uint64_t before = pc::test::bytes_read_so_far();
+  ::testing::internal::CaptureStderr();
+  EXPECT_EQ(run([](pc::Machine&) {}), 1);
+  EXPECT_NE(::testing::internal::GetCapturedStderr().find("is missing or not"), std::string::npos);
+  EXPECT_LT(pc::test::bytes_read_so_far() - before, uint64_t(kAreaSize) + 65536);
 }
 
 // Another process puts something else where the area file was while the program runs.

@@ -1,8 +1,12 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 
+#include <algorithm>
 #include <atomic>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -82,6 +86,12 @@ class DosFilesTest : public testing::Test {
     Regs r;
     r.bx = handle;
     return dos(m_, 0x3E00, r);
+  }
+  static std::string slurp_outside(const fs::path& path) {
+    std::ifstream in(path);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
   }
   std::string memory(uint16_t offset, size_t n) {
     std::string s;
@@ -289,6 +299,105 @@ TEST_F(DosFilesTest, TooManyOpenFiles) {
   const Regs created = create("data.bin");
   EXPECT_TRUE(created.cf);
   EXPECT_EQ(created.ax, 4);
+  EXPECT_EQ(read_file("DATA.BIN"), "0123456789");
+}
+
+// Every host file beside the DOS files, hidden ones too: a temporary left behind would show.
+std::vector<std::string> listing(const fs::path& dir) {
+  std::vector<std::string> names;
+  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+// A file-size limit in a child process: the write falls short, the close cannot put the file in
+// place, and the old contents stay, with nothing left beside them.
+TEST_F(DosFilesTest, AWriteThatFallsShortLeavesTheOldFile) {
+  const std::vector<std::string> before = listing(dir_);
+  for (const bool created : {true, false}) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{12, 12};  // the old file fits, the new one does not
+      ::setrlimit(RLIMIT_FSIZE, &limit);
+      const Regs h = created ? create("data.bin") : open("data.bin", 2);
+      const Regs w = write(h.ax, "a longer text");
+      const Regs c = close(h.ax);
+      const bool reported = m_.dos().files().unsaved().size() == 1 &&
+                            m_.dos().files().unsaved()[0].starts_with("DATA.BIN: File too large");
+      ::_exit(!h.cf && !w.cf && w.ax == 12 && c.cf && c.ax == 5 && reported ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "created " << created;
+    EXPECT_EQ(read_file("DATA.BIN"), "0123456789") << "created " << created;
+    EXPECT_EQ(listing(dir_), before) << "created " << created;
+  }
+}
+
+TEST_F(DosFilesTest, TheFileChangesOnlyWhenItsLastHandleCloses) {
+  const uint16_t reader = open("data.bin", 0).ax;
+  const uint16_t writer = open("data.bin", 2).ax;
+  EXPECT_EQ(read(reader, 2).ax, 2);
+  EXPECT_EQ(write(writer, "AB").ax, 2);
+  EXPECT_EQ(read_file("DATA.BIN"), "0123456789");  // still the old file on the host
+  EXPECT_EQ(read(reader, 3).ax, 3);                 // but every handle sees the new contents
+  EXPECT_EQ(memory(0x100, 3), "234");
+  Regs s;
+  s.bx = reader;
+  dos(m_, 0x4200, s);
+  EXPECT_EQ(read(reader, 4).ax, 4);
+  EXPECT_EQ(memory(0x100, 4), "AB23");
+
+  const uint16_t created = create("new.txt").ax;
+  EXPECT_EQ(write(created, "fresh").ax, 5);
+  const uint16_t again = open("NEW.TXT", 0).ax;  // a created file opens before it is closed
+  EXPECT_EQ(read(again, 10).ax, 5);
+  EXPECT_FALSE(fs::exists(dir_ / "new.txt"));
+
+  EXPECT_FALSE(close(writer).cf);
+  EXPECT_EQ(read_file("DATA.BIN"), "0123456789");
+  EXPECT_FALSE(close(reader).cf);
+  EXPECT_EQ(read_file("DATA.BIN"), "AB23456789");
+  close(created);
+  close(again);
+  EXPECT_EQ(read_file("new.txt"), "fresh");
+  EXPECT_TRUE(m_.dos().files().unsaved().empty());
+}
+
+TEST_F(DosFilesTest, AWriteThroughAHardLinkLeavesTheOtherNamesFile) {
+  const fs::path outside = dir_.parent_path() / (dir_.filename().string() + "_linked.txt");
+  std::ofstream(outside) << "outside";
+  fs::create_hard_link(outside, dir_ / "linked.txt");
+  for (const bool created : {false, true}) {
+    const uint16_t h = created ? create("linked.txt").ax : open("linked.txt", 1).ax;
+    EXPECT_EQ(write(h, "in").ax, 2);
+    EXPECT_FALSE(close(h).cf);
+  }
+  EXPECT_EQ(read_file("linked.txt"), "in");
+  EXPECT_EQ(slurp_outside(outside), "outside");
+  fs::remove(outside);
+}
+
+TEST_F(DosFilesTest, TheProgramsExitPutsItsOpenFilesInPlace) {
+  const uint16_t h = create("left.txt").ax;
+  write(h, "open at exit");
+  EXPECT_THROW(dos(m_, 0x4C00), ProgramExit);
+  EXPECT_EQ(read_file("left.txt"), "open at exit");
+}
+
+TEST_F(DosFilesTest, AFolderWithoutWritePermissionTakesNoFileWhoeverRuns) {
+  fs::permissions(dir_, fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write,
+                  fs::perm_options::remove);
+  const Regs c = create("data.bin");
+  EXPECT_TRUE(c.cf);
+  EXPECT_EQ(c.ax, 5);
+  const uint16_t h = open("data.bin", 2).ax;
+  const Regs w = write(h, "x");
+  EXPECT_TRUE(w.cf);
+  EXPECT_EQ(w.ax, 5);
+  close(h);
+  fs::permissions(dir_, fs::perms::owner_write, fs::perm_options::add);
   EXPECT_EQ(read_file("DATA.BIN"), "0123456789");
 }
 

@@ -1,10 +1,16 @@
 #include "platform/input_script.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/game_port.h"
+#include "platform/host_file.h"
 #include "platform/keyboard.h"
 #include "platform/machine.h"
+#include "platform/tests/bytes_read.h"
 
 namespace pc {
 namespace {
@@ -64,16 +70,16 @@ TEST(InputScript, EventsInFrameOrderWithTapsSplit) {
   const auto& e = s.events();
   ASSERT_EQ(e.size(), 5u);
   EXPECT_EQ(e[0].frame, 3u);
-  EXPECT_EQ(e[0].bytes, (Bytes{0xE0, 0x4B}));
+  EXPECT_EQ(e[0].bytes(), (Bytes{0xE0, 0x4B}));
   EXPECT_EQ(e[1].kind, ScriptEvent::Kind::kJoyButton);
   EXPECT_EQ(e[1].button, 1);
   EXPECT_TRUE(e[1].pressed);
   EXPECT_EQ(e[2].kind, ScriptEvent::Kind::kJoyAxes);
   EXPECT_EQ(e[2].y, 255);
   EXPECT_EQ(e[3].frame, 10u);
-  EXPECT_EQ(e[3].bytes, Bytes{0x39});
+  EXPECT_EQ(e[3].bytes(), Bytes{0x39});
   EXPECT_EQ(e[4].frame, 11u);
-  EXPECT_EQ(e[4].bytes, Bytes{0xB9});
+  EXPECT_EQ(e[4].bytes(), Bytes{0xB9});
   EXPECT_TRUE(s.uses_joystick());
 }
 
@@ -94,6 +100,8 @@ TEST(InputScript, MalformedLinesAreNamed) {
       {"5 joy 1 pressed\n", "keys.txt:1: expected 'joy BUTTON down|up'"},
       {"5 joy-axis 0 256\n", "keys.txt:1: expected 'joy-axis X Y'"},
       {"5 joy-axis 10\n", "keys.txt:1: expected 'joy-axis X Y'"},
+      {"18446744073709551615 tap a\n", "keys.txt:1: tap at the last frame number has no next frame"},
+      {"18446744073709551615 up a\n18446744073709551616 down a\n", "keys.txt:2: expected a frame number"},
   };
   for (const Case& c : cases) {
     try {
@@ -104,6 +112,35 @@ TEST(InputScript, MalformedLinesAreNamed) {
     }
   }
   EXPECT_THROW(InputScript::load("/nonexistent/keys.txt"), ScriptError);
+}
+
+TEST(InputScript, ALongBadWordIsQuotedShort) {
+  for (const std::string& word : {std::string(50000, 'x'), std::string(61, 'y')}) {
+    try {
+      InputScript::parse("1 down " + word + "\n", "keys.txt");
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), "keys.txt:1: unknown key '" + word.substr(0, 60) + "...'");
+    }
+  }
+}
+
+// A sparse 200 MB file: refused by its size, with nothing of it read.
+TEST(InputScript, AHugeFileIsRefusedUnread) {
+  const std::string path = std::filesystem::temp_directory_path() / ("huge_script_" + std::to_string(::getpid()));
+  for (const uint64_t size : {uint64_t(200) << 20, uint64_t(kMaxHostInput) + 1}) {
+    std::ofstream(path).close();
+    ASSERT_EQ(::truncate(path.c_str(), off_t(size)), 0);
+    const uint64_t before = test::bytes_read_so_far();
+    try {
+      InputScript::load(path);
+      ADD_FAILURE() << "accepted";
+    } catch (const ScriptError& e) {
+      EXPECT_EQ(std::string(e.what()), path + ": larger than an input script can be (16 MiB)");
+    }
+    EXPECT_LT(test::bytes_read_so_far() - before, 65536u);
+  }
+  std::filesystem::remove(path);
 }
 
 TEST(InputScript, EventsReachTheDevicesAtTheirRetraces) {

@@ -154,8 +154,15 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
       {"--headless --input '" + dir_.string() + "'", 1, "cannot read the input script"},
       {"--headless --input '" + file("fifo").string() + "'", 1, "cannot read the input script"},
       {"--headless --frames 1 --screenshot '" + file("fifo").string() + "'", 1, "fifo"},
+      // Onto a device or a folder: said as what it is.
+      {"--headless --frames 1 --screenshot /dev/null", 1, "/dev/null: is a device, not a file"},
+      {"--headless --frames 1 --wav /dev/full", 1, "/dev/full: is a device, not a file"},
+      {"--headless --frames 1 --wav '" + dir_.string() + "'", 1, "is a folder, not a file"},
+      {"--headless --frames 1 --screenshot '" + file("kept.png").string() + "'", 1, "kept.png: is read-only"},
   };
   ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0666), 0);
+  write("kept.png", "kept");
+  fs::permissions(file("kept.png"), fs::perms::owner_read);
   for (const Case& c : cases) {
     const Result r = run(c.args);
     EXPECT_EQ(r.code, c.code) << c.args << "\n" << r.err;
@@ -163,6 +170,26 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
     EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_TRUE(r.err.starts_with("pc_probe: ")) << r.err;
   }
+}
+
+// Under a file-size limit (set in the child's shell) neither output fits: both older files
+// stay as they were, nothing is left beside them, and each failure is said.
+TEST_F(ProgramRun, OutputsThatCannotBeWrittenLeaveTheOlderFiles) {
+  write("a.png", "older picture");
+  write("a.wav", "older sound");
+  const std::string command = "ulimit -f 1; exec '" PC_PROBE "' --headless --frames 30 --screenshot '" +
+                              file("a.png").string() + "' --wav '" + file("a.wav").string() + "' -- beep 2>'" +
+                              file("err").string() + "' >/dev/null";
+  const int status = std::system(command.c_str());
+  EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
+  const std::string err = slurp(file("err"));
+  EXPECT_NE(err.find("a.png: File too large; nothing was replaced"), std::string::npos) << err;
+  EXPECT_NE(err.find("a.wav: cannot write the WAV file (File too large); nothing was replaced"), std::string::npos)
+      << err;
+  EXPECT_EQ(slurp(file("a.png")), "older picture");
+  EXPECT_EQ(slurp(file("a.wav")), "older sound");
+  for (const fs::directory_entry& e : fs::directory_iterator(dir_))
+    EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
 }
 
 TEST_F(ProgramRun, HelpListsTheHostOptions) {

@@ -39,7 +39,12 @@ TEST_F(Wav, SoundReachesTheFileWhileItIsMadeAndTheSizesAtTheEnd) {
   ASSERT_TRUE(wav.open(path_.string(), &error)) << error;
   const std::vector<int16_t> frame(kSampleRate / 60 * 2, -2);  // one video frame's sound
   for (int i = 0; i < 600; ++i) wav.append(frame);
-  const uintmax_t before_finish = fs::file_size(path_);
+  // Until the end the sound goes to the temporary beside the file, which takes its place then.
+  EXPECT_FALSE(fs::exists(path_));
+  uintmax_t before_finish = 0;
+  for (const fs::directory_entry& e : fs::directory_iterator(path_.parent_path()))
+    if (e.path().filename().string().starts_with("." + path_.filename().string() + "."))
+      before_finish = e.file_size();
   EXPECT_GT(before_finish, 600 * frame.size() * 2 - 65536) << "kept in memory instead of written";
   ASSERT_TRUE(wav.finish(&error)) << error;
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <csignal>
@@ -192,6 +194,39 @@ TEST(SetupMenus, ASaveThatCannotWriteLeavesConfigPinWhole) {
   EXPECT_EQ(result.console(), kGoodbye);  // once, on the way out without saving
   EXPECT_EQ(run.read_file("config.pin"), original);
   EXPECT_EQ(run.read_file("config.$$$"), std::nullopt);
+}
+
+// A signal at any step of the save, from the create of the new file to the exit: a copy of
+// the program at that step is ended by it, and the folder then holds the old config.pin or the
+// new one, whole; never none.
+TEST(SetupMenus, ASignalAtAnyStepOfTheSaveLeavesOneWholeConfigPin) {
+  const Bytes original{7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203};
+  const Bytes chosen{7, 3, 1, 3, 0xEE, 0, 200, 201, 202, 203};
+  for (const int signal : {SIGTERM, SIGINT, SIGKILL}) {
+    SetupRun run("signal");
+    run.write_file("config.pin", original);
+    arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
+    arrows(run, scan::kDown, 3).choose();                              // EXIT, SAVE
+    std::vector<std::optional<Bytes>> left;  // config.pin after a signal before each DOS call
+    run.on_dos([&](pc::Regs& r) {
+      if (r.ah() != 0x3C && left.empty()) return false;  // the save begins with a create
+      const pid_t copy = ::fork();
+      if (copy == 0) {
+        ::raise(signal);
+        ::_exit(0);
+      }
+      int status = 0;
+      ::waitpid(copy, &status, 0);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal);
+      left.push_back(run.read_file("config.pin"));
+      return false;
+    });
+    EXPECT_EQ(run.run(3000).console(), kGoodbye);
+    // The create, the write and the close leave the old file; from then on it is the new one.
+    ASSERT_GE(left.size(), 4u);
+    for (size_t step = 0; step < left.size(); ++step)
+      EXPECT_EQ(left[step], step < 3 ? original : chosen) << "signal " << signal << " before DOS call " << step;
+  }
 }
 
 TEST(SetupMenus, AFifoNamedConfigPinIsNoFileAndIsNotReplaced) {
