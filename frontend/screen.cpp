@@ -57,8 +57,7 @@ SDL_Rect sdl_rect(const Rect& r) { return SDL_Rect{r.x, r.y, r.w, r.h}; }
 std::unique_ptr<Screen> Screen::open(const pc::WindowOptions& options, const std::string& title,
                                      std::string* error) {
   const int scale = initial_scale(options);
-  // Hidden until it is settled how it is drawn, which may take a second renderer.
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN;
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                         kScreenWidth * scale, kScreenHeight * scale, flags);
@@ -73,7 +72,6 @@ std::unique_ptr<Screen> Screen::open(const pc::WindowOptions& options, const std
     SDL_DestroyWindow(window);
     return nullptr;
   }
-  SDL_ShowWindow(window);
   if (options.fullscreen) SDL_ShowCursor(SDL_DISABLE);
   return std::unique_ptr<Screen>(new Screen(window, renderer));
 }

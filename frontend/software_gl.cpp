@@ -10,7 +10,7 @@ bool contains_nocase(std::string_view text, std::string_view word) {
   const auto lower_equal = [](char a, char b) {
     return std::tolower(static_cast<unsigned char>(a)) == std::tolower(static_cast<unsigned char>(b));
   };
-  return !std::ranges::search(text, word, lower_equal).empty();
+  return std::search(text.begin(), text.end(), word.begin(), word.end(), lower_equal) != text.end();
 }
 
 }  // namespace
