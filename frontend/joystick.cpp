@@ -1,6 +1,6 @@
 #include "frontend/joystick.h"
 
-#include "platform/game_port.h"
+#include "frontend/window_host.h"
 
 namespace frontend {
 namespace {
@@ -34,7 +34,7 @@ constexpr int kPortButtons = 4;
 
 }  // namespace
 
-Joystick::Joystick(pc::GamePort& port) : port_(port) {
+Joystick::Joystick(WindowHost& host) : host_(host) {
   for (int i = 0; i < SDL_NumJoysticks() && id_ < 0; ++i) open(i);
 }
 
@@ -50,9 +50,9 @@ void Joystick::open(int device_index) {
     if (joystick_ == nullptr) return;
     id_ = SDL_JoystickInstanceID(joystick_);
   }
-  for (int axis = 0; axis < kPortAxes; ++axis) port_.set_axis(axis, axis_position(0));
-  for (int button = 0; button < kPortButtons; ++button) port_.set_button(button, false);
-  port_.set_present(true);
+  for (int axis = 0; axis < kPortAxes; ++axis) host_.set_joystick_axis(axis, axis_position(0));
+  for (int button = 0; button < kPortButtons; ++button) host_.set_joystick_button(button, false);
+  host_.set_joystick_present(true);
 }
 
 void Joystick::close() {
@@ -60,7 +60,7 @@ void Joystick::close() {
   if (joystick_ != nullptr) SDL_JoystickClose(joystick_);
   controller_ = nullptr;
   joystick_ = nullptr;
-  if (id_ >= 0) port_.set_present(false);
+  if (id_ >= 0) host_.set_joystick_present(false);
   id_ = -1;
 }
 
@@ -75,23 +75,24 @@ void Joystick::handle(const SDL_Event& event) {
     case SDL_CONTROLLERAXISMOTION:
       if (event.caxis.which != id_) return;
       for (const PadAxis& a : kPadAxes)
-        if (a.axis == event.caxis.axis) port_.set_axis(a.port_axis, axis_position(event.caxis.value));
+        if (a.axis == event.caxis.axis)
+          host_.set_joystick_axis(a.port_axis, axis_position(event.caxis.value));
       return;
     case SDL_CONTROLLERBUTTONDOWN:
     case SDL_CONTROLLERBUTTONUP:
       if (event.cbutton.which != id_) return;
       for (const PadButton& b : kPadButtons)
         if (b.button == event.cbutton.button)
-          port_.set_button(b.port_button, event.type == SDL_CONTROLLERBUTTONDOWN);
+          host_.set_joystick_button(b.port_button, event.type == SDL_CONTROLLERBUTTONDOWN);
       return;
     case SDL_JOYAXISMOTION:
       if (joystick_ != nullptr && event.jaxis.which == id_ && event.jaxis.axis < kPortAxes)
-        port_.set_axis(event.jaxis.axis, axis_position(event.jaxis.value));
+        host_.set_joystick_axis(event.jaxis.axis, axis_position(event.jaxis.value));
       return;
     case SDL_JOYBUTTONDOWN:
     case SDL_JOYBUTTONUP:
       if (joystick_ != nullptr && event.jbutton.which == id_ && event.jbutton.button < kPortButtons)
-        port_.set_button(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
+        host_.set_joystick_button(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
       return;
     default:
       return;

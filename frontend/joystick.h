@@ -7,11 +7,9 @@
 
 #include <cstdint>
 
-namespace pc {
-class GamePort;
-}
-
 namespace frontend {
+
+class WindowHost;
 
 // SDL's axis value (-32768 .. 32767) as the game port's position (0 .. 255, centre 127/128).
 constexpr uint8_t axis_position(int16_t value) { return uint8_t((int(value) + 32768) >> 8); }
@@ -20,7 +18,7 @@ class Joystick {
  public:
   // Needs SDL's joystick and game controller subsystems; takes the first device now or,
   // failing that, the first one plugged in later.
-  explicit Joystick(pc::GamePort& port);
+  explicit Joystick(WindowHost& host);
   ~Joystick();
   Joystick(const Joystick&) = delete;
   Joystick& operator=(const Joystick&) = delete;
@@ -31,7 +29,7 @@ class Joystick {
   void open(int device_index);
   void close();
 
-  pc::GamePort& port_;
+  WindowHost& host_;
   SDL_GameController* controller_ = nullptr;
   SDL_Joystick* joystick_ = nullptr;  // only for devices that are not game controllers
   SDL_JoystickID id_ = -1;

@@ -16,4 +16,9 @@ Palette argb_palette(const std::array<uint8_t, 768>& dac);
 // Palette indexes through `palette` into `out`, as many as both hold.
 void to_argb(std::span<const uint8_t> pixels, const Palette& palette, std::span<uint32_t> out);
 
+// A picture `width` pixels wide through `palette`, each pixel enlarged to `n` x `n` with hard
+// edges, into rows `pitch` bytes apart from `out`, which holds width * n by rows * n pixels.
+void to_argb_scaled(std::span<const uint8_t> pixels, int width, const Palette& palette, int n,
+                    uint8_t* out, int pitch);
+
 }  // namespace frontend

@@ -26,6 +26,22 @@ int prescale(int src_w, int src_h, const Rect& dst) {
   return std::max(1, std::min(dst.w / src_w, dst.h / src_h));
 }
 
+Layout layout(int width, int height, int src_w, int src_h) {
+  Layout l;
+  l.screen = screen_rect(width, height);
+  l.prescale = prescale(src_w, src_h, l.screen);
+  l.smooth = l.screen.w != src_w * l.prescale || l.screen.h != src_h * l.prescale;
+  const Rect& s = l.screen;
+  const auto bar = [](Rect r) { return r.w > 0 && r.h > 0 ? r : Rect{}; };
+  // The screen spans the window's full height (bars left and right) or full width (above and
+  // below).
+  if (s.h == height)
+    l.borders = {bar({0, 0, s.x, height}), bar({s.x + s.w, 0, width - s.x - s.w, height})};
+  else
+    l.borders = {bar({0, 0, width, s.y}), bar({0, s.y + s.h, width, height - s.y - s.h})};
+  return l;
+}
+
 int fit_scale(int usable_w, int usable_h) {
   return std::max(1, std::min(usable_w / kScreenWidth, usable_h / kScreenHeight));
 }

@@ -2,6 +2,8 @@
 // centred, and how much to enlarge the frame in whole pixels before the last smooth step.
 #pragma once
 
+#include <array>
+
 namespace frontend {
 
 struct Rect {
@@ -20,6 +22,16 @@ Rect screen_rect(int width, int height);
 // the frame is enlarged by it with hard pixel edges, and only the remaining stretch to `dst`
 // is smoothed, so pixels stay sharp and a 200-line frame still fills the 4:3 screen.
 int prescale(int src_w, int src_h, const Rect& dst);
+
+// How a `src_w` x `src_h` frame fills a window of `width` x `height`.
+struct Layout {
+  Rect screen;            // screen_rect of the window
+  int prescale = 1;       // the frame's whole-number enlargement with hard edges
+  bool smooth = false;    // the enlarged frame still needs the smooth stretch to `screen`
+  // The window outside `screen`, in the overscan colour; an empty one is all zero.
+  std::array<Rect, 2> borders{};
+};
+Layout layout(int width, int height, int src_w, int src_h);
 
 // The largest whole-number scale whose window fits in `usable_w` x `usable_h` (at least 1).
 int fit_scale(int usable_w, int usable_h);

@@ -1,7 +1,6 @@
 // The window frontend: the machine's frames in an SDL window at the machine's own pace, its
-// sound on the host's device, and the host's keyboard and joystick as the PC's.
-#include "platform/window.h"
-
+// sound on the host's device, and the host's keyboard and joystick as the PC's. Built as the
+// window module; frontend_open_window is all it offers.
 #include <SDL.h>
 
 #include <chrono>
@@ -9,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <thread>
+#include <type_traits>
 #include <vector>
 
 #include "frontend/audio_output.h"
@@ -16,11 +16,9 @@
 #include "frontend/joystick.h"
 #include "frontend/keyboard_input.h"
 #include "frontend/screen.h"
-#include "platform/keyboard.h"
-#include "platform/machine.h"
-#include "platform/mixer.h"
+#include "frontend/window_host.h"
 
-namespace pc {
+namespace frontend {
 namespace {
 
 // SDL's subsystems for as long as the backend lives.
@@ -41,25 +39,30 @@ std::chrono::nanoseconds wall_now() {
   return std::chrono::steady_clock::now().time_since_epoch();
 }
 
-class WindowBackend final : public Backend {
+class WindowBackend final : public pc::Backend {
  public:
-  WindowBackend(Machine& machine, std::unique_ptr<frontend::Screen> screen)
-      : screen_(std::move(screen)),
-        keyboard_([&machine](uint8_t byte) { machine.keyboard().enqueue(byte); }),
-        joystick_(machine.game_port()) {
-    audio_ = frontend::AudioOutput::open();
+  WindowBackend(WindowHost& host, std::unique_ptr<Screen> screen)
+      : host_(host),
+        screen_(std::move(screen)),
+        keyboard_([&host](uint8_t byte) { host.key_byte(byte); }),
+        joystick_(host) {
+    audio_ = AudioOutput::open();
     if (!audio_) std::fputs("no sound device: playing without sound\n", stderr);
   }
 
-  void present(Machine& machine, const Frame& frame) override {
+  void present(pc::Machine&, const pc::Frame& frame) override {
     // Wait for this retrace's moment first, so that input is read and the frame shown as late
     // as possible before it is due.
-    std::this_thread::sleep_for(pacer_.wait_before(machine.now(), wall_now()));
+    std::this_thread::sleep_for(pacer_.wait_before(host_.now(), wall_now()));
     poll_events();
     screen_->show(frame);
+    if (!audio_) {
+      host_.skip_sound();
+      return;
+    }
     samples_.clear();
-    machine.mixer().render_until(machine.now(), samples_);
-    if (audio_) audio_->play(samples_);
+    host_.render_sound(samples_);
+    audio_->play(samples_);
   }
 
  private:
@@ -68,14 +71,18 @@ class WindowBackend final : public Backend {
     while (SDL_PollEvent(&event) != 0) {
       switch (event.type) {
         case SDL_QUIT:
-          // Closing the window switches the PC off.
-          throw ProgramExit{0};
+          host_.switch_off();
+          break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
           keyboard_.key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
           break;
         case SDL_WINDOWEVENT:
-          if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) keyboard_.release_all();
+          window_event(event.window.event);
+          break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+          screen_->invalidate();
           break;
         default:
           joystick_.handle(event);
@@ -84,19 +91,37 @@ class WindowBackend final : public Backend {
     }
   }
 
+  void window_event(Uint8 what) {
+    switch (what) {
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        keyboard_.release_all();
+        break;
+      case SDL_WINDOWEVENT_SHOWN:
+      case SDL_WINDOWEVENT_EXPOSED:
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        screen_->invalidate();
+        break;
+      default:
+        break;
+    }
+  }
+
   SdlSession sdl_;  // first in, last out
-  std::unique_ptr<frontend::Screen> screen_;
-  frontend::KeyboardInput keyboard_;
-  frontend::Joystick joystick_;
-  std::unique_ptr<frontend::AudioOutput> audio_;
-  frontend::FramePacer pacer_;
+  WindowHost& host_;
+  std::unique_ptr<Screen> screen_;
+  KeyboardInput keyboard_;
+  Joystick joystick_;
+  std::unique_ptr<AudioOutput> audio_;
+  FramePacer pacer_;
   std::vector<int16_t> samples_;
 };
 
 }  // namespace
+}  // namespace frontend
 
-std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptions& options,
-                                             std::string* error) {
+extern "C" __attribute__((visibility("default"))) pc::Backend* frontend_open_window(
+    frontend::WindowHost& host, const pc::WindowOptions& options, std::string* error) {
   // Signals keep their usual meaning; only closing the window ends the program quietly.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
@@ -116,7 +141,7 @@ std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptio
     SDL_Quit();
     return nullptr;
   }
-  auto screen = frontend::Screen::open(options, program_name(), error);
+  auto screen = frontend::Screen::open(options, frontend::program_name(), error);
   if (!screen) {
     SDL_Quit();
     return nullptr;
@@ -124,14 +149,6 @@ std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptio
   SDL_StopTextInput();
   if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
     SDL_Log("no joystick support: %s", SDL_GetError());
-  return std::make_unique<WindowBackend>(machine, std::move(screen));
+  return new frontend::WindowBackend(host, std::move(screen));
 }
-
-}  // namespace pc
-
-#if defined(__SANITIZE_ADDRESS__)
-// SDL's D-Bus connection (screen saver, input methods) keeps the library's state until the
-// process ends, which the leak checker would report in every program that opens a window.
-extern "C" const char* __lsan_default_suppressions() { return "leak:libdbus-1.so\n"; }
-extern "C" const char* __lsan_default_options() { return "print_suppressions=0"; }
-#endif
+static_assert(std::is_same_v<decltype(&frontend_open_window), frontend::OpenWindow>);

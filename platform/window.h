@@ -1,4 +1,5 @@
-// The window frontend, as the runtime sees it. Implemented in frontend/.
+// The window frontend, as the runtime sees it. Implemented in frontend/: a module with SDL in
+// it, loaded only when a window opens.
 #pragma once
 
 #include <memory>
@@ -15,9 +16,10 @@ struct WindowOptions {
   bool fullscreen = false;
 };
 
-// An SDL window that shows every frame, plays the machine's mixer, feeds the keyboard and the
-// game port, and paces virtual time to the wall clock. Returns nullptr with `*error` set (one
-// line) when there is no display.
+// An SDL window that shows the frames (drawing again only what looks different), plays the
+// machine's mixer, feeds the keyboard and the game port, and paces virtual time to the wall
+// clock. Returns nullptr with `*error` set (one line) when there is no display, or the window
+// module or SDL cannot be loaded.
 std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptions& options,
                                              std::string* error);
 

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "frontend/machine_host.h"
 #include "platform/game_port.h"
 #include "platform/machine.h"
 
@@ -46,11 +47,12 @@ class JoystickTest : public testing::Test {
   }
 
   pc::Machine machine_;
+  MachineHost host_{machine_};
   SDL_Joystick* device_ = nullptr;
 };
 
 TEST_F(JoystickTest, AxesAndButtonsReachTheGamePort) {
-  Joystick joystick(machine_.game_port());
+  Joystick joystick(host_);
   EXPECT_FALSE(machine_.game_port().present());
   plug_in();
   deliver(joystick);
@@ -74,7 +76,7 @@ TEST_F(JoystickTest, AxesAndButtonsReachTheGamePort) {
 }
 
 TEST_F(JoystickTest, AGamePadsShouldersAreTheOuterButtons) {
-  Joystick joystick(machine_.game_port());
+  Joystick joystick(host_);
   plug_in(SDL_JOYSTICK_TYPE_GAMECONTROLLER);
   deliver(joystick);
   ASSERT_TRUE(machine_.game_port().present());
@@ -95,7 +97,7 @@ TEST_F(JoystickTest, AGamePadsShouldersAreTheOuterButtons) {
 
 TEST_F(JoystickTest, UnpluggingLeavesThePortAsWithoutAJoystick) {
   plug_in();
-  Joystick joystick(machine_.game_port());  // the device is there from the start
+  Joystick joystick(host_);  // the device is there from the start
   deliver(joystick);
   ASSERT_TRUE(machine_.game_port().present());
   SDL_JoystickClose(device_);

@@ -33,5 +33,25 @@ TEST(Palette, PixelsGoThroughThePaletteUpToTheShorterBuffer) {
   EXPECT_EQ(out, (std::vector<uint32_t>{0xFF123456u, 0xFFABCDEFu, 0u}));
 }
 
+TEST(Palette, EnlargedPixelsAreWholeBlocksAndTheRowPaddingIsLeftAlone) {
+  Palette p{};
+  p[7] = 0xFF123456u;
+  p[200] = 0xFFABCDEFu;
+  const std::vector<uint8_t> pixels = {7, 200, 200, 7};  // 2 x 2
+  constexpr uint32_t a = 0xFF123456u, b = 0xFFABCDEFu, pad = 0xDEADBEEFu;
+  constexpr int kStride = 7;  // six pixels and one of padding per row
+  for (int n : {1, 3}) {
+    SCOPED_TRACE(n);
+    std::vector<uint32_t> out(size_t(kStride) * 2 * n, pad);
+    to_argb_scaled(pixels, 2, p, n, reinterpret_cast<uint8_t*>(out.data()), kStride * 4);
+    for (int y = 0; y < 2 * n; ++y)
+      for (int x = 0; x < kStride; ++x) {
+        const bool top = y < n, left = x < n;
+        const uint32_t want = x >= 2 * n ? pad : top == left ? a : b;
+        EXPECT_EQ(out[size_t(y) * kStride + x], want) << x << "," << y;
+      }
+  }
+}
+
 }  // namespace
 }  // namespace frontend

@@ -34,6 +34,34 @@ TEST(ViewGeometry, PrescaleIsTheWholeFactorThatStaysInside) {
   EXPECT_EQ(prescale(0, 0, {0, 0, 640, 480}), 1);
 }
 
+TEST(ViewGeometry, LayoutSmoothsOnlyWhereTheScreenIsNoWholeMultipleAndFillsTheRestWithTheBorder) {
+  struct Case {
+    int w, h, src_w, src_h;
+    Layout expected;
+  } const cases[] = {
+      // The window test's 2x and the player's 3x: hard edges alone, nothing left over.
+      {640, 480, 320, 240, {{0, 0, 640, 480}, 2, false, {}}},
+      {960, 720, 320, 240, {{0, 0, 960, 720}, 3, false, {}}},
+      // 200 lines on the 4:3 screen always take the smooth step.
+      {960, 720, 320, 200, {{0, 0, 960, 720}, 3, true, {}}},
+      // Fullscreen: pillarbox bars left and right.
+      {1920, 1080, 320, 240,
+       {{240, 0, 1440, 1080}, 4, true, {Rect{0, 0, 240, 1080}, Rect{1680, 0, 240, 1080}}}},
+      // A tall window: letterbox bars above and below.
+      {800, 800, 320, 240, {{0, 100, 800, 600}, 2, true, {Rect{0, 0, 800, 100}, Rect{0, 700, 800, 100}}}},
+      // An odd spare column stays at the right.
+      {321, 240, 320, 240, {{0, 0, 320, 240}, 1, false, {Rect{}, Rect{320, 0, 1, 240}}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " showing " << c.src_w << "x" << c.src_h);
+    const Layout l = layout(c.w, c.h, c.src_w, c.src_h);
+    EXPECT_EQ(l.screen, c.expected.screen);
+    EXPECT_EQ(l.prescale, c.expected.prescale);
+    EXPECT_EQ(l.smooth, c.expected.smooth);
+    EXPECT_EQ(l.borders, c.expected.borders);
+  }
+}
+
 TEST(ViewGeometry, FitScaleLeavesTheWindowInsideTheDesktop) {
   EXPECT_EQ(fit_scale(1920, 1080 - 64), 4);
   EXPECT_EQ(fit_scale(1280, 720), 3);
