@@ -78,7 +78,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   args.insert(args.end(), {"--", tail_argument(command_tail(game, addresses))});
 
   const ProcessEnd end = run_process(program, args);
-  if (!end.started) return complain(end.describe());
+  if (!end.started) return end.passed_on ? end.shell_status() : complain(end.describe());
 
   const std::optional<Scores> scores =
       with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{})) : std::nullopt;
@@ -97,7 +97,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     complain(name + " failed with " + end.describe());
     return end.shell_status();
   }
-  return 0;
+  return end.shell_status();  // 0, or 128 + the signal that stopped the game
 }
 
 }  // namespace launcher
