@@ -16,6 +16,17 @@ Model compile(const std::string& text) {
   return compile_description({{"t.desc", text, "."}}, {DATA_FONT_DIR});
 }
 
+// The error a step throws; empty when it succeeds.
+template <typename Step>
+std::string error_of(Step step) {
+  try {
+    step();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
+}
+
 std::string speaker_rest(int from) {
   std::string s;
   for (int e = from; e < 25; ++e) s += "speaker " + std::to_string(e) + " 3000 end\n";
@@ -118,12 +129,8 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"picture 0\nsprite s planar 0 -4 4 4\nend\n", "t.desc:2: a sprite stands in the picture"},
   };
   for (const Bad& b : cases) {
-    try {
-      compile(b.text);
-      ADD_FAILURE() << "accepted: " << b.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
-    }
+    const std::string error = error_of([&] { compile(b.text); });
+    EXPECT_NE(error.find(b.message), std::string::npos) << b.text << " gives: " << error;
   }
 }
 
@@ -147,12 +154,8 @@ TEST(DescriptionFile, AnythingButARegularFileOfSaneSizeIsRefused) {
       {"missing.desc", "missing.desc: cannot be read"},
   };
   for (const auto& c : cases) {
-    try {
-      load_description((dir / c.name).string());
-      ADD_FAILURE() << "read: " << c.name;
-    } catch (const std::runtime_error& e) {
-      EXPECT_TRUE(std::string(e.what()).ends_with(c.message)) << e.what();
-    }
+    const std::string error = error_of([&] { load_description((dir / c.name).string()); });
+    EXPECT_TRUE(error.ends_with(c.message)) << c.name << " gives: " << error;
   }
   fs::remove_all(dir);
 }
