@@ -15,9 +15,9 @@ extern char** environ;
 namespace launcher {
 namespace {
 
-constexpr int kEndingSignals[] = {SIGINT, SIGTERM, SIGHUP};
-// zantor ignores these itself; the table program gets them back.
-constexpr int kResetInChild[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
+constexpr int kEndingSignals[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP};
+// zantor catches or ignores these itself; the table program gets their default back.
+constexpr int kResetInChild[] = {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGPIPE};
 
 volatile sig_atomic_t g_table = 0;     // the running table program's process id
 volatile sig_atomic_t g_received = 0;  // the first ending signal zantor received

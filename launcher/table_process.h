@@ -11,7 +11,7 @@ struct ProcessEnd {
   bool started = false;
   int exit_code = 0;  // when it exited
   int signal = 0;     // when a signal ended it (a crash)
-  int passed_on = 0;  // SIGINT, SIGTERM or SIGHUP that zantor received and passed on to it
+  int passed_on = 0;  // SIGINT, SIGQUIT, SIGTERM or SIGHUP that zantor received and passed on
   std::string error;  // why it did not start
   bool succeeded() const { return started && signal == 0 && exit_code == 0; }
   // "exit status 3", "signal 11 (Segmentation fault)"
@@ -21,8 +21,8 @@ struct ProcessEnd {
   int shell_status() const;
 };
 
-// From here on SIGINT, SIGTERM and SIGHUP no longer end zantor: they are passed on to the table
-// program run_process() waits for, so that zantor can still clean up and report.
+// From here on SIGINT, SIGQUIT, SIGTERM and SIGHUP no longer end zantor: they are passed on to
+// the table program run_process() waits for, so that zantor can still clean up and report.
 void pass_ending_signals_on();
 
 // Runs `program` with `args` (argv[1..]) in zantor's current directory, with zantor's standard
