@@ -9,13 +9,16 @@ build=$1
 seconds=$2
 dir="$build/fuzz"
 mkdir -p "$dir/findings"
-names=(command_tail input_script intro_pin config_pin shared_area data_description)
+names=(command_tail input_script intro_pin config_pin shared_area data_description
+       host_options zantor_options resident_option dos_names dot_font intro_text)
+here=$(dirname "$0")
 for name in "${names[@]}"; do
   mkdir -p "$dir/corpus/$name"
   # A description of a whole table paints a picture at a few hundred runs a second; descriptions
-  # of a kilobyte reach every statement at thousands.
+  # of a kilobyte reach every statement at thousands. The dictionary gives the statements and
+  # the numbers at the edges of their ranges.
   extra=()
-  [ "$name" = data_description ] && extra=(-max_len=1024)
+  [ "$name" = data_description ] && extra=(-max_len=1024 -dict="$here/data_description.dict")
   "$dir/fuzz_$name" "$dir/corpus/$name" "$dir/seeds/$name" "${extra[@]}" -max_total_time="$seconds" \
     -timeout=30 -report_slow_units=30 -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$dir/findings/$name-" \

@@ -88,7 +88,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   args.insert(args.end(), {"--", tail_argument(command_tail(game, addresses))});
 
   const ProcessEnd end = run_process(program, args);
-  if (!end.started) return complain(end.describe());
+  if (!end.started) return end.passed_on ? end.shell_status() : complain(end.describe());
 
   // A run cut off by --frames and a demo hand back no game anyone played: no score lines.
   if (command.host.frames && !end.signal && end.exit_code == pc::kFrameLimitExit) {
@@ -107,7 +107,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     complain(name + " failed with " + end.describe());
     return end.shell_status();
   }
-  return 0;
+  return end.shell_status();  // 0, or 128 + the signal that stopped the game
 }
 
 }  // namespace launcher

@@ -88,7 +88,6 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
     if (!value && i + 1 < argc) value = argv[++i];
     if (option->kind == Option::kFile) {
       if (!value || value->empty()) return name + " needs a file name";
-      if (value->find(',') != std::string_view::npos) return name + ": the file name may not hold a comma";
       out.driver_log = *value;
       continue;
     }

@@ -36,10 +36,11 @@ std::string describe(const DriverCall& c) {
   return "call bx=" + hex(c.group, 4) + " dl=" + hex(c.function, 2);
 }
 
-MusicDriver::MusicDriver(pc::Machine& machine, int table)
-    : machine_(machine), music_(compile_tune(tune_for_table(table))) {}
+MusicDriver::MusicDriver(pc::Machine& machine, int table, bool keep_calls)
+    : machine_(machine), keep_calls_(keep_calls), music_(compile_tune(tune_for_table(table))) {}
 
 void MusicDriver::record(const DriverCall& call) {
+  if (!keep_calls_) return;
   if (call.group == kPoll && !calls_.empty() && calls_.back().group == kPoll) {
     ++calls_.back().repeats;
     return;
@@ -157,8 +158,9 @@ void MusicDriver::render(pc::Ticks start, float* stereo, int frames) {
   }
 }
 
-std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table) {
-  auto driver = std::make_shared<MusicDriver>(machine, table);
+std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table,
+                                                  bool keep_calls) {
+  auto driver = std::make_shared<MusicDriver>(machine, table, keep_calls);
   machine.register_far(entry, [driver](pc::Regs& r) { driver->call(r); });
   machine.mixer().add_source(*driver);
   return driver;

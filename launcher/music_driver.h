@@ -14,7 +14,8 @@
 //
 // A handle names one start: once its effect has ended or been stopped, stop and position
 // calls with it do nothing, even when its channel plays a newer effect. The call numbers are
-// the engine's (engine/sound.h). Every call is kept in calls() in the order made.
+// the engine's (engine/sound.h). When asked for, every call is kept in calls() in the order
+// made; otherwise none is, so that a long game holds no more than a short one.
 #pragma once
 
 #include <array>
@@ -54,7 +55,7 @@ class MusicDriver : public pc::AudioSource {
  public:
   static constexpr int kChannels = 4;
 
-  MusicDriver(pc::Machine& machine, int table);
+  MusicDriver(pc::Machine& machine, int table, bool keep_calls);
   const std::vector<DriverCall>& calls() const { return calls_; }
   // The far entry.
   void call(pc::Regs& regs);
@@ -84,6 +85,7 @@ class MusicDriver : public pc::AudioSource {
   void record(const DriverCall& call);
 
   pc::Machine& machine_;
+  bool keep_calls_;
   std::vector<DriverCall> calls_;
   std::array<Channel, kChannels> channels_{};
   int next_channel_ = 0;
@@ -98,7 +100,8 @@ class MusicDriver : public pc::AudioSource {
 
 // Places a driver at `entry` in the machine and adds it to the machine's mixer. The machine
 // keeps the driver for its whole life (the far entry holds it); the pointer returned is for
-// looking at its calls.
-std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table);
+// looking at its calls, kept when `keep_calls` says so.
+std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table,
+                                                  bool keep_calls = false);
 
 }  // namespace launcher

@@ -36,6 +36,30 @@ std::optional<pc::FarPtr> parse_far(std::string_view text) {
   return pc::FarPtr{*seg, *off};
 }
 
+// A file name as a field's value: its commas and backslashes escaped by a backslash, so that
+// any name (a TMPDIR with a comma) goes through.
+std::string escaped(std::string_view name) {
+  std::string text;
+  for (const char c : name) {
+    if (c == ',' || c == '\\') text += '\\';
+    text += c;
+  }
+  return text;
+}
+
+// The next field of `text`, up to its first unescaped comma, with its escapes undone; `text`
+// is left after that comma.
+std::string next_field(std::string_view& text) {
+  std::string field;
+  size_t i = 0;
+  for (; i < text.size() && text[i] != ','; ++i) {
+    if (text[i] == '\\' && i + 1 < text.size()) ++i;
+    field += text[i];
+  }
+  text = i < text.size() ? text.substr(i + 1) : std::string_view{};
+  return field;
+}
+
 // What the two hooks share.
 struct Parts {
   ResidentOption resident;
@@ -61,7 +85,7 @@ void place(Parts& parts, pc::Machine& m) {
     throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");
   m.write_linear(resident.area.linear(), area.data(), kAreaSize);
-  parts.driver = install_music_driver(m, resident.driver, resident.music);
+  parts.driver = install_music_driver(m, resident.driver, resident.music, !resident.call_log.empty());
 }
 
 void hand_back(const Parts& parts, pc::Machine& m) {
@@ -78,8 +102,8 @@ void hand_back(const Parts& parts, pc::Machine& m) {
 
 std::string format_resident_option(const ResidentOption& s) {
   std::string text = "driver=" + far_text(s.driver) + ",area=" + far_text(s.area) +
-                     ",music=" + std::to_string(s.music) + ",file=" + s.area_file;
-  if (!s.call_log.empty()) text += ",log=" + s.call_log;
+                     ",music=" + std::to_string(s.music) + ",file=" + escaped(s.area_file);
+  if (!s.call_log.empty()) text += ",log=" + escaped(s.call_log);
   return text;
 }
 
@@ -91,9 +115,8 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, std::
     return std::nullopt;
   };
   while (!text.empty()) {
-    const size_t comma = text.find(',');
-    const std::string_view field = text.substr(0, comma);
-    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
+    const std::string field_text = next_field(text);
+    const std::string_view field = field_text;
     const size_t eq = field.find('=');
     const std::string_view key = field.substr(0, eq);
     const std::string_view value = eq == std::string_view::npos ? std::string_view{} : field.substr(eq + 1);

@@ -4,6 +4,7 @@
 
 #include "launcher/game_launch.h"
 #include "launcher/launch_options.h"
+#include "launcher/table_process.h"
 #include "platform/program_folder.h"
 
 int main(int argc, char** argv) {
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   try {
+    launcher::pass_ending_signals_on();
     const std::filesystem::path programs = pc::program_folder();
     return launcher::launch_game(command,
                                  programs.empty() ? std::filesystem::current_path() : programs);

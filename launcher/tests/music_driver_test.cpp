@@ -21,10 +21,10 @@ constexpr int kDrain = 20;   // the longest tone of the set
 
 class Driver : public ::testing::Test {
  protected:
-  Driver() {
+  explicit Driver(bool keep_calls = true) {
     const auto records = shared_area_records(1);
     m.write_linear(kSharedArea.linear(), records.data(), uint32_t(records.size()));
-    driver = install_music_driver(m, kDriverEntry, 1);
+    driver = install_music_driver(m, kDriverEntry, 1, keep_calls);
   }
 
   uint8_t call(uint16_t group, uint8_t function, uint8_t al = 0, uint8_t cl = 0, uint16_t cx = 0, uint16_t di = 0) {
@@ -184,6 +184,23 @@ TEST_F(Driver, EveryCallIsRecorded) {
   EXPECT_EQ(lines, (std::vector<std::string>{"music on", "poll x3", "start 0101:0180 -> " + handle,
                                              "position " + handle + " e0", "poll x1", "stop " + handle,
                                              "music off", "call bx=0007 dl=01", "final stop"}));
+}
+
+class DriverWithoutLog : public Driver {
+ protected:
+  DriverWithoutLog() : Driver(false) {}
+};
+
+// Ten minutes of a busy game, an effect and a poll every frame: nothing of it stays behind.
+TEST_F(DriverWithoutLog, ALongGameHoldsNoCalls) {
+  call(kMusic, kMusicOn);
+  for (int frame = 0; frame < 10 * 60 * 70; ++frame) {
+    const uint8_t h = start(frame % 8);
+    position(h, uint8_t(frame));
+    call(kPoll, 0);
+    m.consume(pc::kPitHz / 70);
+  }
+  EXPECT_TRUE(driver->calls().empty());
 }
 
 }  // namespace

@@ -36,6 +36,14 @@ TEST(ResidentOption, RoundTripAndFaults) {
   EXPECT_EQ(back->area_file, resident.area_file);
   EXPECT_EQ(back->call_log, resident.call_log);
 
+  // Any character of a file name goes through: commas and backslashes are escaped.
+  resident.area_file = "/tmp/x,b\\,\\/area.bin";
+  resident.call_log = "c,=d\\";
+  const auto odd = parse_resident_option(format_resident_option(resident), &error);
+  ASSERT_TRUE(odd.has_value()) << error;
+  EXPECT_EQ(odd->area_file, resident.area_file);
+  EXPECT_EQ(odd->call_log, resident.call_log);
+
   const struct {
     const char* text;
     const char* error;

@@ -1,12 +1,18 @@
 // zantor started as a user starts it, with the fixture table standing in for table1: the demo
-// ended by a key (no score: nobody played), a one-player game whose printed score is the table's, config.pin's card 0,
-// a failing and a missing table program, special files and a missing TMPDIR.
+// ended by a key (no score: nobody played), a one-player game whose printed score is the
+// table's, config.pin's card 0, a failing and a missing table program, special files, a missing
+// TMPDIR and one with a comma, and signals that end the game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -165,6 +171,81 @@ TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
     replacer.join();
     EXPECT_EQ(run.status, 1) << run.output;
     EXPECT_TRUE(run.output.ends_with("zantor: table1 failed with exit status 1\n")) << run.output;
+  }
+}
+
+TEST_F(Zantor, ATmpdirWithACommaWorks) {
+  const fs::path tmp = dir_ / "x,b";
+  fs::create_directory(tmp);
+  const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'",
+                                  "--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log 'calls,1.txt'");
+  EXPECT_EQ(run.status, 0) << run.output;
+  EXPECT_EQ(run.output, "Demo ended.\n");
+  EXPECT_TRUE(read("calls,1.txt").ends_with("final stop\n"));
+  EXPECT_TRUE(fs::is_empty(tmp));
+}
+
+// The process whose parent is `parent` and whose name is `name`, or 0.
+pid_t child_named(pid_t parent, const std::string& name) {
+  std::error_code ec;
+  for (const fs::directory_entry& e : fs::directory_iterator("/proc", ec)) {
+    std::ifstream stat(e.path() / "stat");
+    std::string pid, comm, state;
+    pid_t ppid = 0;
+    if (stat >> pid >> comm >> state >> ppid && ppid == parent && comm == "(" + name + ")") return pid_t(std::stoi(pid));
+  }
+  return 0;
+}
+
+bool alive(pid_t pid) { return ::kill(pid, 0) == 0; }
+
+// Waits for `done`, checking every 10 ms, at most `seconds` (a guard against a hang, not a
+// measure).
+template <typename Done>
+bool wait_for(Done done, int seconds = 60) {
+  const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
+  while (!done()) {
+    if (std::chrono::steady_clock::now() > until) return false;
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  return true;
+}
+
+// A signal to zantor alone, or to its whole process group (as a terminal sends it): the table
+// program ends with it, the scratch folder goes, zantor exits with 128 + the signal.
+TEST_F(Zantor, ASignalEndsTheTableAndLeavesNothingBehind) {
+  const fs::path tmp = dir_ / "tmp";
+  const struct {
+    int signal;
+    bool group;
+  } cases[] = {{SIGTERM, false}, {SIGHUP, false}, {SIGINT, false},
+               {SIGTERM, true},  {SIGHUP, true},  {SIGINT, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(strsignal(c.signal)) + (c.group ? " to the group" : " to zantor"));
+    fs::create_directories(tmp);
+    const pid_t zantor = ::fork();
+    if (zantor == 0) {
+      ::setpgid(0, 0);
+      ::setenv("TMPDIR", tmp.c_str(), 1);
+      if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr))
+        ::execl(LAUNCHER_PROGRAMS "/zantor", "zantor", "--headless", "--demo", "--dir", dir_.c_str(), nullptr);
+      ::_exit(127);
+    }
+    ASSERT_GT(zantor, 0);
+    pid_t table = 0;
+    const bool started = wait_for([&] { return (table = child_named(zantor, "table1")) != 0; });
+    if (started) ::kill(c.group ? -zantor : zantor, c.signal);
+    int status = 0;
+    const bool ended = wait_for([&] { return ::waitpid(zantor, &status, WNOHANG) == zantor; });
+    if (!ended) ::kill(zantor, SIGKILL);
+    const bool orphan = table && alive(table);
+    if (orphan) ::kill(table, SIGKILL);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(ended);
+    EXPECT_FALSE(orphan);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << status;
+    EXPECT_TRUE(fs::is_empty(tmp));
+    fs::remove_all(tmp);
   }
 }
 

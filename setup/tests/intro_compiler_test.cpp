@@ -21,6 +21,7 @@ TEST(IntroCompiler, NamesTheFaultyLine) {
       {"particles 64\nerase 48\nfont narrow\nglyph A\n#.#\n#.#\n...\n...\n", "line 8: narrow glyph has an empty column inside it"},
       {"particles 64\nerase 48\nfont tiny\n", "line 3: unknown font"},
       {"particles 0\n", "line 1: bad area size"},
+      {"particles 64\nerase 5\n", "line 2: erase needs at least 6 bytes, for its end marker"},
       {"particles 64\n", "particles and erase sizes missing"},
   };
   for (const Case& c : cases) {

@@ -273,6 +273,9 @@ class Parser {
       else fail("a sprite is planar, linear or short");
       s->x = number(w[3]);
       s->y = number(w[4]);
+      if (s->x < 0 || s->x >= kPictureWidth || s->y < 0 || s->y >= kPictureHeight)
+        fail("a sprite stands in the picture (x 0-" + std::to_string(kPictureWidth - 1) + ", y 0-" +
+             std::to_string(kPictureHeight - 1) + ")");
       width = number(w[5]);
       height = number(w[6]);
       next = 7;
@@ -479,7 +482,7 @@ class Parser {
       if (w[3] != "axis") fail("expected 'axis'");
       const PixelList& src = model_.pixel_lists[it->second];
       p.half = src.half;
-      p.points = mirror_points(src.points, number(w[4]));
+      p.points = mirror_points(src.points, coordinate(w[4]));
       if (w.size() == 9) {
         if (w[5] != "set") fail("expected 'set'");
         size_t i = w[6] == "last" ? p.points.size() - 1 : size_t(number(w[6]));

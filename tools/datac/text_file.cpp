@@ -1,6 +1,10 @@
 #include "text_file.h"
 
-#include <fstream>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <sstream>
 #include <stdexcept>
 
@@ -42,11 +46,28 @@ std::vector<SourceLine> split_lines(const std::string& text, const std::string& 
 }
 
 std::string read_file(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw std::runtime_error(path + ": cannot be read");
-  std::ostringstream s;
-  s << in.rdbuf();
-  return s.str();
+  // Not blocking, so that a FIFO is refused rather than waited on.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) throw std::runtime_error(path + ": cannot be read");
+  struct Closer {
+    int fd;
+    ~Closer() { ::close(fd); }
+  } closer{fd};
+  struct stat st {};
+  if (::fstat(fd, &st) != 0) throw std::runtime_error(path + ": cannot be read");
+  if (!S_ISREG(st.st_mode)) throw std::runtime_error(path + ": not a regular file");
+  const std::string too_big = path + ": larger than " + std::to_string(kMaxFileBytes >> 20) + " MB";
+  if (st.st_size > kMaxFileBytes) throw std::runtime_error(too_big);
+  std::string text;
+  char buffer[65536];
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer, sizeof buffer);
+    if (n < 0 && errno == EINTR) continue;
+    if (n < 0) throw std::runtime_error(path + ": cannot be read");
+    if (n == 0) return text;
+    text.append(buffer, size_t(n));
+    if (text.size() > size_t(kMaxFileBytes)) throw std::runtime_error(too_big);  // it grew meanwhile
+  }
 }
 
 int parse_int(const std::string& word, const SourceLine& line) {

@@ -19,6 +19,11 @@ struct SourceLine {
 };
 
 std::vector<SourceLine> split_lines(const std::string& text, const std::string& file_name);
+// Far above any real description, font or generated file, so that a wrong path cannot fill
+// the memory.
+constexpr long kMaxFileBytes = 16L << 20;
+// The whole of a regular file; throws for anything else (a directory, a FIFO, a device) or a
+// file above kMaxFileBytes.
 std::string read_file(const std::string& path);
 // Decimal, 0x hexadecimal, optionally negative; throws naming the line.
 int parse_int(const std::string& word, const SourceLine& line);

@@ -3,6 +3,8 @@
 #include <array>
 #include <sstream>
 
+#include "setup/intro_layout.h"
+
 namespace intro {
 
 namespace {
@@ -55,6 +57,11 @@ class Parser {
         long long bytes = -1;
         words >> bytes;
         if (bytes <= 0 || bytes > 65535 || !at_end(words)) return fail(error, "bad area size");
+        // Smaller, the area could not hold the end marker setup writes into it, and setup
+        // would refuse the file.
+        const uint32_t least = keyword == "particles" ? setup::kParticleTerminator : setup::kEraseTerminator;
+        if (bytes < least)
+          return fail(error, keyword + " needs at least " + std::to_string(least) + " bytes, for its end marker");
         (keyword == "particles" ? d_->particles : d_->erase) = uint32_t(bytes);
       } else if (keyword == "font") {
         std::string name;

@@ -11,8 +11,8 @@ namespace intro {
 
 // The description, one statement a line ('#' at the start of a line outside a glyph's rows
 // begins a comment):
-//   particles BYTES      size of the particle list area
-//   erase BYTES          size of each of the two erase-list areas
+//   particles BYTES      size of the particle list area (8 to 65535)
+//   erase BYTES          size of each of the two erase-list areas (6 to 65535)
 //   font large|small|narrow
 //   glyph C              C is one character, or `space`; then the glyph's rows:
 //                        large 7 rows of 7, small 5 rows of 5, narrow 4 rows of 1 to 7

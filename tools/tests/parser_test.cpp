@@ -1,12 +1,30 @@
 #include "datac/parser.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "datac/text_file.h"
 
 namespace datac {
 namespace {
 
 Model compile(const std::string& text) {
   return compile_description({{"t.desc", text, "."}}, {DATA_FONT_DIR});
+}
+
+// The error a step throws; empty when it succeeds.
+template <typename Step>
+std::string error_of(Step step) {
+  try {
+    step();
+  } catch (const std::runtime_error& e) {
+    return e.what();
+  }
+  return {};
 }
 
 std::string speaker_rest(int from) {
@@ -106,15 +124,40 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"pixels p lower 319 399\nwritten 1 p\n", "t.desc:2: point (319, 399) written 1 bytes on lies outside the picture"},
       {"ramp r 1 9 0 0 2147483647 0 0 -2147483647\n", "t.desc:1: colour levels are 0-255"},
       {"colour c 7 1 2 3\nname n c+2147483647\n", "t.desc:2: colour 'c+2147483647' is outside 0-255"},
+      {"pixels p upper 5 5\nmirror m p axis -2147483648\n", "t.desc:2: '-2147483648' is far outside the picture"},
+      {"picture 0\nsprite s linear 2147483647 0 4 4 same\nend\n", "t.desc:2: a sprite stands in the picture (x 0-319, y 0-399)"},
+      {"picture 0\nsprite s planar 0 -4 4 4\nend\n", "t.desc:2: a sprite stands in the picture"},
   };
   for (const Bad& b : cases) {
-    try {
-      compile(b.text);
-      ADD_FAILURE() << "accepted: " << b.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
-    }
+    const std::string error = error_of([&] { compile(b.text); });
+    EXPECT_NE(error.find(b.message), std::string::npos) << b.text << " gives: " << error;
   }
+}
+
+// Only a regular file of a sane size is read: a FIFO is not waited on, a directory is no empty
+// description, a huge file is not taken into memory.
+TEST(DescriptionFile, AnythingButARegularFileOfSaneSizeIsRefused) {
+  namespace fs = std::filesystem;
+  const fs::path dir = fs::temp_directory_path() / ("datac-files-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir / "folder.desc");
+  ASSERT_EQ(::mkfifo((dir / "fifo.desc").c_str(), 0666), 0);
+  std::ofstream(dir / "huge.desc").close();
+  fs::resize_file(dir / "huge.desc", uintmax_t(kMaxFileBytes) + 1);  // sparse
+  const struct {
+    const char* name;
+    const char* message;
+  } cases[] = {
+      {"folder.desc", "folder.desc: not a regular file"},
+      {"fifo.desc", "fifo.desc: not a regular file"},
+      {"huge.desc", "huge.desc: larger than 16 MB"},
+      {"missing.desc", "missing.desc: cannot be read"},
+  };
+  for (const auto& c : cases) {
+    const std::string error = error_of([&] { load_description((dir / c.name).string()); });
+    EXPECT_TRUE(error.ends_with(c.message)) << c.name << " gives: " << error;
+  }
+  fs::remove_all(dir);
 }
 
 }  // namespace
