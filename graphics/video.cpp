@@ -55,7 +55,7 @@ void write_start_address(pc::Machine& m, const Graphics& g, uint16_t address) {
 }
 
 void clear_video_window(pc::Machine& m) {
-  for (uint32_t off = 0; off < 0x10000; ++off) vpoke(m, uint16_t(off), 0);
+  m.fill_linear(uint32_t(kVideoSegment) << 4, 0, 0x10000);
 }
 
 }  // namespace

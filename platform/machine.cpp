@@ -19,13 +19,12 @@
 namespace pc {
 namespace {
 
-constexpr uint32_t kVideoWindow = 0xA0000;
-constexpr uint32_t kVideoWindowSize = 0x10000;
 // Fresh native entry points are handed out here, above the BIOS's own entries.
 constexpr uint16_t kNativeSegment = 0xF800;
 
-uint32_t linear_of(uint16_t seg, uint16_t off) { return ((uint32_t(seg) << 4) + off) & 0xFFFFF; }
-bool in_video_window(uint32_t linear) { return linear - kVideoWindow < kVideoWindowSize; }
+bool in_video_window(uint32_t linear) {
+  return linear - Machine::kVideoWindow < Machine::kVideoWindowSize;
+}
 
 }  // namespace
 
@@ -82,8 +81,8 @@ void Machine::outw(uint16_t port, uint16_t value) {
 
 void Machine::attach(Device& device) {
   impl_->devices.push_back(&device);
-  for (uint32_t port = 0; port < 0x10000; ++port)
-    if (device.claims(uint16_t(port))) impl_->port_map[port] = &device;
+  for (const PortRange& r : device.ports())
+    for (uint32_t port = r.first; port <= r.last; ++port) impl_->port_map[port] = &device;
 }
 
 // --- Memory ------------------------------------------------------------------------------
@@ -139,6 +138,23 @@ void Machine::read_linear(uint32_t linear, uint8_t* data, uint32_t size) const {
   for (uint32_t i = 0; i < size; ++i) {
     const uint32_t a = (linear + i) & 0xFFFFF;
     data[i] = peek(uint16_t(a >> 4), uint16_t(a & 15));
+  }
+}
+
+void Machine::fill_linear(uint32_t linear, uint8_t value, uint32_t size) {
+  while (size > 0) {
+    const uint32_t a = linear & 0xFFFFF;
+    // Up to the next boundary of the video window or the end of memory.
+    const uint32_t end = a < kVideoWindow ? kVideoWindow
+                         : in_video_window(a) ? kVideoWindow + kVideoWindowSize
+                                              : kMemorySize;
+    const uint32_t n = std::min(size, end - a);
+    if (vga_ && in_video_window(a))
+      vga_->fill(uint16_t(a - kVideoWindow), value, n);
+    else
+      std::fill_n(memory_ + a, n, value);
+    linear += n;
+    size -= n;
   }
 }
 

@@ -47,6 +47,16 @@ class Machine {
   // --- Conventional memory (1 MiB) -----------------------------------------------------------
   // Accesses inside the A000h window go to the VGA through its map mask / read map select.
   uint8_t peek(uint16_t seg, uint16_t off) const;
+  static constexpr uint32_t kVideoWindow = 0xA0000;
+  static constexpr uint32_t kVideoWindowSize = 0x10000;
+  // Where seg:off falls in the video window (0-FFFFh), or -1 for plain memory.
+  static uint32_t linear_of(uint16_t seg, uint16_t off) {
+    return ((uint32_t(seg) << 4) + off) & 0xFFFFF;
+  }
+  static int video_offset(uint16_t seg, uint16_t off) {
+    const uint32_t a = linear_of(seg, off);
+    return a - kVideoWindow < kVideoWindowSize ? int(a - kVideoWindow) : -1;
+  }
   void poke(uint16_t seg, uint16_t off, uint8_t value);
   uint16_t peekw(uint16_t seg, uint16_t off) const;
   void pokew(uint16_t seg, uint16_t off, uint16_t value);
@@ -60,6 +70,8 @@ class Machine {
   // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA.
   void write_linear(uint32_t linear, const uint8_t* data, uint32_t size);
   void read_linear(uint32_t linear, uint8_t* data, uint32_t size) const;
+  // size bytes of value from linear on, as that many pokes would write them.
+  void fill_linear(uint32_t linear, uint8_t value, uint32_t size);
 
   // --- Far calls and interrupt vectors -------------------------------------------------------
   // A native entry point placed at a far address; calling that address runs it.
