@@ -2,6 +2,7 @@
 // index/data ports, and the video window at A000h.
 #pragma once
 
+#include <bit>
 #include <cstdint>
 
 #include "graphics/graphics.h"
@@ -72,8 +73,8 @@ class MaskedWriter {
       vpoke(m_, offset, value);
       return;
     }
-    for (int p = 0; p < 4; ++p)
-      if (mask >> p & 1) planes_[p * pc::Vga::kPlaneSize + offset] = value;
+    for (unsigned planes = mask & kAllPlanes; planes; planes &= planes - 1)
+      planes_[std::countr_zero(planes) * pc::Vga::kPlaneSize + offset] = value;
   }
   // The same at seg:off, which may lie outside the window.
   void put(uint8_t mask, uint16_t seg, uint16_t off, uint8_t value) {

@@ -67,7 +67,8 @@ class Machine {
   // video window.
   uint8_t* ram(uint32_t linear, uint32_t size);
   static constexpr uint32_t kMemorySize = 1u << 20;
-  // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA.
+  // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA,
+  // byte by byte.
   void write_linear(uint32_t linear, const uint8_t* data, uint32_t size);
   void read_linear(uint32_t linear, uint8_t* data, uint32_t size) const;
   // size bytes of value from linear on, as that many pokes would write them.
@@ -129,8 +130,13 @@ class Machine {
   void add_frame_observer(FrameObserver observer);
 
  private:
+  // piece(linear, size, through_vga) for each run of [linear, linear + size), wrapping at
+  // 1 MiB, that lies wholly inside or wholly outside the video window.
+  template <class Piece>
+  void for_each_piece(uint32_t linear, uint32_t size, Piece piece) const;
   bool deliver_pending();
   Ticks next_event() const;
+  Device* port_device(uint16_t port) const;
   void advance_to(Ticks t);
 
   struct Impl;

@@ -12,7 +12,8 @@ uint8_t rotate_right(uint8_t v, int n) { return uint8_t((v >> n) | (v << ((8 - n
 }  // namespace
 
 Vga::Vga(Machine& machine)
-    : machine_(machine), planes_(std::make_unique<std::array<uint8_t, 4 * kPlaneSize>>()) {
+    : machine_(machine),
+      planes_(std::make_unique_for_overwrite<std::array<uint8_t, 4 * kPlaneSize>>()) {
   set_bios_mode(0x03);
   frame_origin_ = machine_.now();
   start_frame();
