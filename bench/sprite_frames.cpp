@@ -1,7 +1,9 @@
 // The drawing of a sprite-heavy frame on the fixture table, headless, without physics: the
 // pages flip, the last frame's backgrounds come back, blinking lamps and the flippers are
 // drawn, three balls save their backgrounds and are drawn, and a large message's dots are put
-// back and drawn again. Each iteration is one frame; the figure is the time per frame.
+// back and drawn again. Each iteration is one frame; the figure is the time per frame, with
+// the direct path into the planes (argument 1) and with every byte through the ports and the
+// window (argument 0).
 #include <benchmark/benchmark.h>
 
 #include <cstdint>
@@ -28,6 +30,7 @@ void place_three_balls(engine::BallState& b) {
 
 void SpriteHeavyFrame(benchmark::State& state) {
   FixtureRun run;
+  run.vga.allow_direct_access(state.range(0) != 0);
   run.prepare_steps();
   engine::Engine& e = run.e;
   for (int n = 1; n <= engine::fixture::kLampCount; ++n)
@@ -43,6 +46,6 @@ void SpriteHeavyFrame(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(SpriteHeavyFrame)->Unit(benchmark::kNanosecond);
+BENCHMARK(SpriteHeavyFrame)->Arg(1)->Arg(0)->Unit(benchmark::kNanosecond);
 
 }  // namespace
