@@ -2,6 +2,7 @@
 // index/data ports, and the video window at A000h.
 #pragma once
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 
@@ -95,7 +96,9 @@ class MaskedWriter {
       return;
     }
     uint8_t* dst = planes_ + plane * pc::Vga::kPlaneSize;
-    for (int i = 0; i < n; ++i) dst[uint16_t(offset + i)] = src[i];
+    const int before_wrap = std::min(n, pc::Vga::kPlaneSize - offset);
+    std::copy_n(src, before_wrap, dst + offset);
+    std::copy_n(src + before_wrap, n - before_wrap, dst);
   }
 
  private:
@@ -133,7 +136,9 @@ class PlaneReader {
       return;
     }
     const uint8_t* src = vga_->plane(plane);
-    for (int i = 0; i < n; ++i) dst[i] = src[uint16_t(offset + i)];
+    const int before_wrap = std::min(n, pc::Vga::kPlaneSize - offset);
+    std::copy_n(src + offset, before_wrap, dst);
+    std::copy_n(src, n - before_wrap, dst + before_wrap);
     if (n > 0) last_window_read_ = uint16_t(offset + n - 1);
   }
 
