@@ -44,10 +44,10 @@ SaveList& save_list(GameState& g, int page) { return page ? g.message_save_b : g
 void put_back(pc::Machine& m, GameState& g, int page) {
   SaveList& list = save_list(g, page);
   const uint16_t segment = g.dot_save_segments[page];
+  gfx::MaskedWriter out(m);
   for (uint32_t entry : list) {
     if (entry == 0) break;
-    gfx::set_map_mask(m, uint8_t(entry >> 16 & 0x0F));
-    m.poke(segment, uint16_t(entry), uint8_t(entry >> 24));
+    out.put(uint8_t(entry >> 16 & 0x0F), segment, uint16_t(entry), uint8_t(entry >> 24));
   }
   list[0] = 0;
   gfx::set_map_mask(m, gfx::kAllPlanes);
@@ -210,19 +210,19 @@ void draw_dots(pc::Machine& m, GameState& g, SaveList& list) {
   const uint16_t segment = g.view_vram_segment;
   const int n = dot_count(g);
   int entries = 0;
+  gfx::PlaneReader in(m);
   for (int i = 0; i < n; ++i) {
     const uint16_t dot = g.message_dots[i];
     if (dot == kDeadDot) continue;
     const uint8_t plane = dot & 3;
-    gfx::select_read_plane(m, plane);
     const uint16_t address = dot >> 2;
-    list[entries++] = save_entry(address, uint8_t(0x11 << plane), m.peek(segment, address));
+    list[entries++] = save_entry(address, uint8_t(0x11 << plane), in.get(plane, segment, address));
   }
+  in.finish();
   list[entries] = 0;
-  for (int i = 0; i < entries; ++i) {
-    gfx::set_map_mask(m, uint8_t(list[i] >> 16 & 0x0F));
-    m.poke(segment, uint16_t(list[i]), kDotColour);
-  }
+  gfx::MaskedWriter out(m);
+  for (int i = 0; i < entries; ++i)
+    out.put(uint8_t(list[i] >> 16 & 0x0F), segment, uint16_t(list[i]), kDotColour);
   gfx::set_map_mask(m, gfx::kAllPlanes);
 }
 

@@ -26,9 +26,10 @@ constexpr int kMaxDigitPosition = 20;
 void fill_rows(pc::Machine& m, const Graphics& g, int first_row, int last_row, int x_byte,
                int bytes, uint8_t colour) {
   set_map_mask(m, kAllPlanes);
+  MaskedWriter out(m);
   for (int y = first_row; y <= last_row; ++y) {
     const uint16_t row = uint16_t(g.row_table[y] + x_byte);
-    for (int i = 0; i < bytes; ++i) vpoke(m, uint16_t(row + i), colour);
+    for (int i = 0; i < bytes; ++i) out.put(kAllPlanes, uint16_t(row + i), colour);
   }
 }
 
@@ -60,15 +61,14 @@ void draw_panel_char(pc::Machine& m, const Graphics& g, uint8_t ch, uint8_t colo
   const std::size_t glyph = std::size_t(ch - 0x20) * kLargeGlyphBytes;
   if (glyph + kLargeGlyphBytes > g.fonts.large.size()) return;  // no glyph: a blank
   const Cell cell = cell_at(column);
+  MaskedWriter out(m);
   for (int r = 0; r < kCellRows; ++r) {
     const uint8_t bits = g.bit_reverse_table[g.fonts.large[glyph + r]];
     const uint16_t at = uint16_t(g.row_table[cell.row + r] + cell.x_byte);
     // Bit p of each nibble is plane p of one group of four pixels.
     for (int half = 0; half < 2; ++half) {
       const uint8_t mask = uint8_t(bits >> (4 * half) & 0x0F);
-      if (!mask) continue;
-      set_map_mask(m, mask);
-      vpoke(m, uint16_t(at + half), colour);
+      if (mask) out.put(mask, uint16_t(at + half), colour);
     }
   }
   set_map_mask(m, kAllPlanes);

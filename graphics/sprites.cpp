@@ -50,15 +50,7 @@ bool push_record(pc::Machine& m, Graphics& g, int page, int x, int y, int width,
   put_word(out, offset);
   put_word(out + 2, uint16_t(bytes));
   put_word(out + 4, uint16_t(rows));
-  out += 6;
-  uint16_t at = uint16_t(kPageBases[page] + offset);
-  for (int r = 0; r < rows; ++r) {
-    for (int plane = 0; plane < 4; ++plane) {
-      select_read_plane(m, plane);
-      for (int i = 0; i < bytes; ++i) *out++ = vpeek(m, uint16_t(at + i));
-    }
-    at = uint16_t(at + kRowBytes);
-  }
+  read_planar_rows(m, uint16_t(kPageBases[page] + offset), out + 6, bytes, rows);
   st.ends[++st.count] = uint16_t(start + size);
   return true;
 }
@@ -134,17 +126,8 @@ void restore_backgrounds(pc::Machine& m, Graphics& g) {
   BackgroundStack& st = g.backgrounds[stack_of_page(base)];
   for (int rec = st.count - 1; rec >= 0; --rec) {
     const uint8_t* in = st.area.data() + st.ends[rec];
-    uint16_t at = uint16_t(base + get_word(in));
     const int bytes = get_word(in + 2);
-    const int rows = get_word(in + 4);
-    in += 6;
-    for (int r = 0; r < rows; ++r) {
-      for (int plane = 0; plane < 4; ++plane) {
-        set_map_mask(m, uint8_t(1 << plane));
-        for (int i = 0; i < bytes; ++i) vpoke(m, uint16_t(at + i), *in++);
-      }
-      at = uint16_t(at + kRowBytes);
-    }
+    write_planar_rows(m, uint16_t(base + get_word(in)), in + 6, bytes, bytes, get_word(in + 4));
   }
   st.count = 0;
   set_map_mask(m, kAllPlanes);

@@ -55,7 +55,7 @@ void write_start_address(pc::Machine& m, const Graphics& g, uint16_t address) {
 }
 
 void clear_video_window(pc::Machine& m) {
-  for (uint32_t off = 0; off < 0x10000; ++off) vpoke(m, uint16_t(off), 0);
+  m.fill_linear(uint32_t(kVideoSegment) << 4, 0, 0x10000);
 }
 
 }  // namespace
@@ -117,12 +117,14 @@ void select_draw_page(pc::Machine& m, Graphics& g, int which) {
 
 void copy_picture_to_page(pc::Machine& m, const Graphics& g, std::span<const uint8_t> picture) {
   const int rows = int(std::min(picture.size(), kPictureBytes) / 320);
+  MaskedWriter out(m);
+  std::array<uint8_t, kRowBytes> run;
   for (int y = 0; y < rows; ++y) {
     const uint8_t* src = picture.data() + y * 320;
     const uint16_t row = row_offset(g, drawn_page_base(g), 0, y);
     for (int plane = 0; plane < 4; ++plane) {
-      set_map_mask(m, uint8_t(1 << plane));
-      for (int i = 0; i < kRowBytes; ++i) vpoke(m, uint16_t(row + i), src[4 * i + plane]);
+      for (int i = 0; i < kRowBytes; ++i) run[size_t(i)] = src[4 * i + plane];
+      out.run(plane, row, run.data(), kRowBytes);
     }
   }
   set_map_mask(m, kAllPlanes);

@@ -3,15 +3,23 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "platform/ticks.h"
 
 namespace pc {
 
+// Ports first to last, both included.
+struct PortRange {
+  uint16_t first;
+  uint16_t last;
+};
+
 class Device {
  public:
   virtual ~Device() = default;
-  virtual bool claims(uint16_t port) const = 0;
+  // The ports the device decodes, read once when it is attached.
+  virtual std::span<const PortRange> ports() const = 0;
   virtual uint8_t in(uint16_t port) = 0;
   virtual void out(uint16_t port, uint8_t value) = 0;
   // Earliest time after `now` at which the device changes state by itself; kNever if none.

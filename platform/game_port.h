@@ -21,7 +21,7 @@ class GamePort final : public Device {
 
   explicit GamePort(Machine& machine) : machine_(machine) {}
 
-  bool claims(uint16_t port) const override { return port == 0x201; }
+  std::span<const PortRange> ports() const override { return kPorts; }
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
   Ticks next_event(Ticks now) const override;
@@ -32,6 +32,7 @@ class GamePort final : public Device {
   bool present() const { return present_; }
 
  private:
+  static constexpr PortRange kPorts[] = {{0x201, 0x201}};
   Machine& machine_;
   bool present_ = false;
   std::array<uint8_t, 4> axes_{128, 128, 128, 128};

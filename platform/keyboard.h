@@ -20,7 +20,7 @@ class KeyboardController final : public Device {
 
   explicit KeyboardController(Machine& machine) : machine_(machine) {}
 
-  bool claims(uint16_t port) const override { return port == 0x60 || port == 0x64; }
+  std::span<const PortRange> ports() const override { return kPorts; }
   uint8_t in(uint16_t port) override;
   void out(uint16_t, uint8_t) override {}
   Ticks next_event(Ticks now) const override;
@@ -31,6 +31,7 @@ class KeyboardController final : public Device {
   bool idle() const { return queue_.empty() && !full_; }
 
  private:
+  static constexpr PortRange kPorts[] = {{0x60, 0x60}, {0x64, 0x64}};
   void deliver(Ticks t);
 
   Machine& machine_;

@@ -1,6 +1,8 @@
 #include "platform/machine.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdlib>
 #include <cstdio>
 #include <stdexcept>
 #include <unordered_map>
@@ -19,21 +21,23 @@
 namespace pc {
 namespace {
 
-constexpr uint32_t kVideoWindow = 0xA0000;
-constexpr uint32_t kVideoWindowSize = 0x10000;
 // Fresh native entry points are handed out here, above the BIOS's own entries.
 constexpr uint16_t kNativeSegment = 0xF800;
 
-uint32_t linear_of(uint16_t seg, uint16_t off) { return ((uint32_t(seg) << 4) + off) & 0xFFFFF; }
-bool in_video_window(uint32_t linear) { return linear - kVideoWindow < kVideoWindowSize; }
+bool in_video_window(uint32_t linear) {
+  return linear - Machine::kVideoWindow < Machine::kVideoWindowSize;
+}
 
 }  // namespace
 
 struct Machine::Impl {
   explicit Impl(Machine& m) : pit(m), keyboard(m), game_port(m), dos(m) {}
 
-  std::vector<uint8_t> memory = std::vector<uint8_t>(kMemorySize);
-  std::vector<Device*> port_map = std::vector<Device*>(0x10000);
+  // calloc: fresh zero pages, touched only when used.
+  std::unique_ptr<uint8_t, decltype(&std::free)> memory{
+      static_cast<uint8_t*>(std::calloc(kMemorySize, 1)), &std::free};
+  std::array<uint8_t, 0x10000> port_owner{};  // 1 + index in devices; 0: nobody
+
   std::vector<Device*> devices;
   std::unordered_map<uint32_t, std::shared_ptr<NativeFn>> natives;
   std::unordered_set<uint32_t> reported;
@@ -49,7 +53,8 @@ struct Machine::Impl {
   Dos dos;
 };
 
-Machine::Machine() : impl_(std::make_unique<Impl>(*this)), memory_(impl_->memory.data()) {
+Machine::Machine() : impl_(std::make_unique<Impl>(*this)), memory_(impl_->memory.get()) {
+  if (!memory_) throw std::bad_alloc();
   attach(impl_->pic);
   attach(impl_->pit);
   attach(impl_->keyboard);
@@ -62,13 +67,18 @@ Machine::~Machine() = default;
 
 // --- I/O ports ---------------------------------------------------------------------------
 
+Device* Machine::port_device(uint16_t port) const {
+  const uint8_t owner = impl_->port_owner[port];
+  return owner ? impl_->devices[owner - 1u] : nullptr;
+}
+
 uint8_t Machine::in(uint16_t port) {
-  Device* d = impl_->port_map[port];
+  Device* d = port_device(port);
   return d ? d->in(port) : 0xFF;
 }
 
 void Machine::out(uint16_t port, uint8_t value) {
-  Device* d = impl_->port_map[port];
+  Device* d = port_device(port);
   if (!d) return;
   d->out(port, value);
   // An end of interrupt or an unmasked line may let a pending IRQ through at once.
@@ -82,8 +92,10 @@ void Machine::outw(uint16_t port, uint16_t value) {
 
 void Machine::attach(Device& device) {
   impl_->devices.push_back(&device);
-  for (uint32_t port = 0; port < 0x10000; ++port)
-    if (device.claims(uint16_t(port))) impl_->port_map[port] = &device;
+  if (impl_->devices.size() > 0xFF) throw std::length_error("too many devices");
+  for (const PortRange& r : device.ports())
+    for (uint32_t port = r.first; port <= r.last; ++port)
+      impl_->port_owner[port] = uint8_t(impl_->devices.size());
 }
 
 // --- Memory ------------------------------------------------------------------------------
@@ -127,19 +139,51 @@ uint8_t* Machine::ram(uint32_t linear, uint32_t size) {
   return memory_ + linear;
 }
 
-// Linear address a is segment a >> 4, offset a & 15.
-void Machine::write_linear(uint32_t linear, const uint8_t* data, uint32_t size) {
-  for (uint32_t i = 0; i < size; ++i) {
-    const uint32_t a = (linear + i) & 0xFFFFF;
-    poke(uint16_t(a >> 4), uint16_t(a & 15), data[i]);
+template <class Piece>
+void Machine::for_each_piece(uint32_t linear, uint32_t size, Piece piece) const {
+  while (size > 0) {
+    const uint32_t a = linear & 0xFFFFF;
+    const bool window = in_video_window(a);
+    const uint32_t end = window ? kVideoWindow + kVideoWindowSize
+                         : a < kVideoWindow ? kVideoWindow
+                                            : kMemorySize;
+    const uint32_t n = std::min(size, end - a);
+    piece(a, n, window && vga_);
+    linear += n;
+    size -= n;
   }
 }
 
+void Machine::write_linear(uint32_t linear, const uint8_t* data, uint32_t size) {
+  for_each_piece(linear, size, [&](uint32_t a, uint32_t n, bool window) {
+    if (window) {
+      for (uint32_t i = 0; i < n; ++i) vga_->write(uint16_t(a - kVideoWindow + i), data[i]);
+    } else {
+      std::copy_n(data, n, memory_ + a);
+    }
+    data += n;
+  });
+}
+
 void Machine::read_linear(uint32_t linear, uint8_t* data, uint32_t size) const {
-  for (uint32_t i = 0; i < size; ++i) {
-    const uint32_t a = (linear + i) & 0xFFFFF;
-    data[i] = peek(uint16_t(a >> 4), uint16_t(a & 15));
-  }
+  for_each_piece(linear, size, [&](uint32_t a, uint32_t n, bool window) {
+    if (window) {
+      for (uint32_t i = 0; i < n; ++i) data[i] = vga_->read(uint16_t(a - kVideoWindow + i));
+    } else {
+      std::copy_n(memory_ + a, n, data);
+    }
+    data += n;
+  });
+}
+
+void Machine::fill_linear(uint32_t linear, uint8_t value, uint32_t size) {
+  for_each_piece(linear, size, [&](uint32_t a, uint32_t n, bool window) {
+    if (window) {
+      vga_->fill(uint16_t(a - kVideoWindow), value, n);
+    } else {
+      std::fill_n(memory_ + a, n, value);
+    }
+  });
 }
 
 // --- Far calls and vectors ---------------------------------------------------------------

@@ -47,6 +47,16 @@ class Machine {
   // --- Conventional memory (1 MiB) -----------------------------------------------------------
   // Accesses inside the A000h window go to the VGA through its map mask / read map select.
   uint8_t peek(uint16_t seg, uint16_t off) const;
+  static constexpr uint32_t kVideoWindow = 0xA0000;
+  static constexpr uint32_t kVideoWindowSize = 0x10000;
+  // Where seg:off falls in the video window (0-FFFFh), or -1 for plain memory.
+  static uint32_t linear_of(uint16_t seg, uint16_t off) {
+    return ((uint32_t(seg) << 4) + off) & 0xFFFFF;
+  }
+  static int video_offset(uint16_t seg, uint16_t off) {
+    const uint32_t a = linear_of(seg, off);
+    return a - kVideoWindow < kVideoWindowSize ? int(a - kVideoWindow) : -1;
+  }
   void poke(uint16_t seg, uint16_t off, uint8_t value);
   uint16_t peekw(uint16_t seg, uint16_t off) const;
   void pokew(uint16_t seg, uint16_t off, uint16_t value);
@@ -57,9 +67,12 @@ class Machine {
   // video window.
   uint8_t* ram(uint32_t linear, uint32_t size);
   static constexpr uint32_t kMemorySize = 1u << 20;
-  // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA.
+  // Byte copies by linear address (wrapping at 1 MiB); the video window goes through the VGA,
+  // byte by byte.
   void write_linear(uint32_t linear, const uint8_t* data, uint32_t size);
   void read_linear(uint32_t linear, uint8_t* data, uint32_t size) const;
+  // size bytes of value from linear on, as that many pokes would write them.
+  void fill_linear(uint32_t linear, uint8_t value, uint32_t size);
 
   // --- Far calls and interrupt vectors -------------------------------------------------------
   // A native entry point placed at a far address; calling that address runs it.
@@ -117,8 +130,13 @@ class Machine {
   void add_frame_observer(FrameObserver observer);
 
  private:
+  // piece(linear, size, through_vga) for each run of [linear, linear + size), wrapping at
+  // 1 MiB, that lies wholly inside or wholly outside the video window.
+  template <class Piece>
+  void for_each_piece(uint32_t linear, uint32_t size, Piece piece) const;
   bool deliver_pending();
   Ticks next_event() const;
+  Device* port_device(uint16_t port) const;
   void advance_to(Ticks t);
 
   struct Impl;

@@ -11,7 +11,7 @@ namespace pc {
 
 class Pic final : public Device {
  public:
-  bool claims(uint16_t port) const override { return port == 0x20 || port == 0x21; }
+  std::span<const PortRange> ports() const override { return kPorts; }
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
 
@@ -27,6 +27,7 @@ class Pic final : public Device {
   uint8_t in_service() const { return isr_; }
 
  private:
+  static constexpr PortRange kPorts[] = {{0x20, 0x21}};
   void end_of_interrupt(int irq);
 
   uint8_t irr_ = 0;

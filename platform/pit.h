@@ -17,7 +17,7 @@ class Pit final : public Device {
  public:
   explicit Pit(Machine& machine);
 
-  bool claims(uint16_t port) const override { return (port >= 0x40 && port <= 0x43) || port == 0x61; }
+  std::span<const PortRange> ports() const override { return kPorts; }
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
   Ticks next_event(Ticks now) const override;
@@ -30,6 +30,7 @@ class Pit final : public Device {
   double speaker_frequency() const;
 
  private:
+  static constexpr PortRange kPorts[] = {{0x40, 0x43}, {0x61, 0x61}};
   struct Channel {
     uint8_t mode = 3;
     uint8_t access = 3;  // 1 low byte, 2 high byte, 3 low then high

@@ -12,7 +12,8 @@ uint8_t rotate_right(uint8_t v, int n) { return uint8_t((v >> n) | (v << ((8 - n
 }  // namespace
 
 Vga::Vga(Machine& machine)
-    : machine_(machine), planes_(std::make_unique<std::array<uint8_t, 4 * kPlaneSize>>()) {
+    : machine_(machine),
+      planes_(std::make_unique_for_overwrite<std::array<uint8_t, 4 * kPlaneSize>>()) {
   set_bios_mode(0x03);
   frame_origin_ = machine_.now();
   start_frame();
@@ -137,7 +138,7 @@ void Vga::update_fast_path() {
 }
 
 uint8_t Vga::read(uint16_t offset) const {
-  if (((gc_[6] >> 2) & 3) > 1) return 0xFF;  // the window is not mapped at A000h
+  if (!window_mapped()) return 0xFF;
   const bool chain4 = seq_[4] & 0x08;
   const uint32_t address = chain4 ? offset & ~3u : offset;
   for (int p = 0; p < 4; ++p) latch_[size_t(p)] = plane(p)[address];
@@ -199,12 +200,22 @@ void Vga::write_planes(uint32_t address, uint8_t planes, uint8_t value) {
 }
 
 void Vga::write(uint16_t offset, uint8_t value) {
-  if (((gc_[6] >> 2) & 3) > 1) return;
+  if (!window_mapped()) return;
   if (seq_[4] & 0x08) {
     write_planes(offset & ~3u, uint8_t(seq_[2] & (1u << (offset & 3))), value);
   } else {
     write_planes(offset, seq_[2] & 0x0F, value);
   }
+}
+
+void Vga::fill(uint16_t offset, uint8_t value, uint32_t n) {
+  if (!window_mapped()) return;
+  if (!plain_writes()) {
+    for (uint32_t i = 0; i < n; ++i) write(uint16_t(offset + i), value);
+    return;
+  }
+  for (int p = 0; p < 4; ++p)
+    if (seq_[2] >> p & 1) std::fill_n(plane(p) + offset, n, value);
 }
 
 }  // namespace pc

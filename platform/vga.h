@@ -43,9 +43,7 @@ class Vga final : public Device {
   explicit Vga(Machine& machine);
   ~Vga() override;
 
-  bool claims(uint16_t port) const override {
-    return (port >= 0x3C0 && port <= 0x3CF) || port == 0x3D4 || port == 0x3D5 || port == 0x3DA;
-  }
+  std::span<const PortRange> ports() const override { return kPorts; }
   uint8_t in(uint16_t port) override;
   void out(uint16_t port, uint8_t value) override;
   Ticks next_event(Ticks now) const override;
@@ -54,6 +52,22 @@ class Vga final : public Device {
   // The A000h window, offset 0-FFFFh.
   uint8_t read(uint16_t offset) const;
   void write(uint16_t offset, uint8_t value);
+  // n writes of value from offset on, offset + n at most 10000h.
+  void fill(uint16_t offset, uint8_t value, uint32_t n);
+
+  // Direct access for drawing code that moves many bytes through the window. In the plain
+  // state a byte written through the window lands unchanged in every plane the map mask
+  // enables (no chain-4, write mode 0, no set/reset, rotate or logical function, all bits in the
+  // bit mask), and a read returns the read map's plane (no chain-4, read mode 0). There the
+  // code may work on plane() itself; it leaves the registers as its port writes would have,
+  // and the latches as its last read would have with load_latches().
+  bool plain_writes() const { return direct_allowed_ && fast_writes_ && plain_window(); }
+  bool plain_reads() const { return direct_allowed_ && !(gc_[5] & 0x08) && plain_window(); }
+  void load_latches(uint16_t offset) {
+    for (int p = 0; p < 4; ++p) latch_[size_t(p)] = plane(p)[offset];
+  }
+  // Off: the card is never plain, so drawing code takes the byte path (for comparisons).
+  void allow_direct_access(bool on) { direct_allowed_ = on; }
 
   // What INT 10h function 00h does: the register values of mode 03h or 13h, the default
   // palette, and cleared video memory unless bit 7 of `mode` is set.
@@ -65,6 +79,7 @@ class Vga final : public Device {
   uint8_t graphics(int index) const { return gc_[index]; }
   uint8_t attribute(int index) const { return attr_[index]; }
   uint8_t misc_output() const { return misc_; }
+  uint8_t latch(int p) const { return latch_[size_t(p)]; }
   const std::array<uint8_t, 768>& dac() const { return dac_; }
   uint8_t* plane(int p) { return planes_->data() + p * kPlaneSize; }
   const uint8_t* plane(int p) const { return planes_->data() + p * kPlaneSize; }
@@ -84,6 +99,7 @@ class Vga final : public Device {
   void compose(Frame& frame) const;
 
  private:
+  static constexpr PortRange kPorts[] = {{0x3C0, 0x3CF}, {0x3D4, 0x3D5}, {0x3DA, 0x3DA}};
   struct Geometry {
     uint64_t line_dots = 800;
     uint32_t dot_hz = 25175000;
@@ -104,6 +120,9 @@ class Vga final : public Device {
   void schedule();
   void on_retrace_start();
   void update_fast_path();
+  // The window is at A000h and addresses the planes directly.
+  bool plain_window() const { return !(seq_[4] & 0x08) && window_mapped(); }
+  bool window_mapped() const { return ((gc_[6] >> 2) & 3) <= 1; }
   uint8_t alu(int plane, uint8_t data) const;
   void write_planes(uint32_t address, uint8_t planes, uint8_t value);
   void render_row(uint8_t* out, uint16_t address, int chars) const;
@@ -124,6 +143,7 @@ class Vga final : public Device {
   uint8_t pel_mask_ = 0xFF;
   uint8_t dac_write_ = 0, dac_read_ = 0, dac_component_ = 0, dac_state_ = 0;
   bool fast_writes_ = true;
+  bool direct_allowed_ = true;
 
   Geometry geometry_;
   std::array<Event, 4> events_{};

@@ -134,5 +134,57 @@ TEST_F(VgaTest, TextModeShowsNoPicture) {
   EXPECT_EQ(r.al(), 0x03);
 }
 
+// The bulk copies and fills by linear address end as byte-by-byte pokes and peeks do, across
+// the window's edges and the end of memory, through a plain card and one whose bit mask keeps
+// half of each byte.
+TEST(LinearAccess, BulkCopiesAndFillsAreThePokesAndPeeksByteByByte) {
+  struct Card {
+    explicit Card(uint16_t bit_mask) {
+      m.attach_vga(vga);
+      test::set_setup_mode(m);
+      for (int p = 0; p < 4; ++p)
+        for (int i = 0; i < Vga::kPlaneSize; ++i) vga.plane(p)[i] = uint8_t(i + 3 * p);
+      m.outw(0x3C4, 0x0502);  // planes 0 and 2
+      m.outw(0x3CE, 0x0104);  // read plane 1
+      m.outw(0x3CE, bit_mask);
+    }
+    Machine m;
+    Vga vga{m};
+  };
+  constexpr uint32_t kSize = 48;
+  uint8_t data[kSize];
+  for (uint32_t i = 0; i < kSize; ++i) data[i] = uint8_t(0xC0 + i);
+  for (uint16_t bit_mask : {0xFF08, 0xF008}) {
+    for (uint32_t start : {0x9FFE8u, 0xAFFE8u, 0xFFFE8u}) {
+      SCOPED_TRACE(testing::Message() << std::hex << start << " " << bit_mask);
+      Card bulk(bit_mask), bytes(bit_mask);
+      const auto poke = [&](uint32_t i, uint8_t v) {
+        const uint32_t a = (start + i) & 0xFFFFF;
+        bytes.m.poke(uint16_t(a >> 4), uint16_t(a & 15), v);
+      };
+      const auto peek = [&](uint32_t i) {
+        const uint32_t a = (start + i) & 0xFFFFF;
+        return bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15));
+      };
+      bytes.m.peek(0xA000, 0x40);  // latches for the bit mask
+      bulk.m.peek(0xA000, 0x40);
+      bulk.m.write_linear(start, data, kSize);
+      for (uint32_t i = 0; i < kSize; ++i) poke(i, data[i]);
+      bulk.m.fill_linear(start + 8, 0x5A, 16);
+      for (uint32_t i = 8; i < 24; ++i) poke(i, 0x5A);
+      uint8_t read[kSize];
+      bulk.m.read_linear(start, read, kSize);
+      for (uint32_t i = 0; i < kSize; ++i) EXPECT_EQ(read[i], peek(i)) << i;
+      for (int p = 0; p < 4; ++p) {
+        EXPECT_TRUE(std::equal(bulk.vga.plane(p), bulk.vga.plane(p) + Vga::kPlaneSize, bytes.vga.plane(p))) << p;
+        EXPECT_EQ(bulk.vga.latch(p), bytes.vga.latch(p)) << p;
+      }
+      for (uint32_t a : {0x9FFF0u, 0x9FFFFu, 0xB0000u, 0xB0017u, 0x00000u, 0x00017u, 0xFFFF0u})
+        EXPECT_EQ(bulk.m.peek(uint16_t(a >> 4), uint16_t(a & 15)),
+                  bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15))) << a;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace pc
