@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/messages.h"
 #include "engine/scan_codes.h"
 #include "engine/state.h"
+#include "engine/status_line.h"
 #include "graphics/score_panel.h"
 #include "graphics/sprites.h"
 #include "platform/machine.h"

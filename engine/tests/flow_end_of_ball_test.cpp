@@ -8,8 +8,11 @@
 
 #include "engine/end_of_ball.h"
 #include "engine/flow_table.h"
+#include "engine/game_over.h"
 #include "engine/interrupts.h"
+#include "engine/mode_timer.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/tests/fixture/fixture_run.h"
 
 namespace engine {

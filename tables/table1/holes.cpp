@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "graphics/lamps.h"

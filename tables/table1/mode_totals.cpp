@@ -1,7 +1,7 @@
 #include "tables/table1/mode_totals.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 
 namespace table1 {
 namespace {

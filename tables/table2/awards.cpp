@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "graphics/dot_fonts.h"
 #include "graphics/score_panel.h"
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/end_of_ball.h"
+#include "engine/mode_timer.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 

@@ -1,7 +1,7 @@
 #include "tables/table2/frame_hooks.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "tables/table2/glow.h"
 #include "tables/table2/player_state.h"
 

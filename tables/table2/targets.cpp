@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/end_of_ball.h"
+#include "engine/score_display.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 

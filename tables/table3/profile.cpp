@@ -1,6 +1,6 @@
 #include "tables/table3/profile.h"
 
-#include "tables/table3/ball_flow.h"
+#include "tables/table3/ball_end.h"
 #include "tables/table3/event_table.h"
 #include "tables/table3/lanes.h"
 #include "tables/table3/ramps.h"

@@ -1,7 +1,7 @@
 #include "tables/table3/shots.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "graphics/score_panel.h"
 #include "tables/table3/player_state.h"
 

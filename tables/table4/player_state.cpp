@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/end_of_ball.h"
+#include "engine/score_display.h"
 
 namespace table4 {
 namespace {

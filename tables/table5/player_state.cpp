@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/end_of_ball.h"
+#include "engine/score_display.h"
 
 namespace table5 {
 namespace {

@@ -1,6 +1,6 @@
 #include "tables/table6/profile.h"
 
-#include "tables/table6/ball_flow.h"
+#include "tables/table6/ball_end.h"
 #include "tables/table6/event_table.h"
 #include "tables/table6/switches.h"
 

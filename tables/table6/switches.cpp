@@ -1,7 +1,7 @@
 #include "tables/table6/switches.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/rate_sound.h"
+#include "engine/score_display.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {

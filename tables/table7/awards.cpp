@@ -1,7 +1,7 @@
 #include "tables/table7/awards.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "tables/table7/player_state.h"
 
 namespace table7 {

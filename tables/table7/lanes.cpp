@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
