@@ -29,13 +29,6 @@ void event_common_tail(engine::Engine& e) {
   }
 }
 
-void award(engine::Engine& e, uint32_t amount) {
-  engine::add_to_score(e.g, amount);
-  show_score(e);
-}
-
-void show_score(engine::Engine& e) { engine::update_score_display(e, engine::player_score(e.g)); }
-
 void request_score_redraw(engine::GameState& g, Table1Rules& r) {
   r.panel_total_pending = 0;
   g.score_redraw = 1;

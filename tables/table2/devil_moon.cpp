@@ -158,7 +158,7 @@ void on_asteroids(engine::Engine& e, uint8_t) {
   r.devil_moon_guard = kAsteroidGuardFrames;
   if (g.mode != kAsteroidMode) {
     award(e, 50'000);
-    move_ball(g, 65, 122, 210, -196);
+    place_ball(g, 65, 122, 210, -196);
     sound(g, 15);
     g.trigger_cooldown = kHoleCooldown;
     message(e, "INTO THE ASTEROIDS", kFontMedium, style::kBreakUp, 15);
@@ -170,7 +170,7 @@ void on_asteroids(engine::Engine& e, uint8_t) {
   g.mode_frames = 0;
   award(e, 5'000'000);
   set_lamp(g, kModeLamp, 2);
-  move_ball(g, 65, 126, 200, -180);
+  place_ball(g, 65, 126, 200, -180);
   g.trigger_cooldown = kHoleCooldown;
 }
 

@@ -1,6 +1,6 @@
 #include "tables/table2/event_table.h"
 
-#include "tables/table2/bumpers.h"
+#include "tables/table2/kicker_hook.h"
 #include "tables/table2/devil_moon.h"
 #include "tables/table2/ramps.h"
 #include "tables/table2/targets.h"

@@ -4,7 +4,6 @@ namespace table2 {
 namespace {
 
 using engine::LampRun;
-using engine::write_lamp_table;
 
 constexpr LampRun kStartLamps[] = {
     {1, 3, 1},   {4, 4, 3},   {5, 8, 1},   {9, 12, 3},  {13, 20, 2}, {21, 22, 1},
@@ -14,21 +13,16 @@ constexpr LampRun kStartLamps[] = {
 
 constexpr LampRun kAttractLamps[] = {{1, 4, 3}, {9, 36, 3}, {39, 42, 3}, {44, 44, 3}};
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player p(b.data());
-  p.lane_entry_open(0) = 1;
-  p.lane_entry_open(1) = 1;
-  p.bonus_multiplier() = 1;
-  for (int i = 0; i < 4; ++i) {
-    b[107 + i] = uint8_t(kJackpotStart >> (8 * i));
-    b[111 + i] = uint8_t(kSatelliteBonusStart >> (8 * i));
-  }
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player p(b);
+      p.lane_entry_open(0) = 1;
+      p.lane_entry_open(1) = 1;
+      p.bonus_multiplier() = 1;
+      p.jackpot_value() = kJackpotStart;
+      p.satellite_bonus() = kSatelliteBonusStart;
+    });
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace

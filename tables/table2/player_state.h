@@ -86,8 +86,6 @@ struct Table2Rules {
 
 inline Table2Rules& rules(const engine::Engine& e) { return engine::rules_of<Table2Rules>(e); }
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
 }  // namespace table2

@@ -31,7 +31,7 @@ void fleet_lamps(engine::GameState& g, uint8_t state) {
   for (const uint8_t lamp : kFleetLamps) set_lamp(g, lamp, state);
 }
 
-void throw_to_top(engine::GameState& g) { move_ball(g, 201, 20, 40, 0); }
+void throw_to_top(engine::GameState& g) { place_ball(g, 201, 20, 40, 0); }
 
 // The station text of a shot count n; extra points paid with it.
 std::string station_text(uint16_t n, uint32_t& extra, engine::GameState& g) {

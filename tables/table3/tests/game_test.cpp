@@ -6,9 +6,14 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table3/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table3/profile.h"
 
 namespace table3::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table3Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;

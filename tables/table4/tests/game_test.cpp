@@ -7,9 +7,14 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table4/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table4/profile.h"
 
 namespace table4::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table4Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::GameInput;

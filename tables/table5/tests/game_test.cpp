@@ -9,10 +9,15 @@
 
 #include "engine/scan_codes.h"
 #include "engine/testing/game_play.h"
+#include "engine/testing/real_table_run.h"
 #include "table5_data.h"
-#include "tables/table5/tests/game_run.h"
+#include "tables/table5/profile.h"
 
 namespace table5::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;

@@ -9,9 +9,14 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table7/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table7/profile.h"
 
 namespace table7::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table7Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;
