@@ -15,8 +15,6 @@ namespace {
 using engine::message_at;
 
 constexpr int kBonusFrames = 180;
-constexpr uint8_t kExtraBallLamp = 44;
-constexpr uint8_t kGateLamp = 43;
 
 uint32_t bonus_of_ball(const Table2Rules& r) {
   return 250'000u * (r.station_shots + r.mode_starts + r.satellite_shots) +
@@ -49,7 +47,7 @@ void pay_ball_bonus(engine::Engine& e) {
 
 void open_gate(engine::Engine& e) {
   rules(e).gate_closed = 0;
-  set_lamp(e.g, kGateLamp, 2);
+  set_lamp(e.g, kGateLamp, kLit);
   set_shooter_gate(e);
 }
 
@@ -60,7 +58,7 @@ constexpr engine::EndOfBallRows kEndOfBall{
     .at_rest = engine::AtRest::kWithoutFrameWaits,
     .on_tilt = clear_bonus_counters,
     .bonus = pay_ball_bonus,
-    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = 1, .caption_row = 170,
+    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = kUnlit, .caption_row = 170,
                    .frames = kBonusFrames},
     .closing = {.wait_first = true, .clears = true},
     .last = open_gate,

@@ -12,9 +12,11 @@ constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 200,
 constexpr int16_t kRightBumperFromX = 181;
 constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumpers 1-3
 constexpr uint8_t kRightBumperHitLamp = 16;   // counts up to 21, the right bumper's lamp
-constexpr uint8_t kRightBumperLamp = 21;
 constexpr uint8_t kLeftSlingshotLamp = 37;
 constexpr uint8_t kRightSlingshotLamp = 38;
+constexpr int16_t kBumperSound = 0;
+constexpr int16_t kSlingshotSound = 2;
+constexpr int16_t kRightBumperSound = 9;
 constexpr uint32_t kCannonAward = 1'000'000;
 constexpr uint32_t kBumperAward = 35'000;
 constexpr uint32_t kSatelliteStep = 100'000;
@@ -42,18 +44,18 @@ void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset
   if (hit->slingshot) {
     const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
     replace_hit_lamp(g, lamp);
-    set_lamp(g, lamp, 2);
-    sound(g, 2);
+    set_lamp(g, lamp, kLit);
+    sound(g, kSlingshotSound);
   } else if (hit->x >= kRightBumperFromX) {
     replace_hit_lamp(g, kRightBumperHitLamp);
-    sound(g, 9);
-    set_lamp(g, kRightBumperLamp, 2);
+    sound(g, kRightBumperSound);
+    set_lamp(g, kRightBumperLamp, kLit);
     if (Player(g).cannon_on() == 1) add_points(g, kCannonAward);
   } else {
     const uint8_t n = uint8_t(g.picture[picture_offset] - kFirstKickerColour);
     replace_hit_lamp(g, n);
-    set_lamp(g, n, 2);
-    sound(g, 0);
+    set_lamp(g, n, kLit);
+    sound(g, kBumperSound);
     Player p(g);
     p.satellite_bonus() += kSatelliteStep;
     r.satellite_message_value = p.satellite_bonus();
@@ -83,7 +85,7 @@ void on_satellite_hole(engine::Engine& e, uint8_t) {
     return;
   }
   if (stage == 1) {
-    set_lamp(g, kRightBumperLamp, 3);
+    set_lamp(g, kRightBumperLamp, kBlinking);
     p.cannon_on() = 1;
     message(e, "CANNON IS NOW ON", engine::kFontMedium, engine::style::kSlideLeft, 15);
   } else {
@@ -94,9 +96,9 @@ void on_satellite_hole(engine::Engine& e, uint8_t) {
     p.satellite_bonus() = kSatelliteBonusStart;
   }
   p.satellite_stage() = 0;
-  set_lamp(g, 23, 2);
-  set_lamp(g, 24, 2);
-  set_lamp(g, 30, 3);
+  set_lamp(g, kSatelliteStageLampBelow + 1, kLit);
+  set_lamp(g, kSatelliteStageLampBelow + 2, kLit);
+  set_lamp(g, kSatelliteLamp, kBlinking);
   g.trigger_cooldown = kHoleCooldown;
 }
 

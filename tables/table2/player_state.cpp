@@ -6,12 +6,15 @@ namespace {
 using engine::LampRun;
 
 constexpr LampRun kStartLamps[] = {
-    {1, 3, 1},   {4, 4, 3},   {5, 8, 1},   {9, 12, 3},  {13, 20, 2}, {21, 22, 1},
-    {23, 24, 2}, {25, 26, 3}, {27, 28, 2}, {29, 29, 1}, {30, 30, 3}, {31, 34, 1},
-    {35, 35, 3}, {36, 36, 2}, {39, 42, 2}, {44, 44, 2},
+    {1, 3, kUnlit}, {4, 4, kBlinking}, {5, 8, kUnlit}, {9, 12, kBlinking}, {13, 20, kLit},
+    {21, 22, kUnlit}, {23, 24, kLit}, {25, 26, kBlinking}, {27, 28, kLit}, {29, 29, kUnlit},
+    {30, 30, kBlinking}, {31, 34, kUnlit}, {35, 35, kBlinking}, {36, 36, kLit}, {39, 42, kLit},
+    {44, 44, kLit},
 };
 
-constexpr LampRun kAttractLamps[] = {{1, 4, 3}, {9, 36, 3}, {39, 42, 3}, {44, 44, 3}};
+constexpr LampRun kAttractLamps[] = {
+    {1, 4, kBlinking}, {9, 36, kBlinking}, {39, 42, kBlinking}, {44, 44, kBlinking},
+};
 
 constexpr auto kPlayerBlockStart =
     engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {

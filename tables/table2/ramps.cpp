@@ -13,7 +13,7 @@ constexpr uint8_t kRingLimitMax = 50;
 constexpr int16_t kLaunchSpeed = -280;
 constexpr uint8_t kLaunchCooldown = 45;
 constexpr uint16_t kAsteroidSeconds = 15;
-constexpr uint8_t kModeLamp = 36;
+constexpr int16_t kJackpotRampSound = 12;
 
 // The ramp's own exits set the ball down with its speed inside this window.
 bool in_exit_window(const engine::GameState& g) {
@@ -47,7 +47,7 @@ void on_jackpot_ramp(engine::Engine& e, uint8_t) {
   Table2Rules& r = rules(e);
   Player p(g);
   ++r.jackpot_ramp_shots;
-  sound(g, 12);
+  sound(g, kJackpotRampSound);
   if (p.jackpot_value() >= kJackpotMax) {
     g.trigger_cooldown = 1;
     return;
@@ -81,7 +81,7 @@ void on_rocket_kicker(engine::Engine& e, uint8_t) {
   g.mode_seconds = kAsteroidSeconds;
   g.mode = 1;
   award(e, 1'000'000);
-  set_lamp(g, kModeLamp, 3);
+  set_lamp(g, kModeLamp, kBlinking);
   ++r.mode_starts;
 }
 
