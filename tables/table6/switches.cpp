@@ -55,14 +55,12 @@ void on_scoop(Engine& e, uint8_t) {
     --hold;
   }
   if (hold == 0) {
-    engine::set_ball_speed(g, kScoopEjectVx, kScoopEjectVy);
-    g.cur_x = kScoopEjectX;
-    g.cur_y = kScoopEjectY;
+    engine::place_ball(g, kScoopEjectX, kScoopEjectY, kScoopEjectVx, kScoopEjectVy);
     set_lamp(g, kScoopLamp, kLit);
     g.trigger_cooldown = kSwitchCooldown;
     return;
   }
-  engine::set_ball_speed(g, 0, 0);
+  engine::stop_ball(g);
   g.trigger_cooldown = 1;
 }
 
