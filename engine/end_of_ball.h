@@ -59,7 +59,7 @@ struct EndOfBallRows {
 
 // The table's own end of ball when it has one, else end_of_ball.
 void run_end_of_ball(Engine& e);
-// The engine's rows (table1's): a medium-font save at row 1, sound 7 and the flow's per-ball
+// The engine's own rows: a medium-font save at row 1, sound 7 and the flow's per-ball
 // reset, the bonus lines and mode totals, the flow's extra-ball step. Returns except at game
 // over, which ends in the shutdown.
 void end_of_ball(Engine& e);
