@@ -37,8 +37,7 @@ void joystick_pause(Engine& e) {
   wait_button(e, false);
   wait_button(e, true);
   while (pressed(e, joy::kPause)) e.machine.wait();
-  gfx::clear_status_area(e.machine, e.gfx);
-  draw_status_line(e);
+  redraw_status_line(e);
   e.g.message_style = style::kBreakUp;
   e.g.message_frame = kPauseEndMessageFrame;
 }
