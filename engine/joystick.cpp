@@ -3,11 +3,11 @@
 #include <array>
 #include <utility>
 
-#include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/messages.h"
 #include "engine/scan_codes.h"
 #include "engine/state.h"
+#include "engine/status_line.h"
 #include "graphics/score_panel.h"
 #include "graphics/sprites.h"
 #include "platform/machine.h"
@@ -37,8 +37,7 @@ void joystick_pause(Engine& e) {
   wait_button(e, false);
   wait_button(e, true);
   while (pressed(e, joy::kPause)) e.machine.wait();
-  gfx::clear_status_area(e.machine, e.gfx);
-  draw_status_line(e);
+  redraw_status_line(e);
   e.g.message_style = style::kBreakUp;
   e.g.message_frame = kPauseEndMessageFrame;
 }

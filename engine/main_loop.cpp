@@ -9,14 +9,18 @@
 #include "engine/interrupts.h"
 #include "engine/joystick.h"
 #include "engine/messages.h"
+#include "engine/mode_timer.h"
 #include "engine/operator_menu.h"
+#include "engine/page_flip.h"
 #include "engine/flipper_display.h"
 #include "engine/physics/flippers.h"
 #include "engine/player_block.h"
 #include "engine/rate_sound.h"
 #include "engine/scan_codes.h"
+#include "engine/score_display.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "engine/status_line.h"
 #include "engine/table_profile.h"
 #include "graphics/dot_fonts.h"
 #include "graphics/lamps.h"
@@ -236,13 +240,6 @@ int16_t view_target(Engine& e) {
   lowest = std::max(lowest, kViewHalf);
   lowest = std::min(lowest, g.view_limit);
   return int16_t(lowest - kViewHalf);
-}
-
-void flip_to_view_row(Engine& e, int16_t row) {
-  const uint16_t offset = uint16_t(row * gfx::kRowBytes);
-  const uint16_t base = gfx::set_view_and_flip(e.machine, e.gfx, offset);
-  e.g.displayed_page_base = base;
-  e.g.view_vram_segment = uint16_t(gfx::kVideoSegment + (base + offset) / 16);
 }
 
 void step_view(Engine& e) {

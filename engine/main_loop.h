@@ -20,8 +20,6 @@ void step_drain_and_serve(Engine& e);
 // 4. The view follows the balls; flips the pages.
 void step_view(Engine& e);
 int16_t view_target(Engine& e);
-// Flips the pages with the view at a picture row; keeps the drawn page's base and window.
-void flip_to_view_row(Engine& e, int16_t row);
 // 5. Serve countdown and plunger while a ball waits in the plunger lane.
 void step_plunger_lane(Engine& e);
 // 6. Keys (table1's order): the demo autopilot or T, P and the nudge; then Esc/Q, Enter, the

@@ -1,8 +1,8 @@
 #include "engine/palette_fade.h"
 
 #include "engine/effects_table.h"
-#include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
+#include "engine/game_over.h"
 #include "engine/state.h"
 #include "engine/table_profile.h"
 #include "graphics/video.h"

@@ -62,6 +62,17 @@ constexpr std::array<uint8_t, Lamps + 2> lamp_table(std::span<const LampRun> run
   return t;
 }
 
+// A table's start PlayerBlock: score 0, its start LampTable of `Lamps` lamps, and its own
+// fields as set_fields writes them into the block.
+template <size_t Size, int Lamps, class SetFields>
+constexpr std::array<uint8_t, Size> start_player_block(std::span<const LampRun> start_lamps,
+                                                       SetFields set_fields) {
+  std::array<uint8_t, Size> block{};
+  write_lamp_table(block.data() + kLampTableAt, Lamps, start_lamps);
+  set_fields(block.data());
+  return block;
+}
+
 inline uint32_t read_le32(const uint8_t* p) {
   return uint32_t(p[0]) | uint32_t(p[1]) << 8 | uint32_t(p[2]) << 16 | uint32_t(p[3]) << 24;
 }
@@ -102,6 +113,10 @@ inline std::span<uint8_t> live_lamps(GameState& g) {
   return std::span<uint8_t>(g.player_block).subspan(kLampTableAt);
 }
 inline uint8_t& lamp_state(GameState& g, int lamp) { return live_lamps(g)[size_t(lamp)]; }
+inline void set_lamp(GameState& g, int lamp, uint8_t state) { lamp_state(g, lamp) = state; }
+inline void set_lamps(GameState& g, int first, int last, uint8_t state) {
+  for (int lamp = first; lamp <= last; ++lamp) set_lamp(g, lamp, state);
+}
 
 // Lights a lamp for a number of frames, after which the main loop puts it back to state 1. A
 // flash still pending is put back to state 1 first, so that no lamp stays lit.

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/end_of_ball.h"
 #include "engine/flipper_display.h"
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
@@ -11,11 +10,13 @@
 #include "engine/launch.h"
 #include "engine/main_loop.h"
 #include "engine/messages.h"
+#include "engine/page_flip.h"
 #include "engine/palette_fade.h"
 #include "engine/physics/picture.h"
 #include "engine/player_block.h"
 #include "engine/sound.h"
 #include "engine/state.h"
+#include "engine/status_line.h"
 #include "engine/table_profile.h"
 #include "graphics/lamps.h"
 #include "graphics/score_panel.h"

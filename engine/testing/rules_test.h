@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "engine/ball_drawing.h"
+#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
 #include "engine/testing/test_machine.h"
@@ -68,6 +69,17 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
   uint32_t score() const { return player_score(this->g); }
   void set_score(uint32_t s) { set_player_score(this->g, s); }
   std::array<uint8_t, 3> dac(uint8_t index) { return read_dac(this->m, index); }
+  // Two players of three balls from the table's start blocks; player 1 has scored 1,000 in the
+  // ball about to end.
+  void start_two_player_game() {
+    this->g.players = 2;
+    this->g.balls_per_game = 3;
+    reset_player_blocks(this->g, this->profile.flow.player_block_start);
+    set_score(1'000);
+    this->g.score_at_ball_start = 0;
+  }
+  // The table's end of ball, as the main loop runs it.
+  void end_ball() { run_end_of_ball(this->e); }
   Dots dots_shown_by(const std::function<void(Engine&)>& show) {
     return scratch_dots(this->m, this->profile, &this->rules, show);
   }

@@ -45,4 +45,11 @@ SoakReport soak(const SoakSetup& setup);
 // stuck ball), and the line and test property of the rule colours met.
 void expect_clean_soak(const SoakSetup& setup, const SoakReport& report);
 
+// A table's soak with its program run as Run: played, then checked as above.
+template <class Run>
+void soak_table(SoakSetup setup) {
+  setup.make_run = make_run<Run>;
+  expect_clean_soak(setup, soak(setup));
+}
+
 }  // namespace engine::test

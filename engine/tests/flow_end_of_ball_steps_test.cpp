@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "engine/bonus_count.h"
 #include "engine/end_of_ball.h"
 #include "engine/effects_table.h"
 #include "engine/flow_table.h"

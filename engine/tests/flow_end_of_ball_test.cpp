@@ -3,14 +3,20 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <utility>
 #include <vector>
 
 #include "engine/end_of_ball.h"
 #include "engine/flow_table.h"
+#include "engine/game_over.h"
 #include "engine/interrupts.h"
+#include "engine/messages.h"
+#include "engine/mode_timer.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "graphics/dot_fonts.h"
 
 namespace engine {
 namespace {
@@ -169,6 +175,33 @@ TEST_F(EndOfBall, ModeCountdownShows99AndEndsWithTheTablesStep) {
   EXPECT_EQ(g.mode_seconds, 0);
   EXPECT_EQ(g.mode, 0);
   EXPECT_EQ(g.tilt_meter, 77);
+}
+
+// The tables whose mode 4 pays a million a second show what its seconds are worth; the other
+// modes show their seconds.
+TEST_F(EndOfBall, AValuedModeShowsWhatItsSecondsAreWorth) {
+  static constexpr const char* kNames[] = {"", "ONE", "TWO", "THREE", "FOUR"};
+  run.table.profile.flow.mode_names = kNames;
+  struct Case {
+    uint16_t mode;
+    const char* shown;
+  };
+  for (const Case c : {Case{4, "    2000000"}, Case{1, " 2"}}) {
+    SCOPED_TRACE(c.mode);
+    g.mode = c.mode;
+    g.mode_seconds = 3;
+    g.mode_frames = 0;
+    std::array<uint16_t, 1021> ticked{}, expected{};
+    run.run_routine(100, [&] {
+      for (int frame = 0; frame < 60; ++frame) tick_mode_timer(e, kMillionsPerSecondTimer);
+      ticked = g.message_dots;
+      show_message(e, kNames[c.mode], kFontMedium, style::kBreakUp, message_at(1));
+      gfx::append_dots_large(e.gfx, c.shown, message_at(15, 3));
+      expected = g.message_dots;
+    });
+    EXPECT_EQ(g.mode_seconds, 2);
+    EXPECT_EQ(ticked, expected);
+  }
 }
 
 // The frame count is signed: a table that sets it below 0 (to delay the countdown after a

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/end_of_ball.h"
+#include "engine/status_line.h"
 #include "engine/flipper_display.h"
 #include "engine/physics/bounce.h"
 #include "engine/player_block.h"

@@ -2,10 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/end_of_ball.h"
+#include "engine/ball_moves.h"
 #include "engine/frame_wait.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/sound.h"
 #include "engine/state.h"
 #include "graphics/lamps.h"
@@ -68,14 +69,6 @@ void start_mode(GameState& g, uint16_t mode, uint16_t seconds, uint16_t frames) 
   g.mode = mode;
   g.mode_seconds = seconds;
   g.mode_frames = frames;
-}
-
-void place_ball(GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy) {
-  g.cur_x = x;
-  g.cur_y = y;
-  g.cur_vx = vx;
-  g.cur_vy = vy;
-  g.ball_moved_by_rule = 1;
 }
 
 // While CHARM runs the holes pay this and nothing else; true when it was paid.
@@ -192,7 +185,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
     event_common_tail(e);
     return;
   }
-  place_ball(g, kCrystalEjectX, kCrystalEjectY, kCrystalEjectVx, kCrystalEjectVy);
+  engine::place_ball(g, kCrystalEjectX, kCrystalEjectY, kCrystalEjectVx, kCrystalEjectVy);
   engine::add_to_score(g, kCrystalAward);
   ++rules(e).crystal_count;
   Player p(g);
@@ -223,7 +216,7 @@ void on_bonepile_hole(Engine& e, uint8_t) {
   engine::play_sound_effect(e, kBonepileSound);
   const bool kicker_lately = r.top_kicker_timer != 0;
   play_animation_c(e, std::min(kFirstMillions + r.ramp_count, kLastMillions), kicker_lately);
-  place_ball(g, kBonepileEjectX, kBonepileEjectY, kBonepileEjectVx, kBonepileEjectVy);
+  engine::place_ball(g, kBonepileEjectX, kBonepileEjectY, kBonepileEjectVx, kBonepileEjectVy);
   uint32_t amount = kMillion * (r.ramp_count + 1u);
   if (kicker_lately) amount *= kTopKickerFactor;
   award(e, amount);
@@ -252,16 +245,12 @@ void on_lock_hole(Engine& e, uint8_t) {
 void on_jackpot_hole(Engine& e, uint8_t) {
   GameState& g = e.g;
   if (g.cur_x >= kGateFromX) {  // the one-way gate: a ball moving left passes
-    if (g.cur_vx >= 0) {
-      g.cur_vx = int16_t(-g.cur_vx - 4);
-      g.cur_x = int16_t(g.cur_x - 2);
-      g.ball_moved_by_rule = 1;
-    }
+    engine::one_way_gate(g, engine::GatePasses::kLeftwards, 4, 2);
     g.trigger_cooldown = kGateCooldown;
     return;
   }
   gfx::draw_locked_ball(e.machine, e.gfx, kJackpotBallX, kJackpotBallY);
-  place_ball(g, g.cur_x, g.cur_y, kJackpotEjectVx, kJackpotEjectVy);
+  engine::place_ball(g, g.cur_x, g.cur_y, kJackpotEjectVx, kJackpotEjectVy);
   if (charm_award(e, kCharmRow)) return;
   Player p(g);
   if (p.jackpot_lit()) {

@@ -1,5 +1,6 @@
 #include "tables/table1/kicker_hook.h"
 
+#include "engine/kicker_hit.h"
 #include "engine/player_block.h"
 #include "graphics/lamps.h"
 #include "tables/table1/mode_totals.h"
@@ -7,9 +8,9 @@
 namespace table1 {
 namespace {
 
-constexpr int16_t kTopKickersBelowY = 200;  // a ball at y 200 or less meets a top kicker
-constexpr int16_t kRightSlingshotX = 140;
-constexpr uint8_t kTriggerCooldown = 7;
+// A ball at y 200 or less meets a top kicker.
+constexpr engine::KickerPlaces kPlaces{.cooldown = 7, .slingshots_below_y = 200,
+                                       .right_slingshot_from_x = 140};
 constexpr uint8_t kSlingshotKick = 8;
 constexpr uint8_t kTopKickerFrames = 40;
 constexpr uint32_t kTopKickerAward = 7'000;
@@ -32,10 +33,9 @@ void top_kicker(engine::GameState& g, Table1Rules& r, uint8_t colour) {
   request_score_redraw(g, r);
 }
 
-void slingshot(engine::GameState& g, Table1Rules& r, int16_t x) {
+void slingshot(engine::GameState& g, Table1Rules& r, bool right) {
   g.sound_request = kSlingshotSound;
   g.bumper_kick = kSlingshotKick;
-  const bool right = x >= kRightSlingshotX;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
   engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, gfx::kLampShowB,
                                kSlingshotLampFrames);
@@ -44,14 +44,11 @@ void slingshot(engine::GameState& g, Table1Rules& r, int16_t x) {
 }  // namespace
 
 void on_kicker_hit(engine::GameState& g, Table1Rules& r, uint32_t picture_offset, int slot) {
-  if (!g.tilted) {
-    g.bumper_kick = uint8_t(g.params[2]);
-    g.trigger_cooldown = kTriggerCooldown;
-    const size_t s = size_t(slot);
-    if (g.balls.ball_y[s] <= kTopKickersBelowY) {
-      top_kicker(g, r, g.picture[picture_offset]);
+  if (const auto hit = engine::start_kicker_hit(g, kPlaces, slot)) {
+    if (hit->slingshot) {
+      slingshot(g, r, hit->right);
     } else {
-      slingshot(g, r, g.balls.ball_x[s]);
+      top_kicker(g, r, g.picture[picture_offset]);
     }
   }
   if (const uint32_t* total = add_to_running_total(g, r)) request_total_redraw(g, r, *total);

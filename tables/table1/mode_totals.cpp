@@ -1,7 +1,7 @@
 #include "tables/table1/mode_totals.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 
 namespace table1 {
 namespace {
@@ -28,13 +28,6 @@ void event_common_tail(engine::Engine& e) {
     engine::update_score_display(e, *total);
   }
 }
-
-void award(engine::Engine& e, uint32_t amount) {
-  engine::add_to_score(e.g, amount);
-  show_score(e);
-}
-
-void show_score(engine::Engine& e) { engine::update_score_display(e, engine::player_score(e.g)); }
 
 void request_score_redraw(engine::GameState& g, Table1Rules& r) {
   r.panel_total_pending = 0;

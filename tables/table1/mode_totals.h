@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/context.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 #include "tables/table1/player_state.h"
 
@@ -21,9 +22,8 @@ uint32_t* add_to_running_total(const engine::GameState& g, Table1Rules& r);
 // The ending shared by table1's handlers: the running mode's total grows and is shown.
 void event_common_tail(engine::Engine& e);
 
-// Adds an award to the player's score and shows the score (main loop only).
-void award(engine::Engine& e, uint32_t amount);
-void show_score(engine::Engine& e);
+using engine::award;
+using engine::show_score;
 
 // From inside the timer interrupt: the panel is drawn by the main loop. The last request of a
 // frame wins: the score, or a total with its value.

@@ -76,8 +76,6 @@ constexpr int kWarriorLamp = 40;
 constexpr int kFirstJackpotLamp = 41;  // 41-43
 constexpr int kShootAgainLamp = 44;
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
 }  // namespace table1

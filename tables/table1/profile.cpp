@@ -1,6 +1,6 @@
 #include "tables/table1/profile.h"
 
-#include "tables/table1/ball_flow.h"
+#include "tables/table1/ball_end.h"
 #include "tables/table1/event_table.h"
 #include "tables/table1/flashes.h"
 #include "tables/table1/kicker_hook.h"

@@ -1,5 +1,6 @@
 #include "tables/table1/switches.h"
 
+#include "engine/ball_moves.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
@@ -71,11 +72,7 @@ void fire_kickback(Engine& e, const Kickback& k) {
     (p.*k.armed)() = 0;
     set_lamp(g, k.skull_lamp, gfx::kLampBlinkA);
     set_lamp(g, k.candle_lamp, gfx::kLampShowB);
-    g.cur_x = k.ball_x;
-    g.cur_y = kKickbackY;
-    g.cur_vx = 0;
-    g.cur_vy = kKickbackVy;
-    g.ball_moved_by_rule = 1;
+    engine::place_ball(g, k.ball_x, kKickbackY, 0, kKickbackVy);
     engine::start_hit_lamp_flash(g, k.outlane_lamp, gfx::kLampShowB, kOutlaneLampFrames);
     g.trigger_cooldown = kSwitchCooldown;
   }
@@ -190,9 +187,7 @@ void on_ramp_exit(Engine& e, uint8_t) {
     g.current_ball_level = 0;
     g.trigger_cooldown = kRampExitCooldown;
     if (g.cur_x < kLeftExitBelowX) {
-      g.cur_vx = 0;
-      g.cur_vy = 0;
-      g.ball_moved_by_rule = 1;
+      engine::stop_ball(g);
     }
   }
   event_common_tail(e);

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "engine/end_of_ball.h"
+#include "engine/mode_timer.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -19,8 +19,9 @@ constexpr uint16_t kAsteroidGuardFrames = 350;
 constexpr uint16_t kRampFrames = 500;
 constexpr uint16_t kRampModeSeconds = 10;
 constexpr uint8_t kHoleCooldown = 5;
-constexpr uint8_t kModeLamp = 36;
-constexpr uint8_t kJackpotLamp = 45;
+constexpr int16_t kHoleSound = 14;
+constexpr int16_t kRocketRampSound = 10;
+constexpr int16_t kAsteroidsSound = 15;
 constexpr uint8_t kPulseStart = 5;
 constexpr int16_t kMessageDelay = -40;
 constexpr size_t kSecondBall = 1;
@@ -34,15 +35,19 @@ void start_rocket_ramp_mode(engine::GameState& g, int16_t frames) {
   g.mode_frames = frames;
 }
 
+void set_devil_moon_lamps(engine::GameState& g, uint8_t state) {
+  for (const int lamp : kDevilMoonLamps) set_lamp(g, lamp, state);
+}
+
 void raise_satellite_stage(engine::GameState& g, Table2Rules& r) {
   Player p(g);
   if (p.satellite_stage() >= 2) return;
   p.satellite_stage() += 1;
   r.glow.pulse_level_b = kPulseStart;
-  set_lamp(g, 30, 2);
-  set_lamp(g, 23, 2);
-  set_lamp(g, 24, 2);
-  set_lamp(g, 22 + p.satellite_stage(), 3);
+  set_lamp(g, kSatelliteLamp, kLit);
+  set_lamp(g, kSatelliteStageLampBelow + 1, kLit);
+  set_lamp(g, kSatelliteStageLampBelow + 2, kLit);
+  set_lamp(g, kSatelliteStageLampBelow + p.satellite_stage(), kBlinking);
 }
 
 // Level 1: the second ball, unless it is already in play.
@@ -78,7 +83,7 @@ void on_devil_moon_hole(engine::Engine& e, uint8_t) {
     r.devil_moon_guard = kModeGuardFrames;
     return;
   }
-  sound(g, 14);
+  sound(g, kHoleSound);
   raise_satellite_stage(g, r);
   switch (p.devil_moon_level()) {
     case 0:
@@ -92,17 +97,17 @@ void on_devil_moon_hole(engine::Engine& e, uint8_t) {
     case 2:
       award(e, 30'000'000);
       p.station_state() = 2;
-      set_lamp(g, 17, 1);
-      set_lamp(g, 18, 3);
+      set_lamp(g, kStationLamp, kUnlit);
+      set_lamp(g, kMaxJackpotLamp, kBlinking);
       message(e, "SHUTTLE CRAFT BONUS", kFontLarge, style::kFlag, 15);
       start_rocket_ramp_mode(g, -10);
-      set_lamp(g, kModeLamp, 2);
+      set_lamp(g, kModeLamp, kLit);
       break;
     default:
       award(e, p.jackpot_value());
       message(e, "JACKPOT", kFontLarge, style::kBreakUp, 15);
       p.devil_moon_level() = 0;
-      set_lamp(g, kJackpotLamp, 1);
+      set_lamp(g, kJackpotLamp, kUnlit);
       break;
   }
   g.trigger_cooldown = kHoleCooldown;
@@ -116,7 +121,7 @@ void on_rocket_ramp(engine::Engine& e, uint8_t) {
     g.trigger_cooldown = 4;
     return;
   }
-  sound(g, 10);
+  sound(g, kRocketRampSound);
   if (r.ramp_timer != 0) return;
   if (g.mode != kRocketRampMode) {
     r.ramp_timer = kRampFrames;
@@ -129,19 +134,17 @@ void on_rocket_ramp(engine::Engine& e, uint8_t) {
   r.ramp_timer = kRampFrames;
   switch (p.devil_moon_level()) {
     case 1:
-      set_lamp(g, 19, 3);
-      set_lamp(g, 20, 3);
+      set_devil_moon_lamps(g, kBlinking);
       message(e, "ADVANCED TO DEVIL MOON", kFontMedium, style::kBreakUp, 20);
       break;
     case 2:
-      set_lamp(g, 19, 2);
-      set_lamp(g, 20, 2);
-      set_lamp(g, 16, 3);
+      set_devil_moon_lamps(g, kLit);
+      set_lamp(g, kShuttleLamp, kBlinking);
       message(e, "ADVANCED TO SHUTTLE", kFontMedium, style::kBreakUp, 20);
       break;
     default:
-      set_lamp(g, 16, 2);
-      set_lamp(g, kJackpotLamp, 2);
+      set_lamp(g, kShuttleLamp, kLit);
+      set_lamp(g, kJackpotLamp, kLit);
       message(e, "ADVANCED TO JACKPOT", kFontMedium, style::kBreakUp, 20);
       break;
   }
@@ -158,8 +161,8 @@ void on_asteroids(engine::Engine& e, uint8_t) {
   r.devil_moon_guard = kAsteroidGuardFrames;
   if (g.mode != kAsteroidMode) {
     award(e, 50'000);
-    move_ball(g, 65, 122, 210, -196);
-    sound(g, 15);
+    place_ball(g, 65, 122, 210, -196);
+    sound(g, kAsteroidsSound);
     g.trigger_cooldown = kHoleCooldown;
     message(e, "INTO THE ASTEROIDS", kFontMedium, style::kBreakUp, 15);
     return;
@@ -169,8 +172,8 @@ void on_asteroids(engine::Engine& e, uint8_t) {
   g.mode_seconds = 0;
   g.mode_frames = 0;
   award(e, 5'000'000);
-  set_lamp(g, kModeLamp, 2);
-  move_ball(g, 65, 126, 200, -180);
+  set_lamp(g, kModeLamp, kLit);
+  place_ball(g, 65, 126, 200, -180);
   g.trigger_cooldown = kHoleCooldown;
 }
 
@@ -183,11 +186,10 @@ void tick_mode_timer(engine::Engine& e) {
 
 void on_mode_end(engine::Engine& e) {
   engine::GameState& g = e.g;
-  set_lamp(g, kModeLamp, 2);
+  set_lamp(g, kModeLamp, kLit);
   if (g.mode != kRocketRampMode) return;
-  set_lamp(g, 19, 2);
-  set_lamp(g, 20, 2);
-  set_lamp(g, 16, 2);
+  set_devil_moon_lamps(g, kLit);
+  set_lamp(g, kShuttleLamp, kLit);
   Player(g).devil_moon_level() = 0;
 }
 

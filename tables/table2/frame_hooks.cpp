@@ -1,7 +1,7 @@
 #include "tables/table2/frame_hooks.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "tables/table2/glow.h"
 #include "tables/table2/player_state.h"
 
@@ -9,7 +9,6 @@ namespace table2 {
 namespace {
 
 constexpr int16_t kGateClosesAtX = 290;
-constexpr uint8_t kGateLamp = 43;
 constexpr uint16_t kSkillWindowFrames = 250;
 constexpr uint8_t kCountFrom = 16;  // hit lamps 16-20 count up to 21 before it goes out
 constexpr uint8_t kCountTo = 21;
@@ -26,7 +25,7 @@ void palette_and_gate(engine::Engine& e) {
   if (r.palette_toggle != 1) animate_table_palette(e);
   if (r.gate_closed != 1 && e.g.balls.ball_x[0] <= kGateClosesAtX) {
     r.gate_closed = 1;
-    set_lamp(e.g, kGateLamp, 1);
+    set_lamp(e.g, kGateLamp, kUnlit);
     set_shooter_gate(e);
   }
 }

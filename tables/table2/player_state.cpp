@@ -4,31 +4,28 @@ namespace table2 {
 namespace {
 
 using engine::LampRun;
-using engine::write_lamp_table;
 
 constexpr LampRun kStartLamps[] = {
-    {1, 3, 1},   {4, 4, 3},   {5, 8, 1},   {9, 12, 3},  {13, 20, 2}, {21, 22, 1},
-    {23, 24, 2}, {25, 26, 3}, {27, 28, 2}, {29, 29, 1}, {30, 30, 3}, {31, 34, 1},
-    {35, 35, 3}, {36, 36, 2}, {39, 42, 2}, {44, 44, 2},
+    {1, 3, kUnlit}, {4, 4, kBlinking}, {5, 8, kUnlit}, {9, 12, kBlinking}, {13, 20, kLit},
+    {21, 22, kUnlit}, {23, 24, kLit}, {25, 26, kBlinking}, {27, 28, kLit}, {29, 29, kUnlit},
+    {30, 30, kBlinking}, {31, 34, kUnlit}, {35, 35, kBlinking}, {36, 36, kLit}, {39, 42, kLit},
+    {44, 44, kLit},
 };
 
-constexpr LampRun kAttractLamps[] = {{1, 4, 3}, {9, 36, 3}, {39, 42, 3}, {44, 44, 3}};
+constexpr LampRun kAttractLamps[] = {
+    {1, 4, kBlinking}, {9, 36, kBlinking}, {39, 42, kBlinking}, {44, 44, kBlinking},
+};
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player p(b.data());
-  p.lane_entry_open(0) = 1;
-  p.lane_entry_open(1) = 1;
-  p.bonus_multiplier() = 1;
-  for (int i = 0; i < 4; ++i) {
-    b[107 + i] = uint8_t(kJackpotStart >> (8 * i));
-    b[111 + i] = uint8_t(kSatelliteBonusStart >> (8 * i));
-  }
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player p(b);
+      p.lane_entry_open(0) = 1;
+      p.lane_entry_open(1) = 1;
+      p.bonus_multiplier() = 1;
+      p.jackpot_value() = kJackpotStart;
+      p.satellite_bonus() = kSatelliteBonusStart;
+    });
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace

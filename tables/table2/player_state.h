@@ -42,6 +42,25 @@ class Player : public engine::PlayerFields {
   constexpr Word station_count() { return Word(b_ + 115); }
 };
 
+// Lamp states the rules write: 1 shows image A, 2 image B, 3 blinks between them.
+constexpr uint8_t kUnlit = 1;
+constexpr uint8_t kLit = 2;
+constexpr uint8_t kBlinking = 3;
+
+// Lamps the rules of more than one file set.
+constexpr int kFirstBankLamps[] = {5, 9, 39};  // three lamps over each of the four targets
+constexpr int kShuttleLamp = 16;               // the devil-moon ladder's second step
+constexpr int kStationLamp = 17;
+constexpr int kMaxJackpotLamp = 18;
+constexpr int kDevilMoonLamps[] = {19, 20};  // the ladder's first step
+constexpr int kRightBumperLamp = 21;
+constexpr int kSatelliteStageLampBelow = 22;  // lamp 22 + stage: 23 and 24
+constexpr int kSatelliteLamp = 30;
+constexpr int kModeLamp = 36;
+constexpr int kGateLamp = 43;
+constexpr int kExtraBallLamp = 44;
+constexpr int kJackpotLamp = 45;
+
 constexpr uint32_t kJackpotStart = 50'000'000;
 constexpr uint32_t kJackpotMax = 100'000'000;
 constexpr uint32_t kSatelliteBonusStart = 5'000'000;
@@ -86,8 +105,6 @@ struct Table2Rules {
 
 inline Table2Rules& rules(const engine::Engine& e) { return engine::rules_of<Table2Rules>(e); }
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
 }  // namespace table2

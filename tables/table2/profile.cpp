@@ -1,7 +1,7 @@
 #include "tables/table2/profile.h"
 
 #include "tables/table2/ball_end.h"
-#include "tables/table2/bumpers.h"
+#include "tables/table2/kicker_hook.h"
 #include "tables/table2/devil_moon.h"
 #include "tables/table2/event_table.h"
 #include "tables/table2/flippers.h"

@@ -1,5 +1,7 @@
 #include "tables/table2/ramps.h"
 
+#include "engine/ball_moves.h"
+
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -11,7 +13,7 @@ constexpr uint8_t kRingLimitMax = 50;
 constexpr int16_t kLaunchSpeed = -280;
 constexpr uint8_t kLaunchCooldown = 45;
 constexpr uint16_t kAsteroidSeconds = 15;
-constexpr uint8_t kModeLamp = 36;
+constexpr int16_t kJackpotRampSound = 12;
 
 // The ramp's own exits set the ball down with its speed inside this window.
 bool in_exit_window(const engine::GameState& g) {
@@ -20,8 +22,7 @@ bool in_exit_window(const engine::GameState& g) {
 
 void launch(engine::GameState& g) {
   g.current_ball_level = 1;
-  g.cur_vy = kLaunchSpeed;
-  g.ball_moved_by_rule = 1;
+  engine::set_ball_speed(g, g.cur_vx, kLaunchSpeed);
 }
 
 }  // namespace
@@ -36,9 +37,7 @@ void on_ramp_exit(engine::Engine& e, uint8_t) {
   if (g.current_ball_level == 1) {
     g.current_ball_level = 0;
     if (in_exit_window(g)) return;
-    g.cur_vx = 0;
-    g.cur_vy = 0;
-    g.ball_moved_by_rule = 1;
+    engine::stop_ball(g);
   }
   g.trigger_cooldown = 1;
 }
@@ -48,7 +47,7 @@ void on_jackpot_ramp(engine::Engine& e, uint8_t) {
   Table2Rules& r = rules(e);
   Player p(g);
   ++r.jackpot_ramp_shots;
-  sound(g, 12);
+  sound(g, kJackpotRampSound);
   if (p.jackpot_value() >= kJackpotMax) {
     g.trigger_cooldown = 1;
     return;
@@ -56,7 +55,7 @@ void on_jackpot_ramp(engine::Engine& e, uint8_t) {
   p.jackpot_value() += kJackpotStep;
   message(e, "1 MIL ADDED TO JACKPOT", engine::kFontMedium, engine::style::kBreakUp, 15);
   append_value(e, p.jackpot_value());
-  move_ball(g, 26, 140, 20, 30);
+  place_ball(g, 26, 140, 20, 30);
   g.trigger_cooldown = 20;
   if (r.glow.ring_limit < kRingLimitMax) ++r.glow.ring_limit;
 }
@@ -66,7 +65,7 @@ void on_rocket_kicker(engine::Engine& e, uint8_t) {
   Table2Rules& r = rules(e);
   if (r.ramp_timer != 0) {
     r.ramp_timer = 0;
-    move_ball(g, 14, 221, 50, 60);
+    place_ball(g, 14, 221, 50, 60);
     g.trigger_cooldown = 25;
     return;
   }
@@ -82,7 +81,7 @@ void on_rocket_kicker(engine::Engine& e, uint8_t) {
   g.mode_seconds = kAsteroidSeconds;
   g.mode = 1;
   award(e, 1'000'000);
-  set_lamp(g, kModeLamp, 3);
+  set_lamp(g, kModeLamp, kBlinking);
   ++r.mode_starts;
 }
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "engine/end_of_ball.h"
+#include "engine/score_display.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -15,8 +15,11 @@ using engine::kFontMedium;
 namespace style = engine::style;
 
 constexpr uint8_t kFirstBankColour = 0xF3;
-constexpr uint8_t kStationLamp = 17;
-constexpr uint8_t kExtraBallLamp = 44;
+constexpr int16_t kTargetSound = 1;
+constexpr int16_t kStationSound = 11;
+constexpr int16_t kFleetSound = 14;
+constexpr int16_t kLaneEntrySound = 8;
+constexpr int16_t kLaneExitSound = 7;
 constexpr uint8_t kCooldown = 15;
 constexpr uint8_t kLaneCooldown = 20;
 constexpr uint16_t kMaxMultiplier = 5;
@@ -31,13 +34,18 @@ void fleet_lamps(engine::GameState& g, uint8_t state) {
   for (const uint8_t lamp : kFleetLamps) set_lamp(g, lamp, state);
 }
 
-void throw_to_top(engine::GameState& g) { move_ball(g, 201, 20, 40, 0); }
+// The three lamps of bank target t.
+void set_bank_lamps(engine::GameState& g, int t, std::array<uint8_t, 3> states) {
+  for (size_t k = 0; k < states.size(); ++k) set_lamp(g, kFirstBankLamps[k] + t, states[k]);
+}
+
+void throw_to_top(engine::GameState& g) { place_ball(g, 201, 20, 40, 0); }
 
 // The station text of a shot count n; extra points paid with it.
 std::string station_text(uint16_t n, uint32_t& extra, engine::GameState& g) {
   if (n <= 4) return std::string(1, char('0' + n)) + " OF 5 FOR EXTRABALL";
   if (n == 5) {
-    set_lamp(g, kExtraBallLamp, 3);
+    set_lamp(g, kExtraBallLamp, kBlinking);
     g.shoot_again_pending = 1;
     return "EXTRA BALL";
   }
@@ -60,10 +68,8 @@ void on_target_bank(engine::Engine& e, uint8_t colour) {
     g.trigger_cooldown = 1;
     return;
   }
-  sound(g, 1);
-  set_lamp(g, 5 + t, 2);
-  set_lamp(g, 9 + t, 2);
-  set_lamp(g, 39 + t, 1);
+  sound(g, kTargetSound);
+  set_bank_lamps(g, t, {kLit, kLit, kUnlit});
   p.bank_hit(t) = 1;
   bool complete = true;
   for (int j = 0; j < kBankTargets; ++j) complete = complete && p.bank_hit(j) == 1;
@@ -74,9 +80,7 @@ void on_target_bank(engine::Engine& e, uint8_t colour) {
   }
   for (int j = 0; j < kBankTargets; ++j) {
     p.bank_hit(j) = 0;
-    set_lamp(g, 5 + j, 1);
-    set_lamp(g, 9 + j, 3);
-    set_lamp(g, 39 + j, 2);
+    set_bank_lamps(g, j, {kUnlit, kBlinking, kLit});
   }
   award(e, 1'000'000);
   p.bank_completions() += 1;
@@ -84,7 +88,7 @@ void on_target_bank(engine::Engine& e, uint8_t colour) {
   g.trigger_cooldown = kCooldown;
   if (p.bank_completions() == 1) {
     p.station_state() = 1;
-    set_lamp(g, kStationLamp, 1);
+    set_lamp(g, kStationLamp, kUnlit);
     message(e, "STATION IS NOW OPEN", kFontMedium, style::kBreakUp, 15);
     return;
   }
@@ -101,7 +105,7 @@ void on_space_station(engine::Engine& e, uint8_t) {
   engine::GameState& g = e.g;
   Player p(g);
   if (p.station_state() == 0) return;
-  sound(g, 11);
+  sound(g, kStationSound);
   if (p.station_state() == 2) {
     message(e, "JACKPOT SET TO MAX", kFontMedium, style::kBreakUp, 15);
     p.jackpot_value() = kJackpotMax;
@@ -126,12 +130,12 @@ void on_fleet_target(engine::Engine& e, uint8_t) {
   engine::GameState& g = e.g;
   Player p(g);
   ++rules(e).fleet_hits;
-  sound(g, 14);
+  sound(g, kFleetSound);
   if (p.fleet_armed() == 1) {
     message(e, "INVADING FLEET BONUS - 3MIL", kFontMedium, style::kRise, 15);
     award(e, 3'000'000);
     p.fleet_armed() = 0;
-    fleet_lamps(g, 1);
+    fleet_lamps(g, kUnlit);
   }
   g.trigger_cooldown = kCooldown;
 }
@@ -141,14 +145,14 @@ void on_return_lane_entry(engine::Engine& e, uint8_t colour) {
   Player p(g);
   const int side = colour == kRightEntryColour ? 1 : 0;
   if (p.lane_entry_open(side) == 0) return;
-  sound(g, 8);
+  sound(g, kLaneEntrySound);
   p.lane_entry_open(side) = 0;
-  set_lamp(g, kEntryLamp[side], 2);
+  set_lamp(g, kEntryLamp[side], kLit);
   p.lane_exit_armed(side) = 1;
-  set_lamp(g, kExitLamp[side], 1);
+  set_lamp(g, kExitLamp[side], kUnlit);
   if (p.lane_entry_open(1 - side) == 0) {
     p.fleet_armed() = 1;
-    fleet_lamps(g, 3);
+    fleet_lamps(g, kBlinking);
   }
 }
 
@@ -157,11 +161,11 @@ void on_return_lane_exit(engine::Engine& e, uint8_t colour) {
   Player p(g);
   const int side = colour == kLeftExitColour ? 0 : 1;
   if (p.lane_exit_armed(side) == 0) return;
-  sound(g, 7);
+  sound(g, kLaneExitSound);
   p.lane_exit_armed(side) = 0;
-  set_lamp(g, kExitLamp[side], 2);
+  set_lamp(g, kExitLamp[side], kLit);
   throw_to_top(g);
-  set_lamp(g, kEntryLamp[side], 3);
+  set_lamp(g, kEntryLamp[side], kBlinking);
   g.trigger_cooldown = kLaneCooldown;
   p.lane_entry_open(side) = 1;
 }

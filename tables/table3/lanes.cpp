@@ -1,5 +1,6 @@
 #include "tables/table3/lanes.h"
 
+#include "engine/ball_moves.h"
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
 #include "tables/table3/player_state.h"
@@ -15,17 +16,12 @@ namespace style = engine::style;
 
 constexpr int16_t kRightSideFromX = 145;
 constexpr int16_t kLeftOutlaneMaxX = 140;
-constexpr int16_t kLeftSlingshotMaxX = 125;
 constexpr uint8_t kSymbolCooldown = 15;
-constexpr uint8_t kSlingshotCooldown = 3;
-constexpr uint8_t kSlingshotFrames = 4;
 constexpr uint8_t kKickbackFrames = 8;
-constexpr uint32_t kSlingshotAward = 10'000;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kSetAward = 1'000'000;
 constexpr uint32_t kKickbackAward = 20'000;
 constexpr uint8_t kTargetSound = 1;
-constexpr uint8_t kSlingshotSound = 2;
 constexpr uint8_t kKickbackSound = 0;
 constexpr uint8_t kDrainSound = 10;
 constexpr int kFirstSymbols = 4;
@@ -39,10 +35,7 @@ constexpr Kickback kRightKickback{245, 0, 11, kRightKickbackLamp};
 
 void fire_kickback(Engine& e, const Kickback& k) {
   GameState& g = e.g;
-  g.cur_x = k.x;
-  g.cur_vx = k.vx;
-  g.cur_vy = -450;
-  g.ball_moved_by_rule = 1;
+  engine::place_ball(g, k.x, g.cur_y, k.vx, -450);
   engine::start_hit_lamp_flash(g, uint8_t(k.flash_lamp), kLit, kKickbackFrames);
   set_lamp(g, k.armed_lamp, kUnlit);
   g.sound_request = kKickbackSound;
@@ -138,23 +131,8 @@ void on_outlane(Engine& e, uint8_t) {
 
 void on_gate_left(Engine& e, uint8_t) {
   GameState& g = e.g;
-  if (g.cur_vx >= 0) {
-    g.cur_vx = int16_t(-g.cur_vx - 50);
-    g.cur_x = int16_t(g.cur_x - 3);
-    g.ball_moved_by_rule = 1;
-  }
+  engine::one_way_gate(g, engine::GatePasses::kLeftwards, 50, 3);
   g.trigger_cooldown = kHoldCooldown;
-}
-
-void on_kicker_hit(GameState& g, int slot) {
-  if (g.tilted) return;
-  g.bumper_kick = uint8_t(g.params[2]);
-  g.substep.kicker_cooldown = kSlingshotCooldown;
-  engine::add_to_score(g, kSlingshotAward);
-  g.score_redraw = 1;
-  g.sound_request = kSlingshotSound;
-  const bool left = g.balls.ball_x[size_t(slot)] <= kLeftSlingshotMaxX;
-  engine::start_hit_lamp_flash(g, left ? 16 : 17, kLit, kSlingshotFrames);
 }
 
 }  // namespace table3

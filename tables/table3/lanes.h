@@ -1,5 +1,4 @@
-// Inlanes and the god symbols they light, targets, outlane kickbacks, the one-way gate and
-// the slingshots' kicker hook.
+// Inlanes and the god symbols they light, targets, outlane kickbacks and the one-way gate.
 #pragma once
 
 #include <cstdint>
@@ -16,7 +15,5 @@ void on_outlane(engine::Engine& e, uint8_t colour);
 void on_gate_left(engine::Engine& e, uint8_t colour);
 // The next god symbol blinks, unless one still waits at the symbol hole or four are counted.
 void light_symbol(engine::Engine& e);
-// Inside the physics substep: state only (the score is drawn by the main loop).
-void on_kicker_hit(engine::GameState& g, int slot);
 
 }  // namespace table3

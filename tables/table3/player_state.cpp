@@ -6,7 +6,6 @@ namespace table3 {
 namespace {
 
 using engine::LampRun;
-using engine::write_lamp_table;
 
 constexpr LampRun kStartLamps[] = {
     {2, 9, kUnlit}, {12, 15, kUnlit}, {21, 23, kUnlit}, {24, 24, kBlinking}, {25, 36, kUnlit},
@@ -16,19 +15,16 @@ constexpr LampRun kAttractLamps[] = {
     {2, 4, kUnlit}, {5, 9, kBlinking}, {12, 15, kBlinking}, {21, 36, kBlinking},
 };
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player p(b.data());
-  p.left_kickback_armed() = 1;
-  p.right_kickback_armed() = 1;
-  p.minotaur_award() = 400'000;
-  p.bonus_multiplier() = 1;
-  p.timer_setting() = 20;
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player p(b);
+      p.left_kickback_armed() = 1;
+      p.right_kickback_armed() = 1;
+      p.minotaur_award() = 400'000;
+      p.bonus_multiplier() = 1;
+      p.timer_setting() = 20;
+    });
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace

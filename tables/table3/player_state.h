@@ -108,8 +108,6 @@ constexpr int kExtraBallLamp = 36;
 
 constexpr uint16_t kMaxMultiplier = 5;
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
 }  // namespace table3

@@ -1,8 +1,8 @@
 #include "tables/table3/profile.h"
 
-#include "tables/table3/ball_flow.h"
+#include "tables/table3/ball_end.h"
 #include "tables/table3/event_table.h"
-#include "tables/table3/lanes.h"
+#include "tables/table3/kicker_hook.h"
 #include "tables/table3/ramps.h"
 
 namespace table3 {

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "engine/ball_moves.h"
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
 #include "tables/table3/player_state.h"
@@ -159,9 +160,7 @@ void on_ramp_exit(Engine& e, uint8_t) {
     g.trigger_cooldown = kLeaveCooldown;
     g.current_ball_level = 0;
     if (g.cur_y >= kLowExitY) {
-      g.cur_vx = 0;
-      g.cur_vy = 0;
-      g.ball_moved_by_rule = 1;
+      engine::stop_ball(g);
     }
     return;
   }

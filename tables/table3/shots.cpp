@@ -1,31 +1,17 @@
 #include "tables/table3/shots.h"
 
-#include "engine/end_of_ball.h"
+#include "engine/ball_moves.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "graphics/score_panel.h"
 #include "tables/table3/player_state.h"
 
 namespace table3 {
 
-void award(engine::Engine& e, uint32_t amount) {
-  engine::add_to_score(e.g, amount);
-  engine::update_score_display(e, engine::player_score(e.g));
-}
-
 void hold_ball(engine::GameState& g, int lamp) {
-  g.ball_moved_by_rule = 1;
-  g.cur_vx = 0;
-  g.cur_vy = 0;
+  engine::stop_ball(g);
   g.trigger_cooldown = kHoldCooldown;
   set_lamp(g, lamp, kLit);
-}
-
-void place_ball(engine::GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy) {
-  g.cur_x = x;
-  g.cur_y = y;
-  g.cur_vx = vx;
-  g.cur_vy = vy;
-  g.ball_moved_by_rule = 1;
 }
 
 void start_mode(engine::GameState& g, uint16_t mode) {

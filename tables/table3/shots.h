@@ -4,17 +4,17 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/ball_moves.h"
 #include "engine/context.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 
 namespace table3 {
 
-// Adds an award to the player's score and shows the score (main loop only).
-void award(engine::Engine& e, uint32_t amount);
+using engine::award;
 // The current ball stands still where it is, and the handler runs again next frame.
 void hold_ball(engine::GameState& g, int lamp);
-// The current ball leaves a hole (or is locked) at a point.
-void place_ball(engine::GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy);
+using engine::place_ball;
 // A timed mode for the player's timer setting, which goes back to 20.
 void start_mode(engine::GameState& g, uint16_t mode);
 void end_mode(engine::GameState& g);

@@ -1,5 +1,6 @@
 #include "tables/table4/event_table.h"
 
+#include "engine/event_rows.h"
 #include "tables/table4/lanes.h"
 #include "tables/table4/ramps.h"
 #include "tables/table4/shots.h"
@@ -8,25 +9,15 @@
 namespace table4 {
 namespace {
 
-constexpr engine::PlayfieldEventTable make_table() {
-  engine::PlayfieldEventBuilder at;
-  at(0xF2) = on_target_pair;
-  at(0xF3) = on_inlane;
-  at(0xF4) = on_top_lane;
-  at(0xF5) = on_ramp_a;
-  at(0xF6) = on_ramp_b;
-  at(0xF7) = on_shot_small;
-  at(0xF8) = on_shot_medium;
-  at(0xF9) = on_timer_shot;
-  at(0xFA) = on_scoop;
-  at(0xFB) = on_spinner;
-  at(0xFC) = on_outlane;
-  at(0xFD) = on_gate_right;
-  at(0xFE) = on_gate_left;
-  return at.table;
-}
+constexpr engine::EventRow kRows[] = {
+    {0xF2, 0xF2, on_target_pair}, {0xF3, 0xF3, on_inlane}, {0xF4, 0xF4, on_top_lane},
+    {0xF5, 0xF5, on_ramp_a}, {0xF6, 0xF6, on_ramp_b}, {0xF7, 0xF7, on_shot_small},
+    {0xF8, 0xF8, on_shot_medium}, {0xF9, 0xF9, on_timer_shot}, {0xFA, 0xFA, on_scoop},
+    {0xFB, 0xFB, on_spinner}, {0xFC, 0xFC, on_outlane}, {0xFD, 0xFD, on_gate_right},
+    {0xFE, 0xFE, on_gate_left},
+};
 
-constexpr engine::PlayfieldEventTable kEvents = make_table();
+constexpr engine::PlayfieldEventTable kEvents = engine::playfield_event_table(kRows);
 
 }  // namespace
 

@@ -1,7 +1,10 @@
 #include "tables/table4/lanes.h"
 
 #include <array>
+#include <span>
 
+#include "engine/ball_moves.h"
+#include "engine/lane_change.h"
 #include "engine/state.h"
 #include "tables/table4/player_state.h"
 
@@ -78,17 +81,8 @@ void on_top_lane(engine::Engine& e, uint8_t) {
 
 void change_lanes(engine::Engine& e) {
   GameState& g = e.g;
-  uint8_t& latch = rules(e).lane_change_latch;
-  if (!g.key_left_flipper && !g.key_right_flipper) {
-    latch = 0;
-    return;
-  }
-  if (latch) return;
-  latch = 1;
-  Player p(g);
-  const uint8_t first = p.top_lane_flag(1);
-  for (int lane = 1; lane < kTopLanes; ++lane) p.top_lane_flag(lane) = p.top_lane_flag(lane + 1);
-  p.top_lane_flag(kTopLanes) = first;
+  if (!engine::flipper_press_begins(g, rules(e).lane_change_latch)) return;
+  engine::rotate_lanes(std::span(&Player(g).top_lane_flag(1), kTopLanes));
   show_lane_flags(g);
 }
 
@@ -108,32 +102,20 @@ void on_outlane(engine::Engine& e, uint8_t) {
   if (!armed) return;
   armed = 0;
   g.sound_request = kKickbackSound;
-  g.cur_x = left ? kLeftKickbackX : kRightKickbackX;
-  g.cur_y = kKickbackY;
-  g.cur_vx = 0;
-  g.cur_vy = kKickbackVy;
-  g.ball_moved_by_rule = 1;
+  engine::place_ball(g, left ? kLeftKickbackX : kRightKickbackX, kKickbackY, 0, kKickbackVy);
   engine::start_hit_lamp_flash(g, left ? kLeftKickbackLamp : kRightKickbackLamp, kLit,
                                kKickbackFlashFrames);
 }
 
 void on_gate_right(engine::Engine& e, uint8_t) {
   GameState& g = e.g;
-  if (g.cur_vx <= 0) {
-    g.cur_vx = int16_t(-g.cur_vx);
-    g.cur_x = int16_t(g.cur_x + kGatePush);
-    g.ball_moved_by_rule = 1;
-  }
+  engine::one_way_gate(g, engine::GatePasses::kRightwards, 0, kGatePush);
   g.trigger_cooldown = 2;
 }
 
 void on_gate_left(engine::Engine& e, uint8_t) {
   GameState& g = e.g;
-  if (g.cur_vx >= 0) {
-    g.cur_vx = int16_t(-g.cur_vx);
-    g.cur_x = int16_t(g.cur_x - kGatePush);
-    g.ball_moved_by_rule = 1;
-  }
+  engine::one_way_gate(g, engine::GatePasses::kLeftwards, 0, kGatePush);
   rules(e).gate_cooldown = 2;
 }
 

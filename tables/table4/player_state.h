@@ -8,6 +8,7 @@
 
 #include "engine/context.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 
 namespace table4 {
@@ -90,11 +91,8 @@ constexpr int kCounterLamps = 16;
 
 constexpr uint16_t kRampStartValue = 1000;
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
-// An award: added to the score, which is redrawn.
-void award(engine::Engine& e, uint32_t points);
+using engine::award;
 
 }  // namespace table4

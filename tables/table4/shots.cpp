@@ -1,5 +1,6 @@
 #include "tables/table4/shots.h"
 
+#include "engine/ball_moves.h"
 #include "engine/state.h"
 #include "tables/table4/player_state.h"
 #include "tables/table4/ramps.h"
@@ -32,14 +33,6 @@ constexpr uint16_t kMediumShotRate = 15000;
 constexpr uint32_t kTimerShotAward = 10000;
 constexpr uint16_t kTimerShotFrames = 1000;
 constexpr uint16_t kTimerShotRate = 17000;
-
-void move_ball(GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy) {
-  g.cur_x = x;
-  g.cur_y = y;
-  g.cur_vx = vx;
-  g.cur_vy = vy;
-  g.ball_moved_by_rule = 1;
-}
 
 void complete_pair(engine::Engine& e) {
   GameState& g = e.g;
@@ -88,11 +81,11 @@ void on_scoop(engine::Engine& e, uint8_t) {
     --hold;
   }
   if (hold != 0) {
-    move_ball(g, g.cur_x, g.cur_y, 0, 0);
+    engine::stop_ball(g);
     g.trigger_cooldown = 1;
     return;
   }
-  move_ball(g, kEjectX, kEjectY, kEjectVx, kEjectVy);
+  engine::place_ball(g, kEjectX, kEjectY, kEjectVx, kEjectVy);
   g.sound_request = kScoopSound;
   set_lamp(g, kScoopLamp, kUnlit);
   g.trigger_cooldown = 15;

@@ -1,8 +1,9 @@
 #include "tables/table5/lanes.h"
 
-#include <algorithm>
 #include <span>
 
+#include "engine/ball_moves.h"
+#include "engine/lane_change.h"
 #include "tables/table5/player_state.h"
 
 namespace table5 {
@@ -17,7 +18,7 @@ constexpr uint32_t kTopLaneSetAward = 10'000;
 
 // Lane i takes lane i + 1's state, the last lane the first's; the lamps follow.
 void rotate_lanes(GameState& g, std::span<uint8_t> states, int first_lamp) {
-  std::rotate(states.begin(), states.begin() + 1, states.end());
+  engine::rotate_lanes(states);
   for (size_t i = 0; i < states.size(); ++i) set_lamp(g, first_lamp + int(i), states[i]);
 }
 
@@ -29,13 +30,7 @@ SetMark lane_set(GameState& g, std::span<uint8_t> states, int i, int first_lamp)
 
 void change_lanes(Engine& e) {
   GameState& g = e.g;
-  uint8_t& latch = rules(e).lane_change_latch;
-  if (!g.key_left_flipper && !g.key_right_flipper) {
-    latch = 0;
-    return;
-  }
-  if (latch) return;
-  latch = 1;
+  if (!engine::flipper_press_begins(g, rules(e).lane_change_latch)) return;
   Player p(g);
   rotate_lanes(g, p.top_lane_states(), kFirstTopLaneLamp);
   rotate_lanes(g, p.right_lane_states(), kFirstRightLaneLamp);
@@ -72,11 +67,7 @@ void on_right_lane(Engine& e, uint8_t colour) {
 
 void on_gate_left(Engine& e, uint8_t) {
   GameState& g = e.g;
-  if (g.cur_vx >= 0) {
-    g.ball_moved_by_rule = 1;
-    g.cur_vx = int16_t(-g.cur_vx);
-    g.cur_x = int16_t(g.cur_x - 2);
-  }
+  engine::one_way_gate(g, engine::GatePasses::kLeftwards, 0, 2);
   g.trigger_cooldown = kGateCooldown;
 }
 

@@ -3,13 +3,12 @@
 #include <algorithm>
 #include <array>
 
-#include "engine/end_of_ball.h"
+#include "engine/score_display.h"
 
 namespace table5 {
 namespace {
 
 using engine::LampRun;
-using engine::write_lamp_table;
 
 constexpr LampRun kStartLamps[] = {
     {1, 42, kUnlit}, {5, 5, kLit}, {44, 45, kUnlit}, {51, 57, kPoolBallOut},
@@ -20,29 +19,21 @@ constexpr LampRun kAttractLamps[] = {
     {54, 54, 25},       {55, 55, 30},        {56, 56, 35}, {57, 57, 40},
 };
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player p(b.data());
-  p.bonus_multiplier() = 1;
-  p.bumper_value() = 100;
-  for (uint8_t& lane : p.right_lane_states()) lane = kUnlit;
-  for (uint8_t& lane : p.top_lane_states()) lane = kUnlit;
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player p(b);
+      p.bonus_multiplier() = 1;
+      p.bumper_value() = 100;
+      for (uint8_t& lane : p.right_lane_states()) lane = kUnlit;
+      for (uint8_t& lane : p.top_lane_states()) lane = kUnlit;
+    });
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace
 
 std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
-
-void award(engine::Engine& e, uint32_t amount) {
-  engine::add_to_score(e.g, amount);
-  engine::update_score_display(e, engine::player_score(e.g));
-}
 
 SetMark mark_in_set(engine::GameState& g, std::span<uint8_t> set, int i, int first_lamp,
                     uint8_t marked, uint8_t unmarked) {

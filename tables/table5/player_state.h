@@ -8,6 +8,7 @@
 #include "engine/context.h"
 #include "engine/physics/physics_table.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 
 namespace table5 {
@@ -109,12 +110,9 @@ constexpr uint8_t kHoldCooldown = 1;
 constexpr uint8_t kGateCooldown = 2;
 constexpr uint8_t kLeaveCooldown = 15;
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
-// Adds an award to the player's score and shows it (main loop only).
-void award(engine::Engine& e, uint32_t amount);
+using engine::award;
 // Marks member i of a set (the targets of a bank, the lanes of a row) and lights its lamp; once
 // all are marked the set starts again, its lamps unlit. A member already marked holds the ball
 // off for a frame only.

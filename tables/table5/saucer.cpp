@@ -1,5 +1,6 @@
 #include "tables/table5/saucer.h"
 
+#include "engine/ball_moves.h"
 #include "engine/state.h"
 #include "graphics/sprites.h"
 #include "tables/table5/player_state.h"
@@ -29,11 +30,7 @@ void on_saucer(engine::Engine& e, uint8_t) {
     return;
   }
   --timer;
-  g.ball_moved_by_rule = 1;
-  g.cur_vx = 0;
-  g.cur_vy = 0;
-  g.cur_x = kHoldX;
-  g.cur_y = kHoldY;
+  engine::place_ball(g, kHoldX, kHoldY, 0, 0);
   gfx::draw_locked_ball(e.machine, e.gfx, kHoldX, kHoldY);
   const uint16_t n = p.pool_balls_lit();
   if (n > 0 && timer == n * kFramesPerBall + kPaymentBase) {

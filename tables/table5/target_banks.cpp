@@ -13,17 +13,6 @@ using engine::BallState;
 using engine::Engine;
 using engine::GameState;
 
-constexpr int16_t kSlingshotBelowY = 200;  // a ball below this row is at a slingshot
-constexpr int16_t kLowerBumperFromY = 129;
-constexpr int16_t kLeftSlingshotMaxX = 145;
-constexpr uint8_t kFirstBumperColour = 0xD0;
-constexpr uint8_t kKickerCooldown = 2;
-constexpr uint8_t kSlingshotKick = 6;
-constexpr uint8_t kSlingshotFrames = 4;
-constexpr uint8_t kBumperFrames = 2;
-constexpr int16_t kBumperSound = 0;
-constexpr int16_t kSlingshotSound = 2;
-constexpr int kFirstBumperLamp = 48;
 constexpr int kFirstBumpersLamp = 12;
 constexpr int kFirstPoolLamp = 19;
 constexpr int kFirstRightPairLamp = 44;
@@ -79,24 +68,6 @@ void start_multiball(Engine& e) {
 }
 
 }  // namespace
-
-void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
-  if (g.tilted) return;
-  g.bumper_kick = uint8_t(g.params[2]);
-  g.trigger_cooldown = kKickerCooldown;
-  const int16_t x = g.balls.ball_x[size_t(slot)], y = g.balls.ball_y[size_t(slot)];
-  if (y > kSlingshotBelowY) {
-    g.sound_request = kSlingshotSound;
-    g.bumper_kick = kSlingshotKick;
-    engine::start_hit_lamp_flash(g, x <= kLeftSlingshotMaxX ? 46 : 47, kLit, kSlingshotFrames);
-    return;
-  }
-  g.sound_request = kBumperSound;
-  const int bumper = y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
-  engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);
-  engine::add_to_score(g, Player(g).bumper_value());
-  g.score_redraw = 1;
-}
 
 void on_bumpers_target(Engine& e, uint8_t colour) {
   const SetMark hit =

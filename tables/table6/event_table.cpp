@@ -1,25 +1,18 @@
 #include "tables/table6/event_table.h"
 
+#include "engine/event_rows.h"
 #include "tables/table6/switches.h"
 
 namespace table6 {
 namespace {
 
-constexpr engine::PlayfieldEventTable make_table() {
-  engine::PlayfieldEventBuilder at;
-  at(0xF2) = on_scoop;
-  for (int colour = 0xF3; colour <= 0xF7; ++colour) at(colour) = on_top_ring;
-  at(0xF8) = on_left_lane;
-  at(0xF9) = on_sword_lanes;
-  at(0xFA) = on_yellow_bumper_switch;
-  at(0xFB) = on_outlane;
-  at(0xFC) = on_outlane;
-  at(0xFD) = on_gate_left;
-  at(0xFE) = on_gate_left;
-  return at.table;
-}
+constexpr engine::EventRow kRows[] = {
+    {0xF2, 0xF2, on_scoop}, {0xF3, 0xF7, on_top_ring}, {0xF8, 0xF8, on_left_lane},
+    {0xF9, 0xF9, on_sword_lanes}, {0xFA, 0xFA, on_yellow_bumper_switch}, {0xFB, 0xFC, on_outlane},
+    {0xFD, 0xFE, on_gate_left},
+};
 
-constexpr engine::PlayfieldEventTable kEvents = make_table();
+constexpr engine::PlayfieldEventTable kEvents = engine::playfield_event_table(kRows);
 
 }  // namespace
 

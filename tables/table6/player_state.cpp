@@ -12,14 +12,11 @@ constexpr LampRun kAttractLamps[] = {
     {77, 77, 20}, {78, 78, 30}, {79, 79, 40}, {80, 80, 30}, {81, 81, 60}, {82, 82, 90},
 };
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  engine::write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player(b.data()).lit_lane() = 1;
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player(b).lit_lane() = 1;
+    });
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 
 }  // namespace

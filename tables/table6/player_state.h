@@ -60,12 +60,8 @@ constexpr int kFirstSwordLamp = 67;  // two per lane, 67-74
 constexpr int kFirstRingLamp = 75;   // 75-79
 constexpr int kFirstLeftLaneLamp = 80;  // 80-82, beside 50, 75 and 100
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
-inline void set_lamps(engine::GameState& g, int first, int last, uint8_t state) {
-  for (int lamp = first; lamp <= last; ++lamp) set_lamp(g, lamp, state);
-}
+using engine::set_lamp;
+using engine::set_lamps;
 
 // The next sword lane lit (lane 4 is followed by lane 1), its two lamps pulsing, the others off.
 void advance_lit_lane(engine::GameState& g);

@@ -1,8 +1,8 @@
 #include "tables/table6/profile.h"
 
-#include "tables/table6/ball_flow.h"
+#include "tables/table6/ball_end.h"
 #include "tables/table6/event_table.h"
-#include "tables/table6/switches.h"
+#include "tables/table6/kicker_hook.h"
 
 namespace table6 {
 

@@ -1,7 +1,8 @@
 #include "tables/table6/switches.h"
 
-#include "engine/end_of_ball.h"
+#include "engine/ball_moves.h"
 #include "engine/rate_sound.h"
+#include "engine/score_display.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
@@ -10,13 +11,6 @@ namespace {
 using engine::Engine;
 using engine::GameState;
 
-constexpr int16_t kBumpersUpToY = 275;  // below: the slingshots
-constexpr int16_t kRightSlingshotFromX = 140;
-constexpr uint8_t kKickerCooldown = 4;
-constexpr uint8_t kSlingshotFlashFrames = 4;
-constexpr uint32_t kBumperAward = 100;
-constexpr int16_t kBumperSound = 0;
-constexpr int16_t kSlingshotSound = 2;
 constexpr uint8_t kSwordSound = 7;  // every rate-played sound of the rules
 constexpr uint8_t kSwitchCooldown = 15;
 
@@ -44,38 +38,7 @@ constexpr uint32_t kOutlaneAward = 1'000;
 constexpr uint16_t kOutlaneFallFrom = 8000;
 constexpr uint8_t kGateCooldown = 3;
 
-void award(Engine& e, uint32_t points) {
-  engine::add_to_score(e.g, points);
-  engine::update_score_display(e, engine::player_score(e.g));
-}
-
-void hold_ball(GameState& g, int16_t vx, int16_t vy) {
-  g.ball_moved_by_rule = 1;
-  g.cur_vx = vx;
-  g.cur_vy = vy;
-}
-
 }  // namespace
-
-void on_kicker_hit(GameState& g, int slot) {
-  if (g.tilted) return;
-  g.bumper_kick = uint8_t(g.params[2]);
-  g.trigger_cooldown = kKickerCooldown;
-  const size_t s = size_t(slot);
-  if (g.balls.ball_y[s] <= kBumpersUpToY) {
-    if (Player(g).red_bumpers_on() == 1) {
-      engine::add_to_score(g, kBumperAward);
-      g.score_redraw = 1;
-    }
-    g.sound_request = kBumperSound;
-    return;
-  }
-  const uint8_t lamp =
-      g.balls.ball_x[s] < kRightSlingshotFromX ? kLeftSlingshotLamp : kRightSlingshotLamp;
-  engine::start_hit_lamp_flash(g, lamp, kLit, kSlingshotFlashFrames);
-  advance_lit_lane(g);
-  g.sound_request = kSlingshotSound;
-}
 
 void on_scoop(Engine& e, uint8_t) {
   GameState& g = e.g;
@@ -92,14 +55,12 @@ void on_scoop(Engine& e, uint8_t) {
     --hold;
   }
   if (hold == 0) {
-    hold_ball(g, kScoopEjectVx, kScoopEjectVy);
-    g.cur_x = kScoopEjectX;
-    g.cur_y = kScoopEjectY;
+    engine::place_ball(g, kScoopEjectX, kScoopEjectY, kScoopEjectVx, kScoopEjectVy);
     set_lamp(g, kScoopLamp, kLit);
     g.trigger_cooldown = kSwitchCooldown;
     return;
   }
-  hold_ball(g, 0, 0);
+  engine::stop_ball(g);
   g.trigger_cooldown = 1;
 }
 
@@ -158,11 +119,7 @@ void on_outlane(Engine& e, uint8_t) {
 
 void on_gate_left(Engine& e, uint8_t) {
   GameState& g = e.g;
-  if (g.cur_vx >= 0) {
-    g.ball_moved_by_rule = 1;
-    g.cur_vx = int16_t(-g.cur_vx);
-    --g.cur_x;
-  }
+  engine::one_way_gate(g, engine::GatePasses::kLeftwards, 0, 1);
   g.trigger_cooldown = kGateCooldown;
 }
 

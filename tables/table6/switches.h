@@ -1,6 +1,5 @@
-// table6's rules in play: the kicker hook (bumpers and slingshots) and the handlers of its
-// trigger colours: the scoop, the top rings, the left lane, the sword lanes, the yellow-bumper
-// switch, the outlanes and the one-way gate.
+// table6's rules in play, the handlers of its trigger colours: the scoop, the top rings, the
+// left lane, the sword lanes, the yellow-bumper switch, the outlanes and the one-way gate.
 #pragma once
 
 #include <cstdint>
@@ -9,9 +8,6 @@
 #include "engine/state.h"
 
 namespace table6 {
-
-// Inside the physics substep: state only (the score is drawn by the main loop).
-void on_kicker_hit(engine::GameState& g, int slot);
 
 void on_scoop(engine::Engine& e, uint8_t colour);
 void on_top_ring(engine::Engine& e, uint8_t colour);

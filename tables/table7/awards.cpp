@@ -1,17 +1,10 @@
 #include "tables/table7/awards.h"
 
-#include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "tables/table7/player_state.h"
 
 namespace table7 {
-
-void award(engine::Engine& e, uint32_t points) {
-  engine::add_to_score(e.g, points);
-  show_score(e);
-}
-
-void show_score(engine::Engine& e) { engine::update_score_display(e, engine::player_score(e.g)); }
 
 void say(engine::Engine& e, std::string_view text, uint8_t style, uint8_t font) {
   engine::show_message(e, text, font, style, engine::message_at(1));

@@ -7,13 +7,14 @@
 
 #include "engine/context.h"
 #include "engine/messages.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 
 namespace table7 {
 
 // Adds to the score and shows it.
-void award(engine::Engine& e, uint32_t points);
-void show_score(engine::Engine& e);
+using engine::award;
+using engine::show_score;
 // The text centred on row 1 of the view window.
 void say(engine::Engine& e, std::string_view text, uint8_t style,
          uint8_t font = engine::kFontMedium);

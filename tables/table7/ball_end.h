@@ -1,5 +1,5 @@
 // table7's end of ball: the gate reopened, the ball saver, the ghost bonus in one line, the
-// extra ball, and the next player or ball; and the player records' start.
+// extra ball, and the next player or ball; and the wait before the game over.
 #pragma once
 
 #include "engine/context.h"

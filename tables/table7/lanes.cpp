@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/end_of_ball.h"
+#include "engine/lane_change.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "engine/state.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
@@ -191,13 +192,8 @@ void on_left_ghost_lane(engine::Engine& e, uint8_t) {
 void change_lanes(engine::Engine& e) {
   GameState& g = e.g;
   Table7Rules& r = rules(e);
-  if (!g.key_left_flipper && !g.key_right_flipper) {
-    r.lane_change_latch = 0;
-    return;
-  }
-  if (r.lane_change_latch != 0) return;
-  r.lane_change_latch = 1;
-  std::rotate(r.top_lane_flags.begin(), r.top_lane_flags.begin() + 1, r.top_lane_flags.end());
+  if (!engine::flipper_press_begins(g, r.lane_change_latch)) return;
+  engine::rotate_lanes(r.top_lane_flags);
   show_top_lanes(g, r);
 }
 

@@ -6,7 +6,6 @@ namespace table7 {
 namespace {
 
 using engine::LampRun;
-using engine::write_lamp_table;
 
 constexpr LampRun kStartLamps[] = {
     {1, 4, 1},         {5, 8, kLaneUnlit}, {9, 14, 3},           {51, 53, kOff},
@@ -19,14 +18,12 @@ constexpr std::array<uint8_t, 32> kAttractPulses{10, 15, 20, 25, 30, 35, 40, 45,
                                                  70, 75, 80, 85, 90, 95, 99, 10, 20, 30, 40,
                                                  50, 60, 70, 80, 90, 95, 5,  30, 40, 70};
 
-constexpr std::array<uint8_t, kPlayerBlockSize> make_player_block() {
-  std::array<uint8_t, kPlayerBlockSize> b{};
-  write_lamp_table(b.data() + engine::kLampTableAt, kLamps, kStartLamps);
-  Player p(b.data());
-  p.jackpot_value() = 40'000'000;
-  p.bumper_value() = 1'000;
-  return b;
-}
+constexpr auto kPlayerBlockStart =
+    engine::start_player_block<kPlayerBlockSize, kLamps>(kStartLamps, [](uint8_t* b) {
+      Player p(b);
+      p.jackpot_value() = 40'000'000;
+      p.bumper_value() = 1'000;
+    });
 
 constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
   auto t = engine::lamp_table<kLamps>(kAttractSpriteLamps);
@@ -34,7 +31,6 @@ constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
   return t;
 }
 
-constexpr auto kPlayerBlockStart = make_player_block();
 constexpr auto kAttractLampTable = make_attract_lamps();
 
 constexpr int kFourthPlayer = 3;

@@ -135,8 +135,6 @@ constexpr int kLadderStep2Lamp = 76;
 constexpr int kFirstLetterLamp = 77;    // 77-81: G H O S T
 constexpr int kLadderStep3Lamp = 82;
 
-inline void set_lamp(engine::GameState& g, int lamp, uint8_t state) {
-  engine::lamp_state(g, lamp) = state;
-}
+using engine::set_lamp;
 
 }  // namespace table7

@@ -1,9 +1,10 @@
 #include "tables/table7/profile.h"
 
+#include "engine/mode_timer.h"
 #include "tables/table7/ball_end.h"
 #include "tables/table7/event_table.h"
 #include "tables/table7/glow.h"
-#include "tables/table7/kickers.h"
+#include "tables/table7/kicker_hook.h"
 #include "tables/table7/lanes.h"
 
 namespace table7 {
@@ -15,6 +16,7 @@ void use_rules(engine::FlowTable& flow) {
   flow.after_keys = change_lanes;
   flow.show_flippers = show_flippers;
   flow.end_of_ball = end_of_ball;
+  flow.tick_mode_timer = engine::tick_millions_per_second_timer;
   flow.before_game_over = before_game_over;
 }
 

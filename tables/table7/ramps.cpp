@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdio>
 
+#include "engine/ball_moves.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
 #include "tables/table7/awards.h"
@@ -159,9 +160,7 @@ void on_ramp_exit(engine::Engine& e, uint8_t) {
   g.current_ball_level = 0;
   g.trigger_cooldown = kLevelCooldown;
   if (g.cur_y < kDeadStopFromY) return;
-  g.cur_vx = 0;
-  g.cur_vy = 0;
-  g.ball_moved_by_rule = 1;
+  engine::stop_ball(g);
 }
 
 void on_axe_ramp(engine::Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, kAxeSound, axe_shot); }

@@ -6,9 +6,13 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table1/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table1/profile.h"
 
 namespace table1::test {
+
+using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;

@@ -9,8 +9,9 @@
 #include "engine/main_loop.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "engine/score_display.h"
 #include "graphics/score_panel.h"
-#include "tables/table1/ball_flow.h"
+#include "tables/table1/ball_end.h"
 #include "tables/table1/tests/rules_fixture.h"
 
 namespace table1::test {

@@ -2,8 +2,8 @@
 // modes' captions and end.
 #include <gtest/gtest.h>
 
-#include "engine/end_of_ball.h"
 #include "engine/messages.h"
+#include "engine/mode_timer.h"
 #include "engine/player_block.h"
 #include "tables/table1/animations.h"
 #include "tables/table1/mode_totals.h"

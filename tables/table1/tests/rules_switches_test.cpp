@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "engine/ball_drawing.h"
-#include "engine/end_of_ball.h"
 #include "engine/main_loop.h"
 #include "engine/messages.h"
+#include "engine/mode_timer.h"
 #include "engine/player_block.h"
 #include "graphics/video.h"
 #include "tables/table1/mode_totals.h"

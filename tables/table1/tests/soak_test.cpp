@@ -2,10 +2,14 @@
 // stuck; reports how many of table1's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
+#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
-#include "tables/table1/tests/game_run.h"
+#include "tables/table1/profile.h"
 
 namespace table1::test {
+
+using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>;
+
 namespace {
 
 // The colours with a rule of table1: its handlers' and its kickers'.
@@ -13,11 +17,7 @@ constexpr uint8_t kRuleColours[] = {199, 200, 201, 202, 203, 208, 209, 210, 240,
                                     243, 244, 245, 246, 247, 248, 249, 251, 253, 254};
 
 TEST(Table1Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::SoakSetup setup;
-  setup.table = "table1";
-  setup.rule_colours = kRuleColours;
-  setup.make_run = engine::test::make_run<GameRun>;
-  engine::test::expect_clean_soak(setup, engine::test::soak(setup));
+  engine::test::soak_table<GameRun>({.table = "table1", .rule_colours = kRuleColours});
 }
 
 }  // namespace

@@ -5,9 +5,13 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table2/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table2/profile.h"
 
 namespace table2::test {
+
+using GameRun = engine::test::RealTableRun<Table2Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;

@@ -63,7 +63,7 @@ TEST_F(FrameTest, TheGateClosesOnceBallZeroIsLeftOf291AndOpensAtTheEndOfBall) {
   EXPECT_EQ(picture[size_t(304 * 320 + 300)], 173);  // only the line
 
   set_score(10);  // a ball save keeps the turn and still opens the gate
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(r.gate_closed, 0);
   EXPECT_EQ(lamp(43), 2);
   for (const GatePixel p : kGatePixels) EXPECT_EQ(picture[size_t(p.y * 320 + p.x)], kGateOpen);
@@ -126,7 +126,7 @@ class EndOfBallTest : public Table2Test {
 TEST_F(EndOfBallTest, ABallThatScoredNothingShootsAgain) {
   set_score(0);
   r.station_shots = 4;
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(g.ball_number, 1);
   EXPECT_EQ(r.station_shots, 4);
@@ -138,7 +138,7 @@ TEST_F(EndOfBallTest, TheBonusIsPaidTimesTheMultiplier) {
   r.station_shots = 2;
   r.fleet_hits = 5;
   r.jackpot_ramp_shots = 4;  // 500,000 + 300,000 + 200,000
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(score(), 3'000'001u);
   EXPECT_EQ(r.station_shots + r.fleet_hits + r.jackpot_ramp_shots, 0);
   EXPECT_EQ(g.ball_number, 2);
@@ -149,7 +149,7 @@ TEST_F(EndOfBallTest, ATiltedBallLosesItsBonusAndExtraBall) {
   g.tilted = 1;
   g.shoot_again_pending = 1;
   r.asteroid_shots = 3;
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(score(), 1u);
   EXPECT_EQ(g.tilted, 0);
   EXPECT_EQ(r.asteroid_shots, 0);
@@ -158,7 +158,7 @@ TEST_F(EndOfBallTest, ATiltedBallLosesItsBonusAndExtraBall) {
 
 TEST_F(EndOfBallTest, AnExtraBallKeepsTheTurnAndTheDemoNeverCounts) {
   g.shoot_again_pending = 1;
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(g.ball_number, 1);
   EXPECT_EQ(lamp(44), 1);
   EXPECT_EQ(g.shoot_again_pending, 0);
@@ -166,7 +166,7 @@ TEST_F(EndOfBallTest, AnExtraBallKeepsTheTurnAndTheDemoNeverCounts) {
   g.demo = 1;
   r.satellite_shots = 2;
   set_score(7);
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(score(), 7u);
   EXPECT_EQ(g.ball_number, 1);
   EXPECT_EQ(r.satellite_shots, 2);
@@ -176,12 +176,12 @@ TEST_F(EndOfBallTest, TwoPlayersKeepTheirLadders) {
   g.players = 2;
   player().devil_moon_level() = 2;
   player().station_count() = 4;
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(g.current_player, 2);
   EXPECT_EQ(player().devil_moon_level(), 0);
   EXPECT_EQ(player().station_count(), 0);
   set_score(5);
-  end_of_ball(e);
+  table2::end_of_ball(e);
   EXPECT_EQ(g.current_player, 1);
   EXPECT_EQ(g.ball_number, 2);
   EXPECT_EQ(player().devil_moon_level(), 2);

@@ -3,7 +3,7 @@
 
 #include "engine/main_loop.h"
 #include "engine/messages.h"
-#include "tables/table2/bumpers.h"
+#include "tables/table2/kicker_hook.h"
 #include "tables/table2/frame_hooks.h"
 #include "tables/table2/tests/rules_fixture.h"
 

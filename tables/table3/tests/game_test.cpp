@@ -6,9 +6,15 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table3/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "engine/testing/table_program_test.h"
+#include "tables/table3/profile.h"
 
 namespace table3::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table3Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;
@@ -17,9 +23,9 @@ using engine::test::Played;
 // A saved ball plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-class Table3Program : public engine::test::ProgramDir {
+class Table3Program : public engine::test::TableProgramTest {
  protected:
-  Table3Program() : ProgramDir(TABLE_PROGRAMS, "table3") {}
+  Table3Program() : TableProgramTest(TABLE_PROGRAMS, "table3") {}
 };
 
 TEST_F(Table3Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
@@ -36,10 +42,7 @@ TEST_F(Table3Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
 }
 
 TEST_F(Table3Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("1500 down a\n2000 up a\n");
-  const Outcome demo = run("table3", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
-  EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
+  expect_demo_ends_at_a_key();
   EXPECT_TRUE(screenshot_of_play("table3", 600));
 }
 

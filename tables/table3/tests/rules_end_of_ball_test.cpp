@@ -16,14 +16,7 @@ namespace style = engine::style;
 
 class EndOfBallTest : public Table3Test {
  protected:
-  EndOfBallTest() {
-    g.players = 2;
-    g.balls_per_game = 3;
-    engine::reset_player_blocks(g, profile.flow.player_block_start);
-    set_score(1'000);
-    g.score_at_ball_start = 0;
-  }
-  void end_ball() { engine::run_end_of_ball(e); }
+  EndOfBallTest() { start_two_player_game(); }
 };
 
 TEST_F(EndOfBallTest, BonusLinesCappedAt99TimesTheMultiplier) {

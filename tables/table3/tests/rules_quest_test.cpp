@@ -2,8 +2,8 @@
 // release of the locked balls.
 #include <gtest/gtest.h>
 
-#include "engine/end_of_ball.h"
 #include "engine/messages.h"
+#include "engine/mode_timer.h"
 #include "tables/table3/tests/rules_fixture.h"
 
 namespace table3::test {

@@ -2,10 +2,14 @@
 // stuck; reports how many of table3's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
+#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
-#include "tables/table3/tests/game_run.h"
+#include "tables/table3/profile.h"
 
 namespace table3::test {
+
+using GameRun = engine::test::RealTableRun<Table3Rules, data_view, make_profile>;
+
 namespace {
 
 // The colours with a rule of table3: its handlers' and its slingshots'.
@@ -13,13 +17,9 @@ constexpr uint8_t kRuleColours[] = {0xB8, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0x
                                     0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE};
 
 TEST(Table3Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::SoakSetup setup;
-  setup.table = "table3";
-  setup.rule_colours = kRuleColours;
   // The sword hole holds its ball up to 390 frames.
-  setup.stuck_frames = 400;
-  setup.make_run = engine::test::make_run<GameRun>;
-  engine::test::expect_clean_soak(setup, engine::test::soak(setup));
+  engine::test::soak_table<GameRun>(
+      {.table = "table3", .rule_colours = kRuleColours, .stuck_frames = 400});
 }
 
 }  // namespace

@@ -7,9 +7,15 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table4/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "engine/testing/table_program_test.h"
+#include "tables/table4/profile.h"
 
 namespace table4::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table4Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::GameInput;
@@ -19,9 +25,9 @@ using engine::test::Played;
 // A ball that scored nothing plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-class Table4Program : public engine::test::ProgramDir {
+class Table4Program : public engine::test::TableProgramTest {
  protected:
-  Table4Program() : ProgramDir(TABLE_PROGRAMS, "table4") {}
+  Table4Program() : TableProgramTest(TABLE_PROGRAMS, "table4") {}
 };
 
 TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheScores) {
@@ -59,10 +65,7 @@ TEST_F(Table4Program, AStartWithoutTheLaunchersTailIsRefused) {
 }
 
 TEST_F(Table4Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("1500 down a\n2000 up a\n");
-  const Outcome demo = run("table4", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
-  EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
+  expect_demo_ends_at_a_key();
   EXPECT_TRUE(screenshot_of_play("table4", 600));
 }
 

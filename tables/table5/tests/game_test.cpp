@@ -9,19 +9,25 @@
 
 #include "engine/scan_codes.h"
 #include "engine/testing/game_play.h"
+#include "engine/testing/real_table_run.h"
+#include "engine/testing/table_program_test.h"
 #include "table5_data.h"
-#include "tables/table5/tests/game_run.h"
+#include "tables/table5/profile.h"
 
 namespace table5::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;
 using engine::test::Played;
 using engine::test::turn_order;
 
-class Table5Program : public engine::test::ProgramDir {
+class Table5Program : public engine::test::TableProgramTest {
  protected:
-  Table5Program() : ProgramDir(TABLE_PROGRAMS, "table5") {}
+  Table5Program() : TableProgramTest(TABLE_PROGRAMS, "table5") {}
 };
 
 TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
@@ -90,10 +96,7 @@ TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
 }
 
 TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("1500 down a\n2000 up a\n");
-  const Outcome demo = run("table5", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
-  EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
+  expect_demo_ends_at_a_key();
   EXPECT_TRUE(screenshot_of_play("table5", 600));
 }
 

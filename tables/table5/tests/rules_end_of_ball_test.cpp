@@ -12,14 +12,10 @@ namespace {
 class EndOfBallTest : public Table5Test {
  protected:
   EndOfBallTest() {
-    g.players = 2;
-    g.balls_per_game = 3;
-    engine::reset_player_blocks(g, profile.flow.player_block_start);
-    set_score(1'000);
+    start_two_player_game();
     // The caption stands through the waits, to be read afterwards.
     profile.effects.message.break_up_start = 10'000;
   }
-  void end_ball() { engine::run_end_of_ball(e); }
   void count(uint32_t n) {
     g.bonus_total = n;
     for (uint32_t k = 1; k <= n; ++k) set_lamp(g, 29 + int(k), kLit);

@@ -2,10 +2,14 @@
 // stuck; reports how many of table5's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
+#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
-#include "tables/table5/tests/game_run.h"
+#include "tables/table5/profile.h"
 
 namespace table5::test {
+
+using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>;
+
 namespace {
 
 // The colours with a rule of table5: its handlers' and its kickers'.
@@ -15,13 +19,9 @@ constexpr uint8_t kRuleColours[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0x
                                     0xFE};
 
 TEST(Table5Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::SoakSetup setup;
-  setup.table = "table5";
-  setup.rule_colours = kRuleColours;
   // The saucer holds its ball up to 273 frames with seven pool balls lit.
-  setup.stuck_frames = 300;
-  setup.make_run = engine::test::make_run<GameRun>;
-  engine::test::expect_clean_soak(setup, engine::test::soak(setup));
+  engine::test::soak_table<GameRun>(
+      {.table = "table5", .rule_colours = kRuleColours, .stuck_frames = 300});
 }
 
 }  // namespace

@@ -8,9 +8,14 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table6/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "tables/table6/profile.h"
 
 namespace table6::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;

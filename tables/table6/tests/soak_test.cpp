@@ -2,10 +2,14 @@
 // stuck; reports how many of table6's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
+#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
-#include "tables/table6/tests/game_run.h"
+#include "tables/table6/profile.h"
 
 namespace table6::test {
+
+using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>;
+
 namespace {
 
 // The colours with a rule of table6: its kickers' and its handlers'.
@@ -13,13 +17,9 @@ constexpr uint8_t kRuleColours[] = {0xD0, 0xD1, 0xD2, 0xF2, 0xF3, 0xF4, 0xF5, 0x
                                     0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFE};
 
 TEST(Table6Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::SoakSetup setup;
-  setup.table = "table6";
-  setup.rule_colours = kRuleColours;
   // The scoop holds its ball 49 frames.
-  setup.stuck_frames = 60;
-  setup.make_run = engine::test::make_run<GameRun>;
-  engine::test::expect_clean_soak(setup, engine::test::soak(setup));
+  engine::test::soak_table<GameRun>(
+      {.table = "table6", .rule_colours = kRuleColours, .stuck_frames = 60});
 }
 
 }  // namespace

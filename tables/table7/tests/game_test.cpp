@@ -9,9 +9,15 @@
 #include <string>
 
 #include "engine/testing/game_play.h"
-#include "tables/table7/tests/game_run.h"
+#include "engine/testing/real_table_run.h"
+#include "engine/testing/table_program_test.h"
+#include "tables/table7/profile.h"
 
 namespace table7::test {
+
+using engine::test::Tail;
+using GameRun = engine::test::RealTableRun<Table7Rules, data_view, make_profile>;
+
 namespace {
 
 using engine::test::play_game;
@@ -23,9 +29,9 @@ constexpr uint64_t kFrameLimit = 250'000;
 // nothing is played again: the flippers play too.
 constexpr engine::test::GameKeys kKeys{.flip_period = 23};
 
-class Table7Program : public engine::test::ProgramDir {
+class Table7Program : public engine::test::TableProgramTest {
  protected:
-  Table7Program() : ProgramDir(TABLE_PROGRAMS, "table7") {}
+  Table7Program() : TableProgramTest(TABLE_PROGRAMS, "table7") {}
 };
 
 TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
@@ -81,10 +87,7 @@ TEST_F(Table7Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
 }
 
 TEST_F(Table7Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("1500 down a\n2000 up a\n");
-  const Outcome demo = run("table7", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
-  EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended before the limit
+  expect_demo_ends_at_a_key();
   EXPECT_TRUE(screenshot_of_play("table7", 600));
 }
 

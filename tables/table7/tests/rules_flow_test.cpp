@@ -121,15 +121,10 @@ TEST_F(FlowTest, PlayerFourStartsWithTheBloodLampsOffAndOneGhostBonusLamp) {
 class EndOfBallTest : public Table7Test {
  protected:
   EndOfBallTest() {
-    g.players = 2;
-    g.balls_per_game = 3;
-    engine::reset_player_blocks(g, profile.flow.player_block_start);
-    set_score(1'000);
-    g.score_at_ball_start = 0;
+    start_two_player_game();
     // Messages stand through the waits, to be read at the end.
     profile.effects.message.break_up_start = 60'000;
   }
-  void end_ball() { engine::run_end_of_ball(e); }
 };
 
 TEST_F(EndOfBallTest, ABallThatScoredNothingIsPlayedAgain) {

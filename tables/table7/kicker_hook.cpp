@@ -1,5 +1,6 @@
-#include "tables/table7/kickers.h"
+#include "tables/table7/kicker_hook.h"
 
+#include "engine/kicker_hit.h"
 #include "engine/player_block.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
@@ -7,10 +8,11 @@
 namespace table7 {
 namespace {
 
-constexpr int16_t kSlingshotsBelowY = 200;
-constexpr int16_t kRightSlingshotFromX = 145;
+constexpr engine::KickerPlaces kPlaces{.cooldown_of = engine::KickerGate::kKickerCooldown,
+                                       .cooldown = 3,
+                                       .slingshots_below_y = 200,
+                                       .right_slingshot_from_x = 145};
 constexpr uint8_t kFirstBumperLampBelow = 0xCE;  // kicker colour - this = lamp 1-4
-constexpr uint8_t kKickerCooldown = 3;
 constexpr uint8_t kSlingshotKick = 9;
 constexpr uint8_t kSlingshotFrames = 5;
 constexpr uint8_t kBumperFrames = 1;
@@ -21,13 +23,10 @@ constexpr uint8_t kHit = 2;
 }  // namespace
 
 void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
-  if (g.tilted) return;
-  g.bumper_kick = uint8_t(g.params[2]);
-  g.substep.kicker_cooldown = kKickerCooldown;
-  const size_t s = size_t(slot);
-  if (g.balls.ball_y[s] > kSlingshotsBelowY) {
-    const bool left = g.balls.ball_x[s] < kRightSlingshotFromX;
-    engine::start_hit_lamp_flash(g, left ? kLeftSlingshotLamp : kRightSlingshotLamp, kHit,
+  const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
+  if (!hit) return;
+  if (hit->slingshot) {
+    engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kHit,
                                  kSlingshotFrames);
     g.bumper_kick = kSlingshotKick;
     sound(g, kSlingshotSound);

@@ -1,13 +1,10 @@
-#include "tables/table6/ball_flow.h"
+#include "tables/table6/ball_end.h"
 
 #include "engine/end_of_ball.h"
 #include "engine/frame_wait.h"
 #include "engine/operator_menu.h"
-#include "engine/player_block.h"
 #include "engine/scan_codes.h"
 #include "engine/state.h"
-#include "engine/table_profile.h"
-#include "graphics/score_panel.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
@@ -17,11 +14,6 @@ using engine::Engine;
 using engine::GameState;
 
 constexpr int16_t kServeSound = 5;
-
-void redraw_status(Engine& e) {
-  gfx::clear_status_area(e.machine, e.gfx);
-  engine::draw_status_line(e);
-}
 
 void per_ball_reset(Engine& e) {
   GameState& g = e.g;
@@ -33,10 +25,21 @@ void per_ball_reset(Engine& e) {
   rules(e).scoop_hold = 0;
   p.left_lane_step() = 0;
   advance_lit_lane(g);
-  redraw_status(e);
   g.sound_request = kServeSound;
   set_lamps(g, kFirstRedBumperLamp, kLastBumperLamp, kUnlit);
 }
+
+void put_out_palette_lamps(Engine& e) { set_lamps(e.g, kFirstPaletteLamp, kLamps, kPaletteOff); }
+
+// No ball save, no bonus, no extra ball; a demo ball is not counted.
+constexpr engine::EndOfBallRows kEndOfBall{
+    .resets_levels = false,
+    .counts_demo_ball = false,
+    .at_rest = engine::AtRest::kNotShown,
+    .after_next_turn = put_out_palette_lamps,
+    .closing = {.clears = true, .wait_before = false, .wait_after = false},
+    .last = per_ball_reset,
+};
 
 }  // namespace
 
@@ -49,16 +52,7 @@ void key_param_editor(Engine& e) {
   while (e.g.last_scan_code == engine::scan::kEsc) engine::wait_frame(e);
 }
 
-void end_of_ball(Engine& e) {
-  GameState& g = e.g;
-  if (!g.demo) {
-    g.tilted = 0;
-    redraw_status(e);
-    engine::next_turn(e);
-    set_lamps(g, kFirstPaletteLamp, kLamps, kPaletteOff);
-  }
-  per_ball_reset(e);
-}
+void end_of_ball(Engine& e) { engine::end_of_ball(e, kEndOfBall); }
 
 void before_game_over(Engine& e) { engine::show_table_at_rest(e); }
 

@@ -1,4 +1,4 @@
-#include "tables/table1/ball_flow.h"
+#include "tables/table1/ball_end.h"
 
 #include "engine/frame_wait.h"
 #include "engine/messages.h"

@@ -1,13 +1,11 @@
-#include "tables/table3/ball_flow.h"
+#include "tables/table3/ball_end.h"
 
 #include <array>
 #include <string_view>
 
+#include "engine/bonus_count.h"
 #include "engine/end_of_ball.h"
-#include "engine/messages.h"
-#include "engine/player_block.h"
 #include "engine/state.h"
-#include "graphics/score_panel.h"
 #include "tables/table3/holes.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/shots.h"
@@ -17,8 +15,6 @@ namespace {
 
 using engine::Engine;
 using engine::GameState;
-using engine::message_at;
-namespace style = engine::style;
 
 constexpr uint8_t kMysteryPicks = 20;
 
@@ -56,14 +52,27 @@ void arm_kickbacks(GameState& g) {
   set_lamp(g, kRightKickbackLamp, kBlinking);
 }
 
-void closing_steps(Engine& e) {
+void put_out_the_ball_lamps(Engine& e) {
   GameState& g = e.g;
-  gfx::clear_status_area(e.machine, e.gfx);
-  engine::settle_next_ball(e);
-  g.bonus_total = 0;
-  arm_kickbacks(g);
+  set_lamp(g, kHuntLamp, kUnlit);
+  rules(e).jackpot_lit = 0;
+  set_lamp(g, kJackpotLamp, kUnlit);
+  clear_holds(e);
+}
+
+void arm_kickbacks_and_clear_counts(Engine& e) {
+  arm_kickbacks(e.g);
   engine::clear_bonus_counts(e);
 }
+
+constexpr engine::EndOfBallRows kEndOfBall{
+    .first = put_out_the_ball_lamps,
+    .bonus = engine::count_and_pay_bonus,
+    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
+                   .caption_row = 90},
+    .closing = {.clears = true},
+    .last = arm_kickbacks_and_clear_counts,
+};
 
 }  // namespace
 
@@ -82,41 +91,7 @@ void on_ball_drained(Engine& e, int) {
   if (e.g.mode == kJackpotMode) end_mode(e.g);
 }
 
-void end_of_ball(Engine& e) {
-  GameState& g = e.g;
-  set_lamp(g, kHuntLamp, kUnlit);
-  rules(e).jackpot_lit = 0;
-  set_lamp(g, kJackpotLamp, kUnlit);
-  clear_holds(e);
-  g.balls.ball_level[0] = 0;
-  g.balls.ball_level[1] = 0;
-
-  if (!g.tilted && engine::player_score(g) == g.score_at_ball_start) {
-    engine::show_message(e, "TRY AGAIN", engine::kFontLarge, style::kSlideLeft, message_at(120));
-    closing_steps(e);
-    return;
-  }
-  engine::show_table_at_rest(e);
-  if (g.tilted) {
-    g.shoot_again_pending = 0;
-    set_lamp(g, kExtraBallLamp, kUnlit);
-    g.tilted = 0;
-  } else {
-    g.bonus_total = 0;
-    engine::count_bonus_lines(e);
-    engine::pay_bonus(e);
-  }
-  if (g.shoot_again_pending) {
-    g.shoot_again_pending = 0;
-    set_lamp(g, kExtraBallLamp, kUnlit);
-    engine::show_message(e, "SHOOT AGAIN", engine::kFontLarge, style::kBreakUp, message_at(90));
-  } else {
-    gfx::clear_status_area(e.machine, e.gfx);
-    engine::draw_status_line(e);
-    engine::next_turn(e);
-  }
-  closing_steps(e);
-}
+void end_of_ball(Engine& e) { engine::end_of_ball(e, kEndOfBall); }
 
 std::span<const engine::BonusLine> bonus_lines() { return kBonusLines; }
 

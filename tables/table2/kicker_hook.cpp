@@ -1,20 +1,22 @@
-#include "tables/table2/bumpers.h"
+#include "tables/table2/kicker_hook.h"
 
+#include "engine/kicker_hit.h"
 #include "engine/messages.h"
 #include "tables/table2/awards.h"
 
 namespace table2 {
 namespace {
 
-constexpr int16_t kSlingshotsBelowY = 200;
+constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 200,
+                                       .right_slingshot_from_x = 140};
 constexpr int16_t kRightBumperFromX = 181;
-constexpr int16_t kRightSlingshotX = 140;
-constexpr uint8_t kKickerCooldown = 4;
 constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumpers 1-3
 constexpr uint8_t kRightBumperHitLamp = 16;   // counts up to 21, the right bumper's lamp
-constexpr uint8_t kRightBumperLamp = 21;
 constexpr uint8_t kLeftSlingshotLamp = 37;
 constexpr uint8_t kRightSlingshotLamp = 38;
+constexpr int16_t kBumperSound = 0;
+constexpr int16_t kSlingshotSound = 2;
+constexpr int16_t kRightBumperSound = 9;
 constexpr uint32_t kCannonAward = 1'000'000;
 constexpr uint32_t kBumperAward = 35'000;
 constexpr uint32_t kSatelliteStep = 100'000;
@@ -37,26 +39,23 @@ void replace_hit_lamp(engine::GameState& g, uint8_t lamp) {
 }
 
 void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset, int slot) {
-  if (g.tilted) return;
-  g.bumper_kick = uint8_t(g.params[2]);
-  g.trigger_cooldown = kKickerCooldown;
-  const size_t s = size_t(slot);
-  const int16_t x = g.balls.ball_x[s];
-  if (g.balls.ball_y[s] > kSlingshotsBelowY) {
-    const uint8_t lamp = x >= kRightSlingshotX ? kRightSlingshotLamp : kLeftSlingshotLamp;
+  const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
+  if (!hit) return;
+  if (hit->slingshot) {
+    const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
     replace_hit_lamp(g, lamp);
-    set_lamp(g, lamp, 2);
-    sound(g, 2);
-  } else if (x >= kRightBumperFromX) {
+    set_lamp(g, lamp, kLit);
+    sound(g, kSlingshotSound);
+  } else if (hit->x >= kRightBumperFromX) {
     replace_hit_lamp(g, kRightBumperHitLamp);
-    sound(g, 9);
-    set_lamp(g, kRightBumperLamp, 2);
+    sound(g, kRightBumperSound);
+    set_lamp(g, kRightBumperLamp, kLit);
     if (Player(g).cannon_on() == 1) add_points(g, kCannonAward);
   } else {
     const uint8_t n = uint8_t(g.picture[picture_offset] - kFirstKickerColour);
     replace_hit_lamp(g, n);
-    set_lamp(g, n, 2);
-    sound(g, 0);
+    set_lamp(g, n, kLit);
+    sound(g, kBumperSound);
     Player p(g);
     p.satellite_bonus() += kSatelliteStep;
     r.satellite_message_value = p.satellite_bonus();
@@ -77,7 +76,7 @@ void on_satellite_hole(engine::Engine& e, uint8_t) {
   engine::GameState& g = e.g;
   Player p(g);
   ++rules(e).satellite_shots;
-  move_ball(g, 201, 20, 40, 0);
+  place_ball(g, 201, 20, 40, 0);
   const uint16_t stage = p.satellite_stage();
   if (stage == 0) {
     award(e, 500'000);
@@ -86,7 +85,7 @@ void on_satellite_hole(engine::Engine& e, uint8_t) {
     return;
   }
   if (stage == 1) {
-    set_lamp(g, kRightBumperLamp, 3);
+    set_lamp(g, kRightBumperLamp, kBlinking);
     p.cannon_on() = 1;
     message(e, "CANNON IS NOW ON", engine::kFontMedium, engine::style::kSlideLeft, 15);
   } else {
@@ -97,9 +96,9 @@ void on_satellite_hole(engine::Engine& e, uint8_t) {
     p.satellite_bonus() = kSatelliteBonusStart;
   }
   p.satellite_stage() = 0;
-  set_lamp(g, 23, 2);
-  set_lamp(g, 24, 2);
-  set_lamp(g, 30, 3);
+  set_lamp(g, kSatelliteStageLampBelow + 1, kLit);
+  set_lamp(g, kSatelliteStageLampBelow + 2, kLit);
+  set_lamp(g, kSatelliteLamp, kBlinking);
   g.trigger_cooldown = kHoleCooldown;
 }
 

@@ -1,0 +1,32 @@
+#include "tables/table3/kicker_hook.h"
+
+#include "engine/kicker_hit.h"
+#include "engine/player_block.h"
+#include "tables/table3/player_state.h"
+
+namespace table3 {
+namespace {
+
+// Every kicker is a slingshot; the left one reaches to x 125.
+constexpr engine::KickerPlaces kPlaces{.cooldown_of = engine::KickerGate::kKickerCooldown,
+                                       .cooldown = 3,
+                                       .right_slingshot_from_x = 126};
+constexpr uint8_t kSlingshotFrames = 4;
+constexpr uint32_t kSlingshotAward = 10'000;
+constexpr uint8_t kSlingshotSound = 2;
+constexpr uint8_t kLeftSlingshotLamp = 16;
+constexpr uint8_t kRightSlingshotLamp = 17;
+
+}  // namespace
+
+void on_kicker_hit(engine::GameState& g, int slot) {
+  const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
+  if (!hit) return;
+  engine::add_to_score(g, kSlingshotAward);
+  g.score_redraw = 1;
+  g.sound_request = kSlingshotSound;
+  engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
+                               kSlingshotFrames);
+}
+
+}  // namespace table3

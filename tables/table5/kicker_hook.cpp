@@ -1,0 +1,44 @@
+#include "tables/table5/kicker_hook.h"
+
+#include "engine/kicker_hit.h"
+#include "engine/player_block.h"
+#include "tables/table5/player_state.h"
+
+namespace table5 {
+namespace {
+
+// A ball below row 200 is at a slingshot; the left one reaches to x 145.
+constexpr engine::KickerPlaces kPlaces{.cooldown = 2, .slingshots_below_y = 200,
+                                       .right_slingshot_from_x = 146};
+constexpr int16_t kLowerBumperFromY = 129;
+constexpr uint8_t kFirstBumperColour = 0xD0;
+constexpr uint8_t kSlingshotKick = 6;
+constexpr uint8_t kSlingshotFrames = 4;
+constexpr uint8_t kBumperFrames = 2;
+constexpr int16_t kBumperSound = 0;
+constexpr int16_t kSlingshotSound = 2;
+constexpr int kFirstBumperLamp = 48;
+constexpr uint8_t kLeftSlingshotLamp = 46;
+constexpr uint8_t kRightSlingshotLamp = 47;
+
+}  // namespace
+
+void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
+  const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
+  if (!hit) return;
+  if (hit->slingshot) {
+    g.sound_request = kSlingshotSound;
+    g.bumper_kick = kSlingshotKick;
+    engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
+                                 kSlingshotFrames);
+    return;
+  }
+  g.sound_request = kBumperSound;
+  const int bumper =
+      hit->y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
+  engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);
+  engine::add_to_score(g, Player(g).bumper_value());
+  g.score_redraw = 1;
+}
+
+}  // namespace table5
