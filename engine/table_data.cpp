@@ -1,6 +1,7 @@
 #include "engine/table_data.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -30,9 +31,9 @@ void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData
   gfx::use_generated_art(profile.graphics, views, data.art);
 }
 
-TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
-                                const TableRows& rows) {
-  TableProfile profile = table_profile_for(table_number);
+TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
+                                const TableData& data, const TableRows& rows) {
+  TableProfile profile = std::move(table_rows);
   use_table_data(profile, views, data);
   profile.flow.player_block_start = rows.player_block_start;
   profile.flow.player_block_size = rows.player_block_size;

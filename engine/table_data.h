@@ -38,10 +38,10 @@ struct TableRows {
   const PlayfieldEventTable* playfield_events;
 };
 
-// The table's profile with the data put in and the rows every table has; the table's hooks
-// come after.
-TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
-                                const TableRows& rows);
+// The table's own rows (tables/<name>/rows.cpp) with the data put in and the rows every table
+// has; the table's hooks come after.
+TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
+                                const TableData& data, const TableRows& rows);
 
 }  // namespace engine
 

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table1/tests/game_run.h"
 
 namespace table1::test {

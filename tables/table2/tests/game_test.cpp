@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table2/tests/game_run.h"
 
 namespace table2::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table3/tests/game_run.h"
 
 namespace table3::test {

@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table4/tests/game_run.h"
 
 namespace table4::test {

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/scan_codes.h"
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "table5_data.h"
 #include "tables/table5/tests/game_run.h"
 

@@ -7,7 +7,7 @@
 #include <iterator>
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table6/tests/game_run.h"
 
 namespace table6::test {

@@ -8,7 +8,7 @@
 #include <span>
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table7/tests/game_run.h"
 
 namespace table7::test {
