@@ -46,6 +46,14 @@ constexpr int16_t kViewLimitShown = 298;
 constexpr int16_t kViewLimitHidden = 279;
 constexpr uint8_t kDemoStuckFrames = 25;
 constexpr uint8_t kDemoFlipperHold = 10;
+// Where the demo autopilot flips: a ball at or below this row over a flipper's reach.
+struct FlipZone {
+  int16_t first_x, last_x;
+  constexpr bool holds(int16_t x) const { return x >= first_x && x <= last_x; }
+};
+constexpr int16_t kDemoFlipRow = 350;
+constexpr FlipZone kDemoLeftZone{88, 138};
+constexpr FlipZone kDemoRightZone{148, 193};
 
 void clear_mode(GameState& g) {
   g.mode = 0;
@@ -290,9 +298,9 @@ void demo_autopilot(Engine& e) {
   for (int s = 0; s < flow.demo_slots; ++s) {
     if (flow.demo_tests_active && !b.ball_active[s]) continue;
     if (flow.demo_stuck_push) push_stuck_ball(g, s);
-    if (b.ball_y[s] >= 350) {
-      if (b.ball_x[s] >= 88 && b.ball_x[s] <= 138) g.key_left_flipper = 1;
-      if (b.ball_x[s] >= 148 && b.ball_x[s] <= 193) g.key_right_flipper = 1;
+    if (b.ball_y[s] >= kDemoFlipRow) {
+      if (kDemoLeftZone.holds(b.ball_x[s])) g.key_left_flipper = 1;
+      if (kDemoRightZone.holds(b.ball_x[s])) g.key_right_flipper = 1;
       g.demo_flipper_hold = kDemoFlipperHold;
       break;
     }
