@@ -368,7 +368,7 @@ void key_panel_toggle(Engine& e) {
   GameState& g = e.g;
   if (debounce_running(g) || !key_is(g, scan::kEnter)) return;
   g.key_debounce = kPanelDebounce;
-  g.panel_shown ^= 1;
+  g.panel_shown = !g.panel_shown;
   g.manual_scroll = 0;
   g.panel_slide = g.panel_shown ? 2 : 1;
   g.split_line = g.panel_shown ? kSplitHidden : kSplitHiding;
@@ -417,7 +417,7 @@ void keys_music_and_sound(Engine& e) {
     }
   } else if (key_is(g, scan::kS)) {
     g.key_debounce = kDebounce;
-    g.sound_fx_on ^= 1;
+    g.sound_fx_on = !g.sound_fx_on;
     status_message(e, g.sound_fx_on ? "SOUND FX ON" : "SOUND FX OFF");
   }
 }
