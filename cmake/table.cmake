@@ -14,7 +14,7 @@ function(table_program name)
   cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
   check_table_folder(${CMAKE_CURRENT_SOURCE_DIR} ${name})
   add_library(${name}_rows STATIC rows.cpp)
-  target_link_libraries(${name}_rows PUBLIC engine)
+  target_link_libraries(${name}_rows PUBLIC engine ${name}_data)
 
   list(TRANSFORM T_DATA PREPEND data/)
   table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})

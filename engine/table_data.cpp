@@ -16,6 +16,24 @@ SpeakerLists speaker_lists(const TableData& data) {
   return lists;
 }
 
+void use_colour_bands(TableProfile& profile, const ColourBands& bands) {
+  enum Band { kSolid, kKicker, kOverlay, kTrigger };
+  const auto band = [](const uint8_t* level, Band b) {
+    return ColourRange{level[1 + 2 * b], level[2 + 2 * b]};
+  };
+  if (const uint8_t* table = bands[0]; table[0]) {
+    profile.physics.table_walls = band(table, kSolid);
+    profile.physics.kickers = band(table, kKicker);
+    profile.effects.overlay = band(table, kOverlay);
+    profile.effects.trigger = band(table, kTrigger);
+  }
+  if (const uint8_t* ramp = bands[1]; ramp[0]) {
+    profile.physics.ramp_walls = band(ramp, kSolid);
+    profile.effects.ramp_overlay = band(ramp, kOverlay);
+    profile.effects.ramp_trigger = band(ramp, kTrigger);
+  }
+}
+
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data) {
   profile.flow.picture = data.picture;
   profile.flow.palette = data.palette;

@@ -30,6 +30,13 @@ SpeakerLists speaker_lists(const TableData& data);
 // the data and the views: they must outlive it.
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data);
 
+// The colour bands a table's checks state, as the data compiler gives them (colour_bands): per
+// level, table then ramp, whether stated, then the first and last colour of its solid, kicker,
+// overlay and trigger band.
+using ColourBands = uint8_t[2][9];
+// The walls, kickers, overlay and trigger bands of each stated level into the table's rows.
+void use_colour_bands(TableProfile& profile, const ColourBands& bands);
+
 // What every table's rules give the flow and the effects.
 struct TableRows {
   std::span<const uint8_t> player_block_start;  // score 0, the start LampTable, own state

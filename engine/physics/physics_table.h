@@ -20,6 +20,7 @@ struct ColourRange {
   uint8_t first = 1;
   uint8_t last = 0;
   constexpr bool contains(uint8_t colour) const { return colour >= first && colour <= last; }
+  friend constexpr bool operator==(ColourRange, ColourRange) = default;
 };
 
 // Which byte must be 0 for the kicker hook to be called.

@@ -41,7 +41,7 @@ TEST(SoundSets, Table5NumbersItsEffectsByWhatTheyDoAndTheOthersKeepTheirOrder) {
   const std::pair<int, int> fitted[] = {{1, 2},  {2, 10}, {7, 1},   {8, 9},   {9, 8},
                                         {10, 22}, {11, 13}, {12, 3}, {13, 21}, {15, 11}};
   const SoundSet pool = sound_set_for_table(5);
-  for (const auto [effect, role] : fitted)
+  for (const auto& [effect, role] : fitted)
     EXPECT_EQ(name(pool[size_t(effect)]), name(roles[size_t(role)])) << "effect " << effect;
   EXPECT_EQ(pool[1].waveform, Waveform::kNoise);  // balls clacking on the targets
   for (const int table : {2, 3, 4, 6, 7})

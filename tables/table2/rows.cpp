@@ -1,5 +1,8 @@
 #include "tables/table2/rows.h"
 
+#include "engine/table_data.h"
+#include "table2_data.h"
+
 namespace table2 {
 
 engine::TableProfile rows() {
@@ -21,16 +24,15 @@ engine::TableProfile rows() {
   effects.menu_timing_bars = false;
   effects.game_over_screen_in_demo = true;
   effects.demo_caption_replaces_messages = true;
-  effects.overlay = {192, 197};
   effects.ramp_pass_list = {241, 247, 248};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {16, 16, 3, 3, 6, 2, 3, 4, 4, 4};
   physics.x_step_cap = 3;
   physics.x_below_one_becomes = 0;
-  physics.table_walls = {208, 239};
-  physics.kickers = {208, 210};
   physics.use_flipper_palette({23, 7, engine::FlipperDacSource::kFixed, 11, {16, 16, 16}, {0, 0, 7}});
+
+  engine::use_colour_bands(t, table2_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.flipper_frame_count = 12;

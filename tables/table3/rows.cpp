@@ -1,5 +1,8 @@
 #include "tables/table3/rows.h"
 
+#include "engine/table_data.h"
+#include "table3_data.h"
+
 namespace table3 {
 
 engine::TableProfile rows() {
@@ -23,20 +26,16 @@ engine::TableProfile rows() {
   engine::EffectsTable& effects = t.effects;
   effects.quit_prompt_row = 100;
   effects.message = {200, 13, 300, 200, 14, 200, 13, 220, 14};
-  effects.overlay = {185, 210};
-  effects.trigger = {211, 255};
-  effects.ramp_trigger = {213, 255};
   effects.ramp_pass_list = {241, 242, 243};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {17, 17, 7, 4, 5, 3, 4, 3, 3, 3};
   physics.slots_moved = 3;
-  physics.table_walls = {211, 239};
-  physics.kickers = {184, 184};
-  physics.ramp_walls = {203, 210};
   physics.kicker_gate = engine::KickerGate::kKickerCooldown;
   physics.flipper_shape_shift = {-3 * 320, -3 * 320};
   physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kFixed, 14, {32, 32, 32}, {0, 0, 8}});
+
+  engine::use_colour_bands(t, table3_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {304, 0, 1, 36};

@@ -1,6 +1,8 @@
 #include "tables/table4/rows.h"
 
 #include "engine/rate_sound.h"
+#include "engine/table_data.h"
+#include "table4_data.h"
 
 namespace table4 {
 
@@ -42,18 +44,11 @@ engine::TableProfile rows() {
   engine::EffectsTable& effects = t.effects;
   effects.message = {200, engine::effect_with_pan(11, 0x70), 200, 100, engine::kNoEffect, 150,
                      engine::kNoEffect, 120, engine::kNoEffect};
-  effects.overlay = {192, 207};
-  effects.trigger = {208, 255};
-  effects.ramp_overlay = {188, 199};
-  effects.ramp_trigger = {200, 255};
   effects.ramp_pass_list = {241, 249};
   effects.cooldown_free_colour = 254;
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {17, 17, 4, 4, 5, 2, 4, 3, 3, 4};
-  physics.table_walls = {208, 239};
-  physics.kickers = {208, 210};
-  physics.ramp_walls = {188, 199};
   physics.kicker_gate = engine::KickerGate::kKickerCooldown;
   physics.wall_sound = 3;
   physics.ball_pair_sound = 12;
@@ -62,6 +57,8 @@ engine::TableProfile rows() {
   physics.collide_restitution = 45;
   physics.flipper_shape_shift = {320 + 1, 320 + 6};
   physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kPaletteEntry, 14, {}, {}, 25, 94});
+
+  engine::use_colour_bands(t, table4_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {304, 0, 3, 32};

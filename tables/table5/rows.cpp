@@ -1,5 +1,8 @@
 #include "tables/table5/rows.h"
 
+#include "engine/table_data.h"
+#include "table5_data.h"
+
 namespace table5 {
 
 engine::TableProfile rows() {
@@ -21,8 +24,6 @@ engine::TableProfile rows() {
   flow.loop_bars = {0x10, 0x41, -1, -1, 0x31, -1, 0x20, 0x60, 0x10};
 
   engine::EffectsTable& effects = t.effects;
-  effects.overlay = {176, 191};
-  effects.trigger = {192, 255};
   effects.ramp_pass_list = {241, 244, 245, 246};
 
   engine::PhysicsTable& physics = t.physics;
@@ -30,6 +31,8 @@ engine::TableProfile rows() {
   physics.x_below_one_becomes = 0;
   physics.flipper_shape_shift = {0, 5};
   physics.use_flipper_palette({32, 8, engine::FlipperDacSource::kFixed, 32, {32, 32, 32}, {0, 10, 0}});
+
+  engine::use_colour_bands(t, table5_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {304, 0, 3, 34};

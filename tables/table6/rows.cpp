@@ -1,6 +1,8 @@
 #include "tables/table6/rows.h"
 
 #include "engine/rate_sound.h"
+#include "engine/table_data.h"
+#include "table6_data.h"
 
 namespace table6 {
 
@@ -42,16 +44,14 @@ engine::TableProfile rows() {
   effects.demo_caption_replaces_messages = true;
   effects.message = {100, engine::kNoEffect, 150, 100, engine::kNoEffect, 150, engine::kNoEffect,
                      120, engine::kNoEffect};
-  effects.overlay = {192, 207};
-  effects.trigger = {208, 255};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {16, 16, 6, 2, 4, 1, 3, 4, 4, 4};
   physics.x_below_one_becomes = 0;
-  physics.table_walls = {208, 239};
-  physics.kickers = {208, 210};
   physics.nudge_with_flipper_keys = false;
   physics.use_flipper_palette({32, 13, engine::FlipperDacSource::kPaletteEntry, 14, {}, {}, 24, 106});
+
+  engine::use_colour_bands(t, table6_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {300, 0, 3, 37};

@@ -1,5 +1,8 @@
 #include "tables/table7/rows.h"
 
+#include "engine/table_data.h"
+#include "table7_data.h"
+
 namespace table7 {
 
 engine::TableProfile rows() {
@@ -27,6 +30,8 @@ engine::TableProfile rows() {
   physics.nudge_sideways = 7;
   // The table's own show_flippers changes these two levels with its glow.
   physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kFixed, 14, {13, 13, 13}, {0, 0, 2}});
+
+  engine::use_colour_bands(t, table7_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.flipper_frames = gfx::lower_flipper_frames({72, 358, 16, 39}, {160, 358, 16, 39});
