@@ -1,6 +1,9 @@
 // Each table's tune, from its own folder (tables/<name>/tune.h).
 #include "launcher/tune.h"
 
+#include <stdexcept>
+#include <string>
+
 #include "tables/table_count.h"
 #include "tables/table_tunes.h"
 
@@ -8,6 +11,10 @@ namespace launcher {
 
 static_assert(std::size(tables::kTableTunes) == tables::kTableCount);
 
-const TuneScore& tune_for_table(int table) { return *tables::kTableTunes[size_t(table - 1)]; }
+const TuneScore& tune_for_table(int table) {
+  if (table < 1 || table > tables::kTableCount)
+    throw std::out_of_range("no tune for table " + std::to_string(table));
+  return *tables::kTableTunes[size_t(table - 1)];
+}
 
 }  // namespace launcher
