@@ -1,23 +1,31 @@
+include(${CMAKE_CURRENT_LIST_DIR}/table_folder.cmake)
+
 # A table program from its folder (tables/<name>/):
 #
 #   table_program(<name> DATA <description files in data/, in order...> [LIBS <targets...>])
 #
-# makes <name>_data, the compiled and checked data in namespace <name>_data; <name>_rules,
-# every *.cpp of the folder on the engine; <name>_program, program/*.cpp but main.cpp on the
-# rules and the data; and the program <name> (program/main.cpp with the launcher's resident
-# parts) in bin/. LIBS: other data the program takes (table1_data for a table with table1's
-# ball). A table whose rules are not written yet gets its data alone.
+# makes <name>_rows, the table's rows in every part of the engine (rows.cpp); <name>_data, the
+# compiled and checked data in namespace <name>_data; <name>_rules, every other *.cpp of the
+# folder on the engine; <name>_program, program/*.cpp but main.cpp on the rules and the data;
+# and the program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
+# other data the program takes (table1_data for a table with table1's ball). A table whose rules
+# are not written yet gets its rows and data alone; one without rows or tune is refused.
 function(table_program name)
   cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
+  check_table_folder(${CMAKE_CURRENT_SOURCE_DIR} ${name})
+  add_library(${name}_rows STATIC rows.cpp)
+  target_link_libraries(${name}_rows PUBLIC engine ${name}_data)
+
   list(TRANSFORM T_DATA PREPEND data/)
   table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})
 
   file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  list(FILTER rules EXCLUDE REGEX "/rows\\.cpp$")
   if(NOT rules)
     return()
   endif()
   add_library(${name}_rules STATIC ${rules})
-  target_link_libraries(${name}_rules PUBLIC engine)
+  target_link_libraries(${name}_rules PUBLIC engine ${name}_rows)
 
   file(GLOB program CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/program/*.cpp)
   list(FILTER program EXCLUDE REGEX "/main\\.cpp$")
@@ -30,14 +38,14 @@ function(table_program name)
 endfunction()
 
 # One test executable of a table, <name>_<group>_tests, with the table's label, on the shared
-# test support. PROGRAMS: the tests start the table's program and zantor from bin/ (the folder
+# test support (engine/testing, and launcher/testing for whole games). PROGRAMS: the tests start the table's program and zantor from bin/ (the folder
 # is TABLE_PROGRAMS).
 #
 #   table_test(<name> <group> SOURCES <files...> [LIBS <targets...>] [PROGRAMS])
 function(table_test name group)
   cmake_parse_arguments(T "PROGRAMS" "" "SOURCES;LIBS" ${ARGN})
   module_test(NAME ${name}_${group}_tests LABEL ${name} SOURCES ${T_SOURCES}
-              LIBS ${T_LIBS} table_testing)
+              LIBS ${T_LIBS} table_testing launcher_testing)
   if(T_PROGRAMS)
     target_compile_definitions(${name}_${group}_tests PRIVATE
                                TABLE_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

@@ -1,7 +1,7 @@
-// How the seven table programs differ in the operator menu, the fades, the screenshot, the ball
-// drawing with its trigger dispatch and the message effects, as data and hooks one table program
-// selects. A default-constructed EffectsTable holds table1's rows; each table program adds its
-// own hooks (event handlers, ball art) to the rows of effects_table_for().
+// How table programs differ in the operator menu, the fades, the screenshot, the ball drawing
+// with its trigger dispatch and the message effects, as data and hooks one table program states.
+// A default-constructed EffectsTable holds the standard rows; each table builds its own from
+// them (or from the later tables' rows) and adds its hooks (event handlers, ball art).
 #pragma once
 
 #include <array>
@@ -84,7 +84,7 @@ struct EffectsTable {
   std::span<const uint8_t> ball_sprite_template{};
 };
 
-// The rows of table 1 to 7 (hooks and art left empty: each table program fills in its own).
-EffectsTable effects_table_for(int table_number);
+// The standard rows as the later tables share them: the ball scan reaches the picture's last row.
+EffectsTable later_effects_rows();
 
 }  // namespace engine

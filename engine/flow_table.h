@@ -1,7 +1,7 @@
-// How the seven table programs differ in start-up, the main loop, the interrupt handlers and
-// frame waits, sound, and the end of ball: data and hooks one table program selects. A
-// default-constructed FlowTable holds table1's rows; each table program adds its own hooks and
-// data (speaker lists, player block, bonus lines) to the rows of flow_table_for().
+// How table programs differ in start-up, the main loop, the interrupt handlers and frame waits,
+// sound, and the end of ball: data and hooks one table program states. A default-constructed
+// FlowTable holds the standard rows; each table builds its own from them (or from the later
+// tables' rows) and adds its hooks and data (speaker lists, player block, bonus lines).
 #pragma once
 
 #include <array>
@@ -226,8 +226,12 @@ struct FlowTable {
   std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
 };
 
-// The rows of table 1 to 7, with the engine's own hooks where a row needs one (the rules' hooks
-// and data left empty: each table program fills in its own).
-FlowTable flow_table_for(int table_number);
+constexpr uint16_t kAnyBallsDigit = 0x3FE;  // balls_accepted: 1 to 9
+constexpr LoopBars kNoLoopBars{-1, -1, -1, -1, -1, -1, -1, -1, -1};
+constexpr int16_t kFlipperSound = 4;
+
+// The standard rows as the later tables share them: their start message, five balls drawn, no
+// guard in the timer handler, the sound masking interrupts, their ball save and game over.
+FlowTable later_flow_rows();
 
 }  // namespace engine

@@ -47,18 +47,17 @@ void set_vector(Engine& e, uint8_t n, pc::FarPtr handler) {
 
 // Held flags of one make (set) or break (cleared) code; false for codes that hold nothing.
 bool apply_held_key(GameState& g, uint8_t make, bool down) {
-  const uint8_t v = down ? 1 : 0;
   switch (make) {
-    case scan::kLeftShift: g.key_left_flipper = v; return true;
+    case scan::kLeftShift: g.key_left_flipper = down; return true;
     case scan::kRightShift:
     case scan::kPeriod:
-    case scan::kX: g.key_right_flipper = v; return true;
-    case scan::kSpace: g.key_plunger = v; return true;
-    case scan::kCtrl: g.key_ctrl = v; return true;
-    case scan::kAlt: g.key_alt = v; return true;
+    case scan::kX: g.key_right_flipper = down; return true;
+    case scan::kSpace: g.key_plunger = down; return true;
+    case scan::kCtrl: g.key_ctrl = down; return true;
+    case scan::kAlt: g.key_alt = down; return true;
     case scan::kZ:
-    case scan::kComma: g.key_nudge_left = v; return true;
-    case scan::kSlash: g.key_nudge_right = v; return true;
+    case scan::kComma: g.key_nudge_left = down; return true;
+    case scan::kSlash: g.key_nudge_right = down; return true;
     default: return false;
   }
 }
@@ -66,19 +65,19 @@ bool apply_held_key(GameState& g, uint8_t make, bool down) {
 // The arrows: a make sets its own arrow and clears the opposite one, a break clears both.
 void apply_arrow(GameState& g, uint8_t make, bool down) {
   const bool horizontal = make == scan::kLeft || make == scan::kRight;
-  uint8_t& mine = make == scan::kLeft ? g.key_arrow_left
+  bool& mine = make == scan::kLeft ? g.key_arrow_left
                   : make == scan::kRight ? g.key_arrow_right
                   : make == scan::kUp ? g.key_arrow_up
                                       : g.key_arrow_down;
-  uint8_t& other = make == scan::kLeft ? g.key_arrow_right
+  bool& other = make == scan::kLeft ? g.key_arrow_right
                    : make == scan::kRight ? g.key_arrow_left
                    : make == scan::kUp ? g.key_arrow_down
                                        : g.key_arrow_up;
-  mine = down ? 1 : 0;
-  other = 0;
+  mine = down;
+  other = false;
   if (!horizontal) return;
-  uint8_t& flipper = make == scan::kLeft ? g.key_left_flipper : g.key_right_flipper;
-  flipper = down ? 1 : 0;
+  bool& flipper = make == scan::kLeft ? g.key_left_flipper : g.key_right_flipper;
+  flipper = down;
 }
 
 void substep_mode(Engine& e) {

@@ -58,7 +58,7 @@ void step_joystick(Engine& e) {
   GameState& g = e.g;
   JoystickState& joystick = g.joystick;
   if (!joystick.usable) return;
-  const std::array<std::pair<uint8_t, uint8_t*>, 3> buttons{{
+  const std::array<std::pair<uint8_t, bool*>, 3> buttons{{
       {joy::kLeftFlipper, &g.key_left_flipper},
       {joy::kPlunger, &g.key_plunger},
       {joy::kRightFlipper, &g.key_right_flipper},

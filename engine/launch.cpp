@@ -37,10 +37,10 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   }
 
   const uint8_t flags = digit(psp, tail::kFlags);
-  g.sound_fx_on = (flags & tail::kFlagSoundFx) ? 1 : 0;
-  g.music_on = (flags & tail::kFlagMusic) ? 1 : 0;
-  g.no_timer = (flags & tail::kFlagNoTimer) ? 1 : 0;
-  g.palette_flippers = (flags & tail::kFlagPaletteFlippers) ? 1 : 0;
+  g.sound_fx_on = flags & tail::kFlagSoundFx;
+  g.music_on = flags & tail::kFlagMusic;
+  g.no_timer = flags & tail::kFlagNoTimer;
+  g.palette_flippers = flags & tail::kFlagPaletteFlippers;
 
   const uint8_t balls = digit(psp, tail::kBalls);
   if (balls < 16 && (flow.balls_accepted >> balls & 1)) g.balls_per_game = balls;
@@ -50,7 +50,7 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
 
   const auto entry = tail::decode_far(psp + tail::kDriverEntry);
   const auto area = tail::decode_far(psp + tail::kLauncherArea);
-  g.driver_present = (entry && area) ? 1 : 0;
+  g.driver_present = entry && area;
   if (entry) g.music_driver_entry = *entry;
   if (area) g.launcher_area = *area;
   return g.driver_present ? TailOutcome::kPlay : TailOutcome::kPlayWithoutDriver;

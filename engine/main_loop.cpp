@@ -50,6 +50,14 @@ constexpr int16_t kViewLimitShown = 298;
 constexpr int16_t kViewLimitHidden = 279;
 constexpr uint8_t kDemoStuckFrames = 25;
 constexpr uint8_t kDemoFlipperHold = 10;
+// Where the demo autopilot flips: a ball at or below this row over a flipper's reach.
+struct FlipZone {
+  int16_t first_x, last_x;
+  constexpr bool holds(int16_t x) const { return x >= first_x && x <= last_x; }
+};
+constexpr int16_t kDemoFlipRow = 350;
+constexpr FlipZone kDemoLeftZone{88, 138};
+constexpr FlipZone kDemoRightZone{148, 193};
 
 void clear_mode(GameState& g) {
   g.mode = 0;
@@ -287,9 +295,9 @@ void demo_autopilot(Engine& e) {
   for (int s = 0; s < flow.demo_slots; ++s) {
     if (flow.demo_tests_active && !b.ball_active[s]) continue;
     if (flow.demo_stuck_push) push_stuck_ball(g, s);
-    if (b.ball_y[s] >= 350) {
-      if (b.ball_x[s] >= 88 && b.ball_x[s] <= 138) g.key_left_flipper = 1;
-      if (b.ball_x[s] >= 148 && b.ball_x[s] <= 193) g.key_right_flipper = 1;
+    if (b.ball_y[s] >= kDemoFlipRow) {
+      if (kDemoLeftZone.holds(b.ball_x[s])) g.key_left_flipper = 1;
+      if (kDemoRightZone.holds(b.ball_x[s])) g.key_right_flipper = 1;
       g.demo_flipper_hold = kDemoFlipperHold;
       break;
     }
@@ -357,7 +365,7 @@ void key_panel_toggle(Engine& e) {
   GameState& g = e.g;
   if (debounce_running(g) || !key_is(g, scan::kEnter)) return;
   g.key_debounce = kPanelDebounce;
-  g.panel_shown ^= 1;
+  g.panel_shown = !g.panel_shown;
   g.manual_scroll = 0;
   g.panel_slide = g.panel_shown ? 2 : 1;
   g.split_line = g.panel_shown ? kSplitHidden : kSplitHiding;
@@ -406,7 +414,7 @@ void keys_music_and_sound(Engine& e) {
     }
   } else if (key_is(g, scan::kS)) {
     g.key_debounce = kDebounce;
-    g.sound_fx_on ^= 1;
+    g.sound_fx_on = !g.sound_fx_on;
     status_message(e, g.sound_fx_on ? "SOUND FX ON" : "SOUND FX OFF");
   }
 }

@@ -39,12 +39,19 @@ constexpr Run kSnakeRuns[] = {
     {{-1, 0}, 4},  {{-2, 0}, 4},  {{-3, 0}, 4},  {{-4, 0}, 6}, {{-5, 0}, 60},
 };
 
+constexpr int snake_length() {
+  int length = 0;
+  for (const Run& run : kSnakeRuns) length += run.count;
+  return length;
+}
+static_assert(snake_length() == 178, "the snake's runs make its 178 moves");
+
 constexpr std::array<DotMove, 178> expand_snake() {
   std::array<DotMove, 178> moves{};
   std::size_t i = 0;
   for (const Run& run : kSnakeRuns)
     for (int n = 0; n < run.count; ++n) moves[i++] = run.move;
-  return i == moves.size() ? moves : throw "snake runs do not add up to 178";
+  return moves;
 }
 constexpr auto kSnakeMoves = expand_snake();
 

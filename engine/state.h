@@ -52,15 +52,15 @@ struct RateSoundState {
 struct GameState {
   // Launch parameters.
   uint8_t players = 1;
-  uint8_t demo = 0;
+  bool demo = false;
   uint8_t balls_per_game = 3;
-  uint8_t sound_fx_on = 0;
-  uint8_t music_on = 0;
-  uint8_t no_timer = 0;
-  uint8_t palette_flippers = 0;
+  bool sound_fx_on = false;
+  bool music_on = false;
+  bool no_timer = false;
+  bool palette_flippers = false;
   pc::FarPtr music_driver_entry{};
   pc::FarPtr launcher_area{};
-  uint8_t driver_present = 0;
+  bool driver_present = false;
 
   // Start-up state kept for shutdown.
   uint8_t saved_video_mode = 3;
@@ -73,10 +73,10 @@ struct GameState {
   // Game flow.
   uint8_t current_player = 1;
   uint8_t ball_number = 1;
-  uint8_t game_over = 0;
+  bool game_over = false;
   uint8_t fade_colour_count = 0;  // colours the shutdown's fade dims, 0 all 256 (game over sets it)
   uint32_t score_at_ball_start = 0;
-  uint8_t shoot_again_pending = 0;
+  bool shoot_again_pending = false;
   uint32_t bonus_total = 0;
   std::array<char, 13> number_text{' '};  // a blank, format_score's ten characters, a 0
   // The live PlayerBlock (score at byte 1, LampTable from byte 5) and the four save records.
@@ -89,7 +89,7 @@ struct GameState {
   uint16_t fx_channel = 0;
   std::array<uint8_t, 2> fx_handles{0xFF, 0xFF};
   int16_t speaker_request = kNoSound;
-  uint8_t speaker_playing = 0;
+  bool speaker_playing = false;
   uint16_t speaker_next = 0;  // index of the next divisor in the table's speaker storage
   RateSoundState rate_sound{};
 
@@ -99,7 +99,7 @@ struct GameState {
   uint8_t hit_lamp_frames = 0;
   uint8_t message_hold = 0;
   // Drawing asked for inside the timer interrupt, done by the main loop in step 7.
-  uint8_t score_redraw = 0;
+  bool score_redraw = false;
   const char* deferred_message = nullptr;
   uint8_t deferred_font = 0;
   uint8_t deferred_style = 0;
@@ -109,7 +109,7 @@ struct GameState {
   int16_t mode_frames = 0;  // signed: a table may set it below 0 to delay the next second
 
   uint8_t tilt_meter = 0;
-  uint8_t tilted = 0;
+  bool tilted = false;
   uint8_t nudge_cooldown = 0;
 
   // View and panel.
@@ -117,7 +117,7 @@ struct GameState {
   int16_t manual_scroll = 0;
   int16_t view_limit = 298;
   int16_t tracking_speed = 2;
-  uint8_t panel_shown = 1;
+  bool panel_shown = true;
   uint8_t panel_slide = 0;
   int16_t split_line = 0;
 
@@ -130,7 +130,7 @@ struct GameState {
   std::array<int16_t, kBallSlots> demo_last_x{};
   std::array<int16_t, kBallSlots> demo_last_y{};
   uint8_t demo_stuck_frames = 0;
-  uint8_t debug_keys_off = 1;
+  bool debug_keys_off = true;
 
   uint16_t displayed_page_base = 0;
   uint16_t view_vram_segment = 0;
@@ -145,23 +145,23 @@ struct GameState {
 
   // Interrupt handshake and keyboard.
   uint8_t substeps_left = 0;
-  uint8_t frame_ready = 0;
-  uint8_t waiting_for_frame = 0;
+  bool frame_ready = false;
+  bool waiting_for_frame = false;
   uint8_t idle_tick_count = 0;
-  uint8_t isr_busy = 0;
-  uint8_t timing_bars = 0;
+  bool isr_busy = false;
+  bool timing_bars = false;
   uint8_t last_scan_code = 0x8C;
-  uint8_t key_left_flipper = 0;
-  uint8_t key_right_flipper = 0;
-  uint8_t key_nudge_left = 0;
-  uint8_t key_nudge_right = 0;
-  uint8_t key_arrow_left = 0;
-  uint8_t key_arrow_right = 0;
-  uint8_t key_arrow_up = 0;
-  uint8_t key_arrow_down = 0;
-  uint8_t key_alt = 0;
-  uint8_t key_plunger = 0;
-  uint8_t key_ctrl = 0;
+  bool key_left_flipper = false;
+  bool key_right_flipper = false;
+  bool key_nudge_left = false;
+  bool key_nudge_right = false;
+  bool key_arrow_left = false;
+  bool key_arrow_right = false;
+  bool key_arrow_up = false;
+  bool key_arrow_down = false;
+  bool key_alt = false;
+  bool key_plunger = false;
+  bool key_ctrl = false;
   JoystickState joystick{};
   CpuCost cost{};
 

@@ -1,6 +1,7 @@
 #include "engine/table_data.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace engine {
 
@@ -13,6 +14,24 @@ SpeakerLists speaker_lists(const TableData& data) {
     if (list) lists.starts[i] = uint16_t(list - data.speaker_storage.data());
   }
   return lists;
+}
+
+void use_colour_bands(TableProfile& profile, const ColourBands& bands) {
+  enum Band { kSolid, kKicker, kOverlay, kTrigger };
+  const auto band = [](const uint8_t* level, Band b) {
+    return ColourRange{level[1 + 2 * b], level[2 + 2 * b]};
+  };
+  if (const uint8_t* table = bands[0]; table[0]) {
+    profile.physics.table_walls = band(table, kSolid);
+    profile.physics.kickers = band(table, kKicker);
+    profile.effects.overlay = band(table, kOverlay);
+    profile.effects.trigger = band(table, kTrigger);
+  }
+  if (const uint8_t* ramp = bands[1]; ramp[0]) {
+    profile.physics.ramp_walls = band(ramp, kSolid);
+    profile.effects.ramp_overlay = band(ramp, kOverlay);
+    profile.effects.ramp_trigger = band(ramp, kTrigger);
+  }
 }
 
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data) {
@@ -30,9 +49,9 @@ void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData
   gfx::use_generated_art(profile.graphics, views, data.art);
 }
 
-TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
-                                const TableRows& rows) {
-  TableProfile profile = table_profile_for(table_number);
+TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
+                                const TableData& data, const TableRows& rows) {
+  TableProfile profile = std::move(table_rows);
   use_table_data(profile, views, data);
   profile.flow.player_block_start = rows.player_block_start;
   profile.flow.player_block_size = rows.player_block_size;

@@ -30,6 +30,13 @@ SpeakerLists speaker_lists(const TableData& data);
 // the data and the views: they must outlive it.
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data);
 
+// The colour bands a table's checks state, as the data compiler gives them (colour_bands): per
+// level, table then ramp, whether stated, then the first and last colour of its solid, kicker,
+// overlay and trigger band.
+using ColourBands = uint8_t[2][9];
+// The walls, kickers, overlay and trigger bands of each stated level into the table's rows.
+void use_colour_bands(TableProfile& profile, const ColourBands& bands);
+
 // What every table's rules give the flow and the effects.
 struct TableRows {
   std::span<const uint8_t> player_block_start;  // score 0, the start LampTable, own state
@@ -38,10 +45,10 @@ struct TableRows {
   const PlayfieldEventTable* playfield_events;
 };
 
-// The table's profile with the data put in and the rows every table has; the table's hooks
-// come after.
-TableProfile table_profile_with(int table_number, gfx::ArtViews& views, const TableData& data,
-                                const TableRows& rows);
+// The table's own rows (tables/<name>/rows.cpp) with the data put in and the rows every table
+// has; the table's hooks come after.
+TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
+                                const TableData& data, const TableRows& rows);
 
 }  // namespace engine
 

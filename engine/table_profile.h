@@ -16,7 +16,4 @@ struct TableProfile {
   gfx::GraphicsTable graphics;
 };
 
-// The rows of table 1 to 7 in every part; the table program adds its hooks, data and art.
-TableProfile table_profile_for(int table_number);
-
 }  // namespace engine

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-void run_table(pc::Machine& machine, const TableProfile& profile, void* rules) {
+void run_table(pc::Machine& machine, const TableProfile& profile, RuleState rules) {
   const auto g = std::make_unique<GameState>();
   const auto graphics = std::make_unique<gfx::Graphics>(profile.graphics);
   Engine e{machine, *g, *graphics, profile, rules};

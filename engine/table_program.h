@@ -11,6 +11,6 @@ class Machine;
 namespace engine {
 
 // Never returns: the program ends through the shutdown or the screenshot (DOS exit).
-[[noreturn]] void run_table(pc::Machine& machine, const TableProfile& profile, void* rules);
+[[noreturn]] void run_table(pc::Machine& machine, const TableProfile& profile, RuleState rules);
 
 }  // namespace engine

@@ -1,7 +1,8 @@
-// How the seven table programs differ in the graphics module, as data one table program selects:
-// sprite geometry and the limits its drawing routines apply, the lamp split and palette-lamp
-// colours, the score digits shown, interrupt masking, and the table's own art.
-// A default-constructed GraphicsTable holds table1's rows (its art is filled in by table1).
+// How table programs differ in the graphics module, as data one table program states: sprite
+// geometry and the limits its drawing routines apply, the lamp split and palette-lamp colours,
+// the score digits shown, interrupt masking, and the table's own art. A default-constructed
+// GraphicsTable holds the standard rows; each table builds its own from them (or from the later
+// tables' rows) and fills in its art.
 #pragma once
 
 #include <array>
@@ -67,8 +68,16 @@ using PaletteLampTable = std::array<PaletteLampEntry, kPaletteLampEntries>;
 constexpr int kMaxFlipperFrames = 12;
 using FlipperFrameBoxes = std::array<SpriteBox, kMaxFlipperFrames>;
 
-PaletteLampTable table1_palette_lamps();
-FlipperFrameBoxes table1_flipper_frames();
+PaletteLampTable standard_palette_lamps();
+FlipperFrameBoxes standard_flipper_frames();
+// Palette lamps first_lamp..last_lamp get the rule `e`.
+void fill_palette_lamps(PaletteLampTable& t, int first_lamp, int last_lamp, PaletteLampEntry e);
+// Lamps 67 to 82 as the standard rows have them.
+void fill_standard_upper_lamps(PaletteLampTable& t);
+// Lamps 51 to 66 in the later tables' common colours: white, green, cyan, then amber.
+void fill_later_lower_lamps(PaletteLampTable& t);
+// Left frames 0-3 and right frames 4-7, all the same size.
+FlipperFrameBoxes lower_flipper_frames(SpriteBox left, SpriteBox right);
 
 struct GraphicsTable {
   // Video: the start-address writes of set_view_and_flip and select_draw_page run with
@@ -83,7 +92,7 @@ struct GraphicsTable {
   SpriteLimit plunger_limit{};                 // a larger plunger is not drawn
   SpriteLimit blit_cap{};                      // blit_sprite draws at most this much
   uint8_t flipper_frame_count = 8;             // frames above the last draw the last
-  FlipperFrameBoxes flipper_frames = table1_flipper_frames();
+  FlipperFrameBoxes flipper_frames = standard_flipper_frames();
   SpriteLimit flipper_limit{};                 // a larger frame is not drawn
   bool ball_fixed_size = false;                // draw_ball_sprite always draws 15 x 14
 
@@ -91,7 +100,7 @@ struct GraphicsTable {
   uint8_t sprite_lamps = 60;                   // lamps 1..sprite_lamps; palette lamps after
   BrightRule bright_rule = BrightRule::kShifted254;
   uint8_t palette_lamp_colours = 0xA0;         // DAC entry of palette lamp n: this + n - 51
-  PaletteLampTable palette_lamps = table1_palette_lamps();
+  PaletteLampTable palette_lamps = standard_palette_lamps();
 
   // Score panel: the last score_digits characters of the ten are shown, ending at position 19.
   uint8_t score_digits = 10;
@@ -99,7 +108,8 @@ struct GraphicsTable {
   GraphicsArt art{};
 };
 
-// The rows of table 1 to 7 (art left empty: each table program fills in its own).
-GraphicsTable graphics_table_for(int table_number);
+// The standard rows as the later tables share them: the start address written and the panel
+// routines left with interrupts masked, fifty sprite lamps.
+GraphicsTable later_graphics_rows();
 
 }  // namespace gfx

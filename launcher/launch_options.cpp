@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "engine/flow_table.h"
+#include "tables/registry.h"
 
 namespace launcher {
 namespace {
@@ -38,7 +38,7 @@ struct Option {
 };
 
 constexpr Option kOptions[] = {
-    {"--table", Option::kNumber, 1, 7, &GameChoice::table},
+    {"--table", Option::kNumber, 1, tables::kTableCount, &GameChoice::table},
     {"--players", Option::kNumber, 1, 4, &GameChoice::players},
     {"--balls", Option::kNumber, 1, 9, &GameChoice::balls},
     {"--angle", Option::kNumber, 0, 2, &GameChoice::angle},
@@ -99,7 +99,7 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
   if (out.help) return {};
   if (game.demo && players_given) return "--demo and --players exclude each other";
   if (game.demo) game.players = 1;
-  const uint16_t balls = engine::flow_table_for(game.table).balls_accepted;
+  const uint16_t balls = tables::rows_of(game.table).flow.balls_accepted;
   if (!(balls >> game.balls & 1))
     return "--balls: table" + std::to_string(game.table) + " plays " + accepted_balls(balls) + " balls";
   const std::string error = pc::parse_host_options(int(host.size()), host.data(), out.host);
@@ -108,12 +108,13 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
 }
 
 std::string zantor_help() {
+  const std::string last = std::to_string(tables::kTableCount);
   return "usage: zantor [options] [host options]\n"
          "\n"
          "Starts a table program for one game and prints the players' scores when it ends.\n"
          "\n"
          "options:\n"
-         "  --table 1-7         the table (default 1)\n"
+         "  --table 1-" + last + std::string(10 - last.size(), ' ') + "the table (default 1)\n"
          "  --players 1-4       players in the game (default 1)\n"
          "  --demo              demo mode: the table plays itself; any key ends it\n"
          "  --balls N           balls per game (default 3; tables 4 and 6 take 1-9, the others 3 or 5)\n"

@@ -4,12 +4,14 @@
 #include <cstdio>
 #include <memory>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 #include "launcher/music_driver.h"
 #include "platform/host_file.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
+#include "tables/table_count.h"
 
 namespace launcher {
 namespace {
@@ -126,8 +128,10 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, std::
       (key == "driver" ? resident.driver : resident.area) = *p;
       (key == "driver" ? driver : area) = true;
     } else if (key == "music") {
-      if (value.size() != 1 || value[0] < '1' || value[0] > '7') return fail("music needs a table 1-7");
-      resident.music = value[0] - '0';
+      const int table = value.size() == 1 ? value[0] - '0' : 0;
+      if (table < 1 || table > tables::kTableCount)
+        return fail("music needs a table 1-" + std::to_string(tables::kTableCount));
+      resident.music = table;
     } else if (key == "file" || key == "log") {
       if (value.empty()) return fail(std::string(key) + " needs a file name");
       (key == "file" ? resident.area_file : resident.call_log) = value;

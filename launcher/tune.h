@@ -36,7 +36,7 @@ struct TuneScore {
   std::array<TunePart, 3> parts;  // lead, bass, drums
 };
 
-// The score of table 1 to 7.
+// The score of table 1 to tables::kTableCount (tables/tables.cmake).
 const TuneScore& tune_for_table(int table);
 
 struct Note {

@@ -1,6 +1,6 @@
 // What one table program changes in the substep, the bounce and the flippers: data rows and
-// hooks. A default-constructed PhysicsTable holds table1's values; physics_table_for(n) gives
-// every table's rows (its hooks and flipper shapes are filled in by the table program).
+// hooks. A default-constructed PhysicsTable holds the standard values; each table builds its own
+// rows from them (its hooks and flipper shapes are filled in by the table program).
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@ struct ColourRange {
   uint8_t first = 1;
   uint8_t last = 0;
   constexpr bool contains(uint8_t colour) const { return colour >= first && colour <= last; }
+  friend constexpr bool operator==(ColourRange, ColourRange) = default;
 };
 
 // Which byte must be 0 for the kicker hook to be called.
@@ -104,9 +105,8 @@ struct PhysicsTable {
   KickFactorHook flipper_kick_factors;  // in the engine's bounce (table2's upper flipper)
 
   PhysicsTable();
+  // The flipper palette with the lists made from its levels.
+  void use_flipper_palette(const FlipperPalette& palette);
 };
-
-// The rows of table 1..7 (anything else gives table1's); hooks and shapes stay empty.
-PhysicsTable physics_table_for(int table_number);
 
 }  // namespace engine

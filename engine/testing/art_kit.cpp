@@ -1,6 +1,7 @@
 #include "engine/testing/art_kit.h"
 
 #include "graphics/graphics_table.h"
+#include "tables/registry.h"
 
 namespace engine::test {
 
@@ -22,7 +23,7 @@ FixtureArt::FixtureArt(int table_number, int lamps, int flippers)
     sprites.push_back(std::move(s));
     return sprites.back().data();
   };
-  for (const gfx::SpriteBox& box : gfx::graphics_table_for(table_number).flipper_frames) {
+  for (const gfx::SpriteBox& box : tables::rows_of(table_number).graphics.flipper_frames) {
     if (box.rows == 0) break;
     flipper_frames.push_back(keep(planar(box.x, box.y, box.bytes_per_plane, box.rows, solid(70))));
   }

@@ -2,7 +2,6 @@
 
 #include "engine/command_tail.h"
 #include "engine/start_up.h"
-#include "launcher/command_tail_writer.h"
 #include "platform/dos.h"
 #include "platform/keyboard.h"
 
@@ -14,14 +13,16 @@ struct FrameLimit {};
 }  // namespace
 
 std::string Tail::text() const {
-  std::string t = launcher::command_tail({}, launcher::DriverAddresses{driver, area});
+  std::string t(size_t(tail::kTailChars), ' ');
   const auto at = [&t](uint16_t psp_offset) -> char& { return t[psp_offset - tail::kFirst]; };
+  tail::encode_far(driver, &at(tail::kDriverEntry));
+  tail::encode_far(area, &at(tail::kLauncherArea));
+  at(tail::kFormat) = format_marker ? tail::kFormatMarker : ' ';
   at(tail::kPlayers) = players;
   if (alternate_marker) {
     at(tail::kAlternate) = tail::kAlternateMarker[0];
     at(tail::kAlternate + 1) = tail::kAlternateMarker[1];
   }
-  if (!format_marker) at(tail::kFormat) = ' ';
   at(tail::kBalls) = balls;
   at(tail::kAngle) = angle;
   at(tail::kFlags) = flags;

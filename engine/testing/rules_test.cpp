@@ -43,7 +43,7 @@ std::array<uint8_t, 3> read_dac(pc::Machine& m, uint8_t index) {
   return {m.in(0x3C9), m.in(0x3C9), m.in(0x3C9)};
 }
 
-Dots scratch_dots(pc::Machine& m, const TableProfile& profile, void* rules,
+Dots scratch_dots(pc::Machine& m, const TableProfile& profile, RuleState rules,
                   const std::function<void(Engine&)>& show) {
   GameState scratch_state;
   gfx::Graphics scratch_graphics(profile.graphics);

@@ -42,7 +42,7 @@ void enter_table_mode(pc::Machine& m, gfx::Graphics& graphics, Engine& e, uint8_
 void put_ball(GameState& g, int16_t x, int16_t y, int16_t vx, int16_t vy, uint8_t level);
 std::array<uint8_t, 3> read_dac(pc::Machine& m, uint8_t index);
 // The dots that `show` leaves on a fresh engine of the profile (without its after-message hook).
-Dots scratch_dots(pc::Machine& m, const TableProfile& profile, void* rules,
+Dots scratch_dots(pc::Machine& m, const TableProfile& profile, RuleState rules,
                   const std::function<void(Engine&)>& show);
 
 template <class Fixture>

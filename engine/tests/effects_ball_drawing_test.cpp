@@ -4,6 +4,7 @@
 
 #include "engine/ball_drawing.h"
 #include "engine/tests/effects_fixture.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -134,7 +135,7 @@ TEST_F(BallDrawingTest, DispatchGatingByTiltRampLevelAndPassList) {
       {5, 0, true, 241, false},  {1, 0, false, 170, true},
   };
   for (const Case& c : cases) {
-    profile.effects = effects_table_for(c.table);
+    profile.effects = tables::rows_of(c.table).effects;
     profile.effects.playfield_events = &kRecording;
     g.current_ball_level = c.level;
     g.tilted = c.tilted;

@@ -18,6 +18,7 @@
 #include "graphics/video.h"
 #include "platform/machine.h"
 #include "platform/vga.h"
+#include "tables/registry.h"
 
 namespace engine::test {
 
@@ -66,7 +67,7 @@ class EffectsTest : public ::testing::Test {
 
   static TableProfile profile_for(int table) {
     TableProfile p;
-    p.effects = effects_table_for(table);
+    p.effects = tables::rows_of(table).effects;
     return p;
   }
 

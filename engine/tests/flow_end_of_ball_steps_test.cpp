@@ -12,6 +12,7 @@
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -49,8 +50,8 @@ TEST_F(EndOfBallSteps, TableAtRestInBothPagesWithOrWithoutFrameWaits) {
 }
 
 TEST_F(EndOfBallSteps, BonusWithTheTablesLookAndWaits) {
-  run.table.profile.flow.bonus_look = flow_table_for(3).bonus_look;
-  run.table.profile.effects.message = effects_table_for(3).message;  // the fade from frame 200
+  run.table.profile.flow.bonus_look = tables::rows_of(3).flow.bonus_look;
+  run.table.profile.effects.message = tables::rows_of(3).effects.message;  // the fade from frame 200
   run.table.profile.flow.mode_totals = {};
   run.rules.target_count = 2;
   g.player_block[kMultiplierAt] = 2;
@@ -89,7 +90,7 @@ TEST_F(EndOfBallSteps, OwnBonusPaidOnceThenTheTurnsOfTwoPlayers) {
 }
 
 TEST_F(EndOfBallSteps, GameOverRunsTheTablesStepAndKeepsColour255) {
-  const FlowTable table4 = flow_table_for(4);
+  const FlowTable table4 = tables::rows_of(4).flow;
   run.table.profile.flow.game_over_fade_colours = table4.game_over_fade_colours;
   run.table.profile.flow.before_game_over = [](Engine& en) {
     ++en.g.bonus_total;

@@ -17,6 +17,7 @@
 #include "engine/score_display.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "graphics/dot_fonts.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -223,7 +224,7 @@ TEST_F(EndOfBall, NegativeModeFramesDelayTheNextSecond) {
 TEST(PlayerChange, EveryTablesWholeBlockTravelsWithThePlayer) {
   for (const auto& [table, size] : {std::pair{1, 120}, {2, 120}, {3, 134}, {4, 121}, {5, 140},
                                     {6, 93}, {7, 133}}) {
-    const int block_size = flow_table_for(table).player_block_size;
+    const int block_size = tables::rows_of(table).flow.player_block_size;
     GameState g;
     g.players = 2;
     g.player_block[size_t(size - 1)] = 0xAB;

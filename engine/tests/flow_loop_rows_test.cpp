@@ -8,6 +8,7 @@
 
 #include "engine/main_loop.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -16,8 +17,8 @@ class LoopRows : public ::testing::Test {
  protected:
   explicit LoopRows(int table = 1) {
     if (table != 1) {
-      run.table.profile.flow = flow_table_for(table);
-      run.table.profile.physics.kicker_gate = physics_table_for(table).kicker_gate;
+      run.table.profile.flow = tables::rows_of(table).flow;
+      run.table.profile.physics.kicker_gate = tables::rows_of(table).physics.kicker_gate;
     }
     run.prepare_steps();
     run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
@@ -72,7 +73,7 @@ TEST(ServeCountdownRow, HoldsTheRestOfTheLaneStepWhereTheTableSaysSo) {
   };
   for (const Case c : {Case{1, 12 * 6}, Case{3, 0}}) {
     fixture::FixtureRun run;
-    if (c.table != 1) run.table.profile.flow = flow_table_for(c.table);
+    if (c.table != 1) run.table.profile.flow = tables::rows_of(c.table).flow;
     run.prepare_steps();
     run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };
     run.g.serve_countdown = 7;
@@ -117,7 +118,7 @@ TEST_F(Table6Rows, DemoWatchesBallZeroOnlyActiveOrNotAndNeverPushes) {
 TEST(DemoLaunch, HeldPlungerOfTheDemoIsReleasedAtItsStop) {
   for (int table : {4, 6}) {
     fixture::FixtureRun run;
-    run.table.profile.flow = flow_table_for(table);
+    run.table.profile.flow = tables::rows_of(table).flow;
     run.prepare_steps();
     run.g.demo = 1;
     for (int frame = 0; frame < 58; ++frame) step_plunger_lane(run.e);
@@ -131,7 +132,7 @@ TEST(DemoLaunch, HeldPlungerOfTheDemoIsReleasedAtItsStop) {
 TEST(KickerCooldown, CountedWithTheTriggerCooldownWhereItGatesTheKicker) {
   for (int table : {1, 3, 4, 5, 7}) {
     fixture::FixtureRun run;
-    run.table.profile.physics = physics_table_for(table);
+    run.table.profile.physics = tables::rows_of(table).physics;
     run.g.trigger_cooldown = 2;
     run.g.substep.kicker_cooldown = 3;
     count_trigger_cooldown(run.e);

@@ -6,6 +6,7 @@
 #include "engine/main_loop.h"
 #include "engine/scan_codes.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -13,7 +14,7 @@ namespace {
 class Play : public ::testing::Test {
  protected:
   explicit Play(int table = 1) {
-    if (table != 1) run.table.profile.flow = flow_table_for(table);
+    if (table != 1) run.table.profile.flow = tables::rows_of(table).flow;
     run.prepare_steps();
     run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
   }
@@ -147,7 +148,7 @@ TEST(ServeCountdown, PostsSoundFiveOnlyAtTheTablesCountdownValue) {
   };
   for (const Case& c : {Case{1, {}}, Case{2, {2}}, Case{5, {}}, Case{6, {}}}) {
     fixture::FixtureRun run;
-    run.table.profile.flow = flow_table_for(c.table);
+    run.table.profile.flow = tables::rows_of(c.table).flow;
     run.prepare_steps();
     run.table.profile.flow.end_of_ball = [](Engine&) {};
     GameState& g = run.g;

@@ -13,6 +13,7 @@
 #include "engine/tests/fixture/fixture_run.h"
 #include "graphics/sprites.h"
 #include "platform/vga.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -62,7 +63,7 @@ TEST(StatusLine, CaptionsInTheTablesColours) {
   };
   for (const Case c : {Case{1, 0x35, 0x33}, Case{4, 0x67, 0x62}}) {
     fixture::FixtureRun run;
-    const FlowTable rows = flow_table_for(c.table);
+    const FlowTable rows = tables::rows_of(c.table).flow;
     run.table.profile.flow.ball_caption_colour = rows.ball_caption_colour;
     run.table.profile.flow.player_caption_colour = rows.player_caption_colour;
     run.prepare_steps();
@@ -131,7 +132,7 @@ TEST(FlipperKickFactors, TheTablesHookReplacesP3ToP6) {
     GameState g;
     std::vector<uint8_t> picture(400 * 320, 0);
     g.picture = picture.data();
-    PhysicsTable table = physics_table_for(1);
+    PhysicsTable table = tables::rows_of(1).physics;
     table.flipper_kick_factors = upper;
     g.params = table.default_params;
     g.balls.ball_active[0] = 1;

@@ -8,6 +8,7 @@
 #include "engine/main_loop.h"
 #include "engine/rate_sound.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -28,7 +29,7 @@ std::ostream& operator<<(std::ostream& os, const Start& s) {
 class RateSound : public ::testing::TestWithParam<int> {
  protected:
   explicit RateSound(int table = 4) {
-    run.table.profile.flow = flow_table_for(table);
+    run.table.profile.flow = tables::rows_of(table).flow;
     g.sound_fx_on = 1;
     g.driver_present = 1;
     g.music_driver_entry = fixture::kDriverEntry;

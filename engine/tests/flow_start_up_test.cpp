@@ -11,6 +11,7 @@
 #include "graphics/graphics.h"
 #include "platform/bios.h"
 #include "platform/dos.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -42,7 +43,7 @@ TEST(StartUp, RefusalNamesTheTablesLauncher) {
   Tail tail;
   tail.players = '5';
   FixtureRun run(tail);
-  run.table.profile.flow = flow_table_for(6);
+  run.table.profile.flow = tables::rows_of(6).flow;
   EXPECT_EQ(run.run(100), 0);
   EXPECT_EQ(run.console, "This can only be run through ZOVEDAR.EXE");
 }

@@ -7,6 +7,7 @@
 #include "engine/command_tail.h"
 #include "engine/launch.h"
 #include "engine/tests/fixture/fixture_run.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -24,7 +25,7 @@ Parsed parse(const Tail& tail, int table = 1, uint16_t p9 = 4) {
   for (size_t i = 0; i < text.size(); ++i) psp[tail::kFirst + i] = uint8_t(text[i]);
   Parsed p{TailOutcome::kRefused, {}};
   p.g.params[9] = p9;
-  p.outcome = parse_command_tail(psp.data(), flow_table_for(table), p.g);
+  p.outcome = parse_command_tail(psp.data(), tables::rows_of(table).flow, p.g);
   return p;
 }
 
@@ -145,7 +146,7 @@ TEST(CommandTail, AddressCharacters) {
     std::array<uint8_t, 256> psp{};
     for (size_t i = 0; i < text.size(); ++i) psp[tail::kFirst + i] = uint8_t(text[i]);
     GameState g;
-    const TailOutcome outcome = parse_command_tail(psp.data(), flow_table_for(1), g);
+    const TailOutcome outcome = parse_command_tail(psp.data(), tables::rows_of(1).flow, g);
     EXPECT_EQ(g.driver_present, present ? 1 : 0) << ch;
     EXPECT_EQ(outcome, present ? TailOutcome::kPlay : TailOutcome::kPlayWithoutDriver) << ch;
   }

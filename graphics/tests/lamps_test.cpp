@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/tests/vga_fixture.h"
+#include "tables/registry.h"
 
 namespace gfx {
 namespace {
@@ -18,7 +19,7 @@ constexpr uint8_t kImageB = 0x80;
 class LampsTest : public test::VgaTest {
  protected:
   LampsTest() {
-    table = graphics_table_for(2);
+    table = tables::rows_of(2).graphics;
     for (int n = 1; n <= 50; ++n) {
       sprites.push_back(test::planar(4 * (n - 1), 10, 1, 1, test::solid(uint8_t(kImageA + n))));
       sprites.push_back(test::planar(4 * (n - 1), 11, 1, 1, test::solid(uint8_t(kImageB + n))));
@@ -138,7 +139,7 @@ TEST_F(LampsTest, PaletteLampsSetTheirColoursAndGlowInCycles) {
 }
 
 TEST_F(LampsTest, PaletteLampRulesFollowTheTable) {
-  table = graphics_table_for(4);                 // bright writes the entry's own bytes
+  table = tables::rows_of(4).graphics;                 // bright writes the entry's own bytes
   EXPECT_EQ(pulse_palette_lamp(m, g, 51, kPaletteLampBright), 2);
   EXPECT_EQ(dac(0xB0), (std::array<uint8_t, 3>{1, 1, 0}));
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "graphics/tests/vga_fixture.h"
+#include "tables/registry.h"
 
 namespace gfx {
 namespace {
@@ -77,7 +78,7 @@ TEST_F(ScorePanelTest, ScoreShowsTheTablesLastDigitsAndBlanksEraseLongerScores) 
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);
     const GraphicsArt art = table.art;
-    table = graphics_table_for(c.table_number);
+    table = tables::rows_of(c.table_number).graphics;
     table.art = art;
     clear_panel(m, g, kPanelTopColour, kPanelColour);
     draw_score(m, g, 999999999);
@@ -147,7 +148,7 @@ TEST_F(ScorePanelTest, ClearingTheStatusAreaAndCellsKeepsToTheirRectangles) {
 TEST_F(ScorePanelTest, LaterTablesReturnFromPanelRoutinesWithInterruptsEnabled) {
   for (int n : {1, 2}) {
     const GraphicsArt art = table.art;
-    table = graphics_table_for(n);
+    table = tables::rows_of(n).graphics;
     table.art = art;
     m.cli();
     clear_status_area(m, g);

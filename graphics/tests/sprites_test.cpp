@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "graphics/tests/vga_fixture.h"
+#include "tables/registry.h"
 
 namespace gfx {
 namespace {
@@ -70,7 +71,7 @@ TEST_F(SpritesTest, BallKeepsItsTransparentPixelsAndLosesRowsNearTheBottom) {
 }
 
 TEST_F(SpritesTest, TableFourDrawsEveryBallFifteenByFourteen) {
-  table = graphics_table_for(4);
+  table = tables::rows_of(4).graphics;
   const auto wide = short_linear(16, 20, solid(0x90));
   draw_ball_sprite(m, g, 100, 100, wide);
   // Read as 15 x 14: the first row takes 15 bytes, so the second starts with the 16th.
@@ -169,13 +170,13 @@ TEST_F(SpritesTest, PlungerGoesIntoBothPagesAndStopsAtTheLastRow) {
 }
 
 TEST_F(SpritesTest, TableLimitsKeepOversizedArtOffTheScreen) {
-  table = graphics_table_for(4);
+  table = tables::rows_of(4).graphics;
   const auto big_plunger = planar(300, 0, 6, 10, solid(0x66));
   table.art.plunger = big_plunger;
   draw_plunger(m, g, 370);
   EXPECT_EQ(pixel(kPageA, 300, 370), picture_pixel(300, 370));
 
-  table = graphics_table_for(6);
+  table = tables::rows_of(6).graphics;
   const std::vector<uint8_t> frames[2] = {planar(72, 300, 16, 51, solid(0x55)),
                                           planar(72, 300, 16, 50, solid(0x56))};
   const SpriteBytes frame_spans[8] = {frames[0], frames[1], frames[1], frames[1],

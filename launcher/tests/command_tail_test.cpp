@@ -11,6 +11,7 @@
 #include "launcher/resident.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "tables/registry.h"
 
 namespace launcher {
 namespace {
@@ -31,7 +32,7 @@ Parsed parse_back(const GameChoice& game, std::optional<DriverAddresses> driver)
   for (uint16_t i = 0; i < bytes.size(); ++i) bytes[i] = m.peek(psp, i);
   Parsed p{};
   p.g.params[9] = kP9;
-  p.outcome = engine::parse_command_tail(bytes.data(), engine::flow_table_for(game.table), p.g);
+  p.outcome = engine::parse_command_tail(bytes.data(), tables::rows_of(game.table).flow, p.g);
   return p;
 }
 

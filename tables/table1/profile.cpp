@@ -5,6 +5,7 @@
 #include "tables/table1/flashes.h"
 #include "tables/table1/kicker_hook.h"
 #include "tables/table1/mode_totals.h"
+#include "tables/table1/rows.h"
 
 namespace table1 {
 namespace {
@@ -30,7 +31,8 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      1, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.animations = &data.animations;
 
   use_rules(profile.flow);

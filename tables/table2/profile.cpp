@@ -6,6 +6,7 @@
 #include "tables/table2/event_table.h"
 #include "tables/table2/flippers.h"
 #include "tables/table2/frame_hooks.h"
+#include "tables/table2/rows.h"
 
 namespace table2 {
 namespace {
@@ -27,7 +28,8 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      2, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.upper_flipper_shapes = data.upper_flipper_shapes;
 
   use_rules(profile.flow);

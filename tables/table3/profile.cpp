@@ -4,6 +4,7 @@
 #include "tables/table3/event_table.h"
 #include "tables/table3/kicker_hook.h"
 #include "tables/table3/ramps.h"
+#include "tables/table3/rows.h"
 
 namespace table3 {
 namespace {
@@ -25,7 +26,8 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table3Data& data, Table3Rules&, gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      3, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   use_rules(profile.flow);
   profile.effects.after_dispatch = event_common_tail;
   profile.physics.on_kicker_hit = [](engine::GameState& g, uint32_t, int, int slot) {

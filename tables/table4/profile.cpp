@@ -9,6 +9,7 @@
 #include "tables/table4/kicker_hook.h"
 #include "tables/table4/lanes.h"
 #include "tables/table4/ramps.h"
+#include "tables/table4/rows.h"
 #include "tables/table4/spinner.h"
 
 namespace table4 {
@@ -33,7 +34,8 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table4Data& data, Table4Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      4, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   use_rules(profile.flow);
   profile.effects.after_dispatch = event_common_tail;
   profile.effects.dispatch_held = gate_holds_triggers;

@@ -7,13 +7,15 @@
 #include "tables/table5/lanes.h"
 #include "tables/table5/lit_shots.h"
 #include "tables/table5/outlane_gate.h"
+#include "tables/table5/rows.h"
 
 namespace table5 {
 
 engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      5, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.gate = data.outlane_gate;
   engine::FlowTable& flow = profile.flow;
   flow.after_start_message = close_outlane_gate;

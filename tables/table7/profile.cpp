@@ -6,6 +6,7 @@
 #include "tables/table7/glow.h"
 #include "tables/table7/kicker_hook.h"
 #include "tables/table7/lanes.h"
+#include "tables/table7/rows.h"
 
 namespace table7 {
 namespace {
@@ -25,7 +26,8 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table7Data& data, Table7Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::table_profile_with(
-      7, views, data, {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      rows(), views, data,
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
   rules.gate_pixels = data.gate_pixels;
   use_rules(profile.flow);
   profile.physics.on_kicker_hit = [](engine::GameState& g, uint32_t offset, int, int slot) {

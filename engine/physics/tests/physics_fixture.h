@@ -10,6 +10,7 @@
 #include "engine/physics/picture.h"
 #include "engine/physics/probe_points.h"
 #include "engine/state.h"
+#include "tables/registry.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ struct PhysicsFixture {
   GameState state;
   PhysicsTable table;
 
-  explicit PhysicsFixture(int table_number = 1) : table(physics_table_for(table_number)) {
+  explicit PhysicsFixture(int table_number = 1) : table(tables::rows_of(table_number).physics) {
     state.picture = picture.data();
     state.params = table.default_params;
     state.flippers.flipper_position = state.flippers.flipper_old_position = {9, 9};

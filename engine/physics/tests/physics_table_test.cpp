@@ -4,13 +4,14 @@
 
 #include "engine/physics/flipper_palette.h"
 #include "engine/state.h"
+#include "tables/registry.h"
 
 namespace engine {
 namespace {
 
 TEST(PhysicsTable, DefaultIsTableOne) {
   const PhysicsTable plain;
-  const PhysicsTable one = physics_table_for(1);
+  const PhysicsTable one = tables::rows_of(1).physics;
   EXPECT_EQ(plain.default_params, one.default_params);
   EXPECT_EQ(plain.default_params, (PhysicsParams{15, 15, 3, 4, 6, 2, 5, 4, 4, 4}));
   for (int frame = 0; frame < 8; ++frame)
@@ -58,7 +59,7 @@ TEST(PhysicsTable, FlipperDacColourPerTable) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table << (c.shown ? " shown" : " hidden"));
-    const PhysicsTable t = physics_table_for(c.table);
+    const PhysicsTable t = tables::rows_of(c.table).physics;
     const uint8_t level = c.shown ? t.flipper_palette.shown_level : t.flipper_palette.hidden_level;
     EXPECT_EQ(t.flipper_palette_lists[0][c.shown ? 0 : 9].level, level);
     EXPECT_EQ(flipper_dac_colour(state, t.flipper_palette, level), c.want);

@@ -5,8 +5,8 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table1/profile.h"
 
 namespace table1::test {

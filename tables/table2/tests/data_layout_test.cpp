@@ -13,6 +13,7 @@
 #include "graphics/generated_art.h"
 #include "graphics/sprite_format.h"
 #include "table2_data.h"
+#include "tables/table2/rows.h"
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(Table2Lamps, WhichImageEqualsThePicture) {
 
 TEST(Table2Sprites, ArtFitsTheEnginesRowsOfTableTwo) {
   // Plunger, pause banner, locked ball, the twelve flipper frames, digits and lamp images.
-  gfx::GraphicsTable table = gfx::graphics_table_for(2);
+  gfx::GraphicsTable table = table2::rows().graphics;
   gfx::ArtViews views;
   gfx::use_generated_art(table, views,
                          {d::plunger, d::pause_banner, d::locked_ball, d::flipper_frames, d::score_digits, d::lamp_images});

@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table2/profile.h"
 
 namespace table2::test {

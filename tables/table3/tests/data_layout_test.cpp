@@ -10,6 +10,7 @@
 #include "flipper_shape_data.h"
 #include "graphics/graphics_table.h"
 #include "table3_data.h"
+#include "tables/table3/rows.h"
 
 namespace {
 
@@ -90,7 +91,7 @@ TEST(Table3Places, RampMadeSwitchIsOutOfReachOfTheTableLevel) {
 }
 
 TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
-  const gfx::GraphicsTable g = gfx::graphics_table_for(3);
+  const gfx::GraphicsTable g = table3::rows().graphics;
   ASSERT_EQ(std::size(d::flipper_frames), 12u);
   for (int f = 0; f < 12; ++f) EXPECT_EQ(planar_box(d::flipper_frames[f]), g.flipper_frames[f]) << "frame " << f;
   gfx::SpriteBox plunger = planar_box(d::plunger);
@@ -103,7 +104,7 @@ TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
 // a shape writes the floor colour there), and most of them on the flipper's own art (the shape is
 // the art's upper edge; where the two lines step differently it runs one pixel above).
 TEST(Table3Flippers, ShapesLieOnTheirArtAndOffTheWalls) {
-  const engine::PhysicsTable t = engine::physics_table_for(3);
+  const engine::PhysicsTable t = table3::rows().physics;
   struct Shapes {
     const char* name;
     const uint16_t* const* lists;

@@ -8,6 +8,7 @@
 #include "graphics/graphics_table.h"
 #include "table1_data.h"
 #include "table4_data.h"
+#include "tables/table4/rows.h"
 
 namespace {
 
@@ -73,7 +74,7 @@ TEST(Table4Lamps, EveryRampCounterDiscIsInThePicture) {
   int count[256] = {};
   for (int i = 0; i < 320 * 400; ++i) ++count[d::picture[i]];
   for (int c = 0xB0; c <= 0xBF; ++c) EXPECT_GT(count[c], 60) << "disc colour " << c;
-  EXPECT_EQ(gfx::graphics_table_for(4).palette_lamp_colours, 0xB0);
+  EXPECT_EQ(table4::rows().graphics.palette_lamp_colours, 0xB0);
 }
 
 // Six images of the spinner at (28, 148), 32 x 26: image 0 is the picture, every image holds
@@ -96,7 +97,7 @@ TEST(Table4Spinner, TheSixImagesShareTheirWallsAndHoldTheSwitch) {
 }
 
 TEST(Table4Sprites, FlipperFramesAndPlungerHaveTheEnginesBoxes) {
-  const gfx::GraphicsTable g = gfx::graphics_table_for(4);
+  const gfx::GraphicsTable g = table4::rows().graphics;
   ASSERT_EQ(std::size(d::flipper_frames), 8u);
   for (int i = 0; i < 8; ++i) EXPECT_EQ(planar_box(d::flipper_frames[i]), g.flipper_frames[i]) << "frame " << i;
   const gfx::SpriteBox plunger = planar_box(d::plunger);

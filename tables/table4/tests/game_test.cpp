@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
-#include "engine/testing/table_program_test.h"
+#include "launcher/testing/game_play.h"
+#include "launcher/testing/table_program_test.h"
 #include "tables/table4/profile.h"
 
 namespace table4::test {

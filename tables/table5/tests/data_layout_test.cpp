@@ -9,6 +9,7 @@
 #include "graphics/graphics_table.h"
 #include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
+#include "tables/table5/rows.h"
 
 namespace table5::test {
 namespace {
@@ -92,7 +93,7 @@ TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
 }
 
 TEST(Table5Flippers, FramesStandWhereTheEngineDrawsThem) {
-  const gfx::GraphicsTable g = gfx::graphics_table_for(5);
+  const gfx::GraphicsTable g = table5::rows().graphics;
   ASSERT_EQ(std::size(d::flipper_frames), 8u);
   for (int f = 0; f < 8; ++f) EXPECT_EQ(planar_box(d::flipper_frames[f]), g.flipper_frames[f]) << "frame " << f;
   gfx::SpriteBox plunger = planar_box(d::plunger);

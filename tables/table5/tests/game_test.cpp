@@ -8,9 +8,9 @@
 #include <string>
 
 #include "engine/scan_codes.h"
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
-#include "engine/testing/table_program_test.h"
+#include "launcher/testing/game_play.h"
+#include "launcher/testing/table_program_test.h"
 #include "table5_data.h"
 #include "tables/table5/profile.h"
 

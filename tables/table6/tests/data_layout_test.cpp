@@ -12,6 +12,7 @@
 #include "table1_data.h"
 #include "table6_data.h"
 #include "tables/table6/tests/data_table_sim.h"
+#include "tables/table6/rows.h"
 
 namespace table6::test {
 namespace {
@@ -76,7 +77,7 @@ TEST(Table6Kickers, TheBallsPlaceTellsTheKickersApart) {
 
 TEST(Table6Sprites, ArtFitsTheEnginesRowsOfTableSix) {
   // Plunger, pause banner, locked ball, the eight flipper frames, digits and lamp images.
-  gfx::GraphicsTable table = gfx::graphics_table_for(6);
+  gfx::GraphicsTable table = table6::rows().graphics;
   gfx::ArtViews views;
   gfx::use_generated_art(table, views,
                          {d::plunger, d::pause_banner, d::locked_ball, d::flipper_frames, d::score_digits, d::lamp_images});
@@ -117,7 +118,7 @@ TEST(Table6Lamps, SpriteLampsStandWhereTheRulesLightThem) {
 TEST(Table6Lamps, PaletteLampColoursAreInThePictureAndStartDark) {
   int count[256] = {};
   for (int i = 0; i < 320 * 400; ++i) ++count[d::picture[i]];
-  EXPECT_EQ(gfx::graphics_table_for(6).palette_lamp_colours, 0xA0);
+  EXPECT_EQ(table6::rows().graphics.palette_lamp_colours, 0xA0);
   for (int c = 0xB0; c <= 0xBF; ++c) EXPECT_GT(count[c], 10) << "lamp colour " << c;
   for (int c = 0xA0; c <= 0xBF; ++c)
     for (int k = 0; k < 3; ++k) EXPECT_LE(d::palette[3 * c + k], 16) << "entry " << c;
@@ -147,7 +148,7 @@ TEST(Table6Palette, TheSharedBallAndThePaletteFlippersLookRight) {
 
 // The palette-flipper lists the data carries are the ones table6's rows make: levels 32 and 13.
 TEST(Table6Palette, FlipperListsAreTheRowsOfTableSix) {
-  const engine::PhysicsTable rows = engine::physics_table_for(6);
+  const engine::PhysicsTable rows = table6::rows().physics;
   const uint8_t* pairs = d::flipper_palette_lists;
   for (const auto& frame : rows.flipper_palette_lists)
     for (const auto& pair : frame) {

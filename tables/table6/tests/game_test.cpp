@@ -7,8 +7,8 @@
 #include <iterator>
 #include <string>
 
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
+#include "launcher/testing/game_play.h"
 #include "tables/table6/profile.h"
 
 namespace table6::test {

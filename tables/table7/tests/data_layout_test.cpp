@@ -11,6 +11,7 @@
 #include "graphics/graphics_table.h"
 #include "table7_data.h"
 #include "tables/table7/tests/data_table_sim.h"
+#include "tables/table7/rows.h"
 
 namespace table7::test {
 namespace {
@@ -91,7 +92,7 @@ TEST(Table7Kickers, TheBallsPlaceTellsTheKickersApart) {
 TEST(Table7Sprites, EngineSpritesStandWhereTheEngineDrawsThem) {
   const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
                               d::flipper_frames, d::score_digits, d::lamp_images};
-  EXPECT_TRUE(engine::test::art_fits_engine(art, gfx::graphics_table_for(7)));
+  EXPECT_TRUE(engine::test::art_fits_engine(art, table7::rows().graphics));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
 }
 

@@ -8,9 +8,9 @@
 #include <span>
 #include <string>
 
-#include "engine/testing/game_play.h"
 #include "engine/testing/real_table_run.h"
-#include "engine/testing/table_program_test.h"
+#include "launcher/testing/game_play.h"
+#include "launcher/testing/table_program_test.h"
 #include "tables/table7/profile.h"
 
 namespace table7::test {

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 
 namespace engine::test {
 

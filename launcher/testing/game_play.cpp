@@ -1,4 +1,4 @@
-#include "engine/testing/game_play.h"
+#include "launcher/testing/game_play.h"
 
 #include <sys/wait.h>
 #include <unistd.h>

@@ -1,0 +1,30 @@
+# The tables of tables/tables.cmake as the sources take them: headers made at configure time in
+# the build folder's generated/tables/ (interface library table_list):
+#   table_count.h  tables::kTableCount
+#   table_rows.h   tables::kTableRows, each table's rows() from tables/<name>/rows.h
+#   table_tunes.h  tables::kTableTunes, each table's tune from tables/<name>/tune.h
+include(${PROJECT_SOURCE_DIR}/tables/tables.cmake)
+
+set(TABLE_LIST_DIR ${CMAKE_BINARY_DIR}/generated)
+set(rows_includes "")
+set(rows_list "")
+set(tune_includes "")
+set(tune_list "")
+foreach(table ${TABLES})
+  string(APPEND rows_includes "#include \"tables/${table}/rows.h\"\n")
+  string(APPEND rows_list "    ${table}::rows,\n")
+  string(APPEND tune_includes "#include \"tables/${table}/tune.h\"\n")
+  string(APPEND tune_list "    &${table}::kTune,\n")
+endforeach()
+list(LENGTH TABLES TABLE_COUNT)
+
+set(made "// Made by the build from tables/tables.cmake.")
+file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_count.h CONTENT
+"${made}\n#pragma once\n\nnamespace tables {\n\ninline constexpr int kTableCount = ${TABLE_COUNT};\n\n}  // namespace tables\n")
+file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_rows.h CONTENT
+"${made}\n#pragma once\n\n${rows_includes}\nnamespace tables {\n\ninline constexpr engine::TableProfile (*kTableRows[])() = {\n${rows_list}};\n\n}  // namespace tables\n")
+file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_tunes.h CONTENT
+"${made}\n#pragma once\n\n${tune_includes}\nnamespace tables {\n\ninline constexpr const launcher::TuneScore* kTableTunes[] = {\n${tune_list}};\n\n}  // namespace tables\n")
+
+add_library(table_list INTERFACE)
+target_include_directories(table_list INTERFACE ${TABLE_LIST_DIR} ${PROJECT_SOURCE_DIR})

@@ -1,0 +1,13 @@
+// The tables of tables/tables.cmake by their number, as the launcher counts them from 1.
+#pragma once
+
+#include "engine/table_profile.h"
+#include "tables/table_count.h"
+
+namespace tables {
+
+// Table n's own rows in every part of the engine (n from 1 to kTableCount; others throw
+// std::out_of_range).
+engine::TableProfile rows_of(int table);
+
+}  // namespace tables
