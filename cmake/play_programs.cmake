@@ -1,7 +1,7 @@
 # `play_programs`: what a player needs and nothing more (the launcher, the table programs with
 # their data, setup with its files), so that `make play` reaches the first game quickly.
 add_custom_target(play_programs)
-foreach(program zantor setup table1 table2 table3 table4 table5 table6 table7)
+foreach(program zantor setup ${TABLES})
   if(TARGET ${program})
     add_dependencies(play_programs ${program})
   endif()
