@@ -9,7 +9,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/table_folder.cmake)
 # folder on the engine; <name>_program, program/*.cpp but main.cpp on the rules and the data;
 # and the program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
 # other data the program takes (table1_data for a table with table1's ball). A table whose rules
-# are not written yet gets its rows and data alone; one without rows or tune is refused.
+# are not written yet gets its rows and data alone; one without rows, tune or sounds is refused.
 function(table_program name)
   cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
   check_table_folder(${CMAKE_CURRENT_SOURCE_DIR} ${name})

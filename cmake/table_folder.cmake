@@ -1,10 +1,10 @@
-# check_table_folder(<folder> <name>): a table states its own rows and its tune; a folder
+# check_table_folder(<folder> <name>): a table states its own rows, tune and sounds; a folder
 # without them is refused, never filled in with another table's.
 function(check_table_folder folder name)
-  foreach(file rows.h rows.cpp tune.h)
+  foreach(file rows.h rows.cpp tune.h sounds.h)
     if(NOT EXISTS ${folder}/${file})
-      message(FATAL_ERROR "${name}: no ${file} in ${folder}: every table states its own rows "
-                          "and tune (tables/README.md)")
+      message(FATAL_ERROR "${name}: no ${file} in ${folder}: every table states its own rows, "
+                          "tune and sounds (tables/README.md)")
     endif()
   endforeach()
 endfunction()

@@ -3,6 +3,7 @@
 #   table_count.h  tables::kTableCount
 #   table_rows.h   tables::kTableRows, each table's rows() from tables/<name>/rows.h
 #   table_tunes.h  tables::kTableTunes, each table's tune from tables/<name>/tune.h
+#   table_sounds.h tables::kTableSounds, each table's sound effects from tables/<name>/sounds.h
 include(${PROJECT_SOURCE_DIR}/tables/tables.cmake)
 
 set(TABLE_LIST_DIR ${CMAKE_BINARY_DIR}/generated)
@@ -10,11 +11,15 @@ set(rows_includes "")
 set(rows_list "")
 set(tune_includes "")
 set(tune_list "")
+set(sounds_includes "")
+set(sounds_list "")
 foreach(table ${TABLES})
   string(APPEND rows_includes "#include \"tables/${table}/rows.h\"\n")
   string(APPEND rows_list "    ${table}::rows,\n")
   string(APPEND tune_includes "#include \"tables/${table}/tune.h\"\n")
   string(APPEND tune_list "    &${table}::kTune,\n")
+  string(APPEND sounds_includes "#include \"tables/${table}/sounds.h\"\n")
+  string(APPEND sounds_list "    &${table}::kSounds,\n")
 endforeach()
 list(LENGTH TABLES TABLE_COUNT)
 
@@ -25,6 +30,8 @@ file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_rows.h CONTENT
 "${made}\n#pragma once\n\n${rows_includes}\nnamespace tables {\n\ninline constexpr engine::TableProfile (*kTableRows[])() = {\n${rows_list}};\n\n}  // namespace tables\n")
 file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_tunes.h CONTENT
 "${made}\n#pragma once\n\n${tune_includes}\nnamespace tables {\n\ninline constexpr const launcher::TuneScore* kTableTunes[] = {\n${tune_list}};\n\n}  // namespace tables\n")
+file(CONFIGURE OUTPUT ${TABLE_LIST_DIR}/tables/table_sounds.h CONTENT
+"${made}\n#pragma once\n\n${sounds_includes}\nnamespace tables {\n\ninline constexpr const launcher::TableSounds* kTableSounds[] = {\n${sounds_list}};\n\n}  // namespace tables\n")
 
 add_library(table_list INTERFACE)
 target_include_directories(table_list INTERFACE ${TABLE_LIST_DIR} ${PROJECT_SOURCE_DIR})

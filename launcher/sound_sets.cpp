@@ -1,8 +1,16 @@
+// Each table's sound set: the launcher's 25 roles coloured by the theme, own sounds and effect
+// order the table states in its folder (tables/<name>/sounds.h).
 #include "launcher/sound_sets.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <stdexcept>
+#include <string>
+
+#include "launcher/sound_parts.h"
+#include "tables/table_count.h"
+#include "tables/table_sounds.h"
 
 namespace launcher {
 namespace {
@@ -24,15 +32,9 @@ struct Role {
   uint8_t volume;
 };
 
-// The roles in the order of the effect numbers most tables use them in: 0 bumper, 1 bonus
-// step, 4 flipper, 5 serve, 6 plunger release, 7 the pitch-slid effect of table4 and table6,
-// and so on.
-enum RoleName : uint8_t {
-  kBumper, kBonus, kTarget, kLane, kFlipper, kServe, kPlunger, kSweep, kScoop, kRollover, kKick,
-  kRamp, kJackpot, kExtra, kModeGo, kModeEnd, kHole, kMulti, kWarning, kTilt, kDrain, kTotal,
-  kAward, kSpecial, kGameOver,
-};
+static_assert(std::size(tables::kTableSounds) == tables::kTableCount);
 
+// Indexed by SoundRole.
 constexpr Role kRoles[kRecordsPerTable] = {
     {"BUMPER", Voice::kTone, 330, 220, 110, 1, 40, 120, 30, 40, Arp::kNone, 0, 230},
     {"BONUS", Voice::kAccent, 880, 880, 70, 1, 30, 100, 20, 0, Arp::kNone, 0, 190},
@@ -59,60 +61,6 @@ constexpr Role kRoles[kRecordsPerTable] = {
     {"AWARD", Voice::kAccent, 784, 784, 500, 2, 80, 160, 120, 0, Arp::kChordUp, 60, 220},
     {"SPECIAL", Voice::kAccent, 523, 1046, 1100, 2, 100, 180, 250, 0, Arp::kChordLoop, 45, 230},
     {"GAMEOVER", Voice::kTone, 392, 196, 1400, 10, 200, 160, 400, 0, Arp::kChordDown, 250, 220},
-};
-
-// The role of each effect number in a table that numbers its effects its own way.
-using RoleOrder = std::array<RoleName, kRecordsPerTable>;
-
-// table5: 1 target, 2 slingshot, 7 bonus advance and pool ball, 8 1,000, 9 saucer payment,
-// 10 5,000, 11 right lane and extra ball, 12 top lane, 13 the bonus caption, 15 gate opens.
-constexpr RoleOrder kPoolHallOrder{
-    kBumper, kTarget, kKick,  kLane,  kFlipper, kServe, kPlunger, kBonus,   kRollover,
-    kScoop,  kAward,  kExtra, kLane,  kTotal,   kModeGo, kRamp,   kHole,    kMulti,
-    kWarning, kTilt,  kDrain, kTotal, kAward,   kSpecial, kGameOver,
-};
-
-struct TableOrder {
-  int table;
-  const RoleOrder* order;
-};
-constexpr TableOrder kOwnOrders[] = {{5, &kPoolHallOrder}};
-
-constexpr RoleName role_of(int table, int effect) {
-  for (const TableOrder& own : kOwnOrders)
-    if (own.table == table) return (*own.order)[size_t(effect)];
-  return RoleName(effect);
-}
-
-// A table's colour: which waveforms, how high, how rough, and the chord its fanfares spell.
-struct Theme {
-  Waveform tone;
-  uint8_t tone_duty;
-  Waveform accent;
-  uint8_t accent_duty;
-  double pitch;
-  double sweep;   // how far sweeps reach: 1 as designed, more for wider slides
-  double length;  // how long the sounds ring
-  uint8_t grit;   // noise added to every tone
-  uint8_t vibrato_cents, vibrato_hz;
-  int8_t chord[4];
-};
-
-constexpr Theme kThemes[7] = {
-    // table1 fantasy: soft triangles, sine chimes, a shimmer of vibrato, open fifths.
-    {Waveform::kTriangle, 128, Waveform::kSine, 128, 1.0, 1.0, 1.2, 0, 10, 6, {0, 7, 12, 19}},
-    // table2 space: sawtooth and thin pulses, wide laser sweeps, quartal chords.
-    {Waveform::kSawtooth, 128, Waveform::kSquare, 48, 1.15, 1.8, 1.0, 10, 0, 0, {0, 5, 10, 15}},
-    // table3 Greek myth: plucked triangles, phrygian colour, lower.
-    {Waveform::kTriangle, 128, Waveform::kTriangle, 128, 0.9, 1.0, 1.1, 0, 6, 5, {0, 1, 5, 7}},
-    // table4 lanes and ramps: bright square waves, plain major.
-    {Waveform::kSquare, 128, Waveform::kSquare, 64, 1.1, 1.2, 0.9, 0, 0, 0, {0, 4, 7, 12}},
-    // table5 pool hall: round sines, jazz sevenths.
-    {Waveform::kSine, 128, Waveform::kTriangle, 128, 1.0, 0.8, 1.0, 0, 0, 0, {0, 4, 7, 11}},
-    // table6 swords: thin metallic pulses with grit, minor.
-    {Waveform::kSquare, 32, Waveform::kSawtooth, 128, 1.3, 1.2, 0.9, 40, 0, 0, {0, 3, 7, 12}},
-    // table7 ghosts: wavering sines sliding down, diminished chords.
-    {Waveform::kSine, 128, Waveform::kSine, 128, 0.8, 1.5, 1.4, 0, 45, 6, {0, 3, 6, 9}},
 };
 
 uint16_t scaled(double hz) { return uint16_t(std::clamp(std::lround(hz), 20l, 12000l)); }
@@ -160,31 +108,13 @@ Effect themed(const Role& role, const Theme& t) {
   return e;
 }
 
-// The few sounds a theme makes its own; a field left 0 keeps the themed value.
-struct Signature {
-  int table, effect;
-  bool noise_wave;
-  uint16_t start_hz, end_hz, length_ms, decay_ms, release_ms;
-  uint8_t sustain, grit, vibrato_cents, vibrato_hz;
-};
-
-constexpr Signature kSignatures[] = {
-    {2, 2, false, 2400, 300, 160, 0, 0, 0, 0, 0, 0},      // space: a laser zap on the targets
-    {5, 0, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // pool: balls clacking on the bumper
-    {5, 1, true, 6000, 3000, 40, 20, 10, 40, 0, 0, 0},    // and on the targets
-    {6, 2, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},  // swords: steel ringing on steel
-    {6, 10, false, 1500, 1400, 380, 300, 0, 30, 90, 25, 30},
-    {7, 20, false, 0, 0, 1200, 0, 500, 0, 0, 80, 4},       // ghosts: a moan for the drain
-};
-
 template <class T>
 void keep_or(T& field, T value) {
   if (value) field = value;
 }
 
-void signature_sounds(int table, SoundSet& set) {
-  for (const Signature& s : kSignatures) {
-    if (s.table != table) continue;
+void signature_sounds(std::span<const Signature> signatures, SoundSet& set) {
+  for (const Signature& s : signatures) {
     Effect& e = set[size_t(s.effect)];
     if (s.noise_wave) e.waveform = Waveform::kNoise;
     keep_or(e.start_hz, s.start_hz);
@@ -202,11 +132,15 @@ void signature_sounds(int table, SoundSet& set) {
 }  // namespace
 
 SoundSet sound_set_for_table(int table) {
-  if (table < 1 || table > 7) table = 1;
+  if (table < 1 || table > tables::kTableCount)
+    throw std::out_of_range("no sound set for table " + std::to_string(table));
+  const TableSounds& sounds = *tables::kTableSounds[size_t(table - 1)];
   SoundSet set;
-  for (int n = 0; n < kRecordsPerTable; ++n)
-    set[size_t(n)] = themed(kRoles[role_of(table, n)], kThemes[table - 1]);
-  signature_sounds(table, set);
+  for (size_t n = 0; n < set.size(); ++n) {
+    const SoundRole role = sounds.order ? (*sounds.order)[n] : SoundRole(n);
+    set[n] = themed(kRoles[size_t(role)], sounds.theme);
+  }
+  signature_sounds(sounds.signatures, set);
   return set;
 }
 
