@@ -49,12 +49,14 @@ void draw_ball_with_overlay(Engine& e) {
   uint8_t cooldown = g.trigger_cooldown;
   const int x0 = g.cur_x, y0 = g.cur_y;
   const int last_row = std::min<int>(t.last_scanned_row, kPictureRows - 1);
+  // Only the columns inside the picture: never a neighbouring row's pixel.
+  const int first_k = std::max(0, -x0);
+  const int end_k = std::min(kBallWidth, kPictureWidth - x0);
   for (int r = 0; r < kBallHeight && y0 + r <= last_row; ++r) {
     const int y = y0 + r;
     if (y < 0) continue;
-    for (int k = 0; k < kBallWidth; ++k) {
+    for (int k = first_k; k < end_k; ++k) {
       const int x = x0 + k;
-      if (x < 0 || x >= kPictureWidth) continue;  // never a neighbouring row's pixel
       const uint8_t colour = g.picture[y * kPictureWidth + x];
       if (overlay.contains(colour)) {
         work[kSpriteHeader + r * kBallWidth + k] = colour;

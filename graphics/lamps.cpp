@@ -1,5 +1,7 @@
 #include "graphics/lamps.h"
 
+#include <algorithm>
+
 #include "graphics/sprites.h"
 #include "graphics/video.h"
 
@@ -63,21 +65,10 @@ void scheduler_step(pc::Machine& m, Graphics& g, std::span<uint8_t> table) {
   if (state_after_draw(table[n])) draw_lamp(m, g, table, n);
 }
 
-// One pass over the table (without its end mark): the first waiting sprite lamp is drawn, or
-// else every palette lamp steps and the scheduler takes one step.
-void lamp_pass(pc::Machine& m, Graphics& g, std::span<uint8_t> table) {
-  const int sprite_lamps = g.table->sprite_lamps;
-  for (std::size_t n = 1; n < table.size(); ++n) {
-    const uint8_t s = table[n];
-    if (int(n) <= sprite_lamps) {
-      if (s == kLampShowA || s == kLampShowB) {
-        draw_lamp(m, g, table, int(n));
-        return;
-      }
-    } else if (pulses(s)) {
-      table[n] = pulse_palette_lamp(m, g, int(n), s);
-    }
-  }
+// Every palette lamp (from `first` to the end mark) steps, then the scheduler takes one step.
+void step_palette_lamps(pc::Machine& m, Graphics& g, std::span<uint8_t> table, std::size_t first) {
+  for (std::size_t n = first; n < table.size(); ++n)
+    if (pulses(table[n])) table[n] = pulse_palette_lamp(m, g, int(n), table[n]);
   scheduler_step(m, g, table);
 }
 
@@ -88,7 +79,20 @@ void update_lamps(pc::Machine& m, Graphics& g, std::span<uint8_t> lamp_table) {
   if (lamp_table.empty()) return;
   std::size_t end = 1;
   while (end < lamp_table.size() && lamp_table[end] != kLampTableEnd) ++end;
-  for (int pass = 0; pass < 3; ++pass) lamp_pass(m, g, lamp_table.first(end));
+  const std::span<uint8_t> table = lamp_table.first(end);
+  const std::size_t first_palette = std::min(end, std::size_t(g.table->sprite_lamps) + 1);
+  // Three passes, each drawing the first waiting sprite lamp or else stepping the palette lamps.
+  // Nothing in a pass makes a sprite lamp wait, so each search goes on where the last stopped.
+  std::size_t n = 1;
+  for (int pass = 0; pass < 3; ++pass) {
+    while (n < first_palette && table[n] != kLampShowA && table[n] != kLampShowB) ++n;
+    if (n < first_palette) {
+      draw_lamp(m, g, table, int(n));
+      ++n;
+    } else {
+      step_palette_lamps(m, g, table, first_palette);
+    }
+  }
 }
 
 void redraw_queued_lamps(pc::Machine& m, Graphics& g) {

@@ -39,7 +39,9 @@ struct Machine::Impl {
   std::array<uint8_t, 0x10000> port_owner{};  // 1 + index in devices; 0: nobody
 
   std::vector<Device*> devices;
-  std::unordered_map<uint32_t, std::shared_ptr<NativeFn>> natives;
+  std::unordered_map<uint32_t, std::unique_ptr<NativeFn>> natives;
+  // Entries replaced by a later registration: kept, as a call to one may still be running.
+  std::vector<std::unique_ptr<NativeFn>> replaced;
   std::unordered_set<uint32_t> reported;
   uint32_t next_native = 0;
   uint64_t frames = 0;
@@ -189,7 +191,9 @@ void Machine::fill_linear(uint32_t linear, uint8_t value, uint32_t size) {
 // --- Far calls and vectors ---------------------------------------------------------------
 
 void Machine::register_far(FarPtr at, NativeFn fn) {
-  impl_->natives[at.linear() & 0xFFFFF] = std::make_shared<NativeFn>(std::move(fn));
+  std::unique_ptr<NativeFn>& entry = impl_->natives[at.linear() & 0xFFFFF];
+  if (entry) impl_->replaced.push_back(std::move(entry));
+  entry = std::make_unique<NativeFn>(std::move(fn));
 }
 
 FarPtr Machine::register_far(NativeFn fn) {
@@ -211,8 +215,7 @@ void Machine::far_call(FarPtr at, Regs& regs) {
       std::fprintf(stderr, "far call to %04X:%04X: nothing there, call refused\n", at.seg, at.off);
     return;
   }
-  const std::shared_ptr<NativeFn> fn = it->second;  // survives re-registration inside the call
-  (*fn)(regs);
+  (*it->second)(regs);  // a re-registration inside the call keeps this entry alive
 }
 
 FarPtr Machine::vector(uint8_t n) const {
