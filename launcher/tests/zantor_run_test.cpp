@@ -166,7 +166,8 @@ TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
         }
       }
     });
-    const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'", "--demo --frames 3000 --input " + script("demo_end.input"));
+    const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'",
+                                    "--demo --frames 70000 --input " + script("demo_end_late.input"));
     done = true;
     replacer.join();
     EXPECT_EQ(run.status, 1) << run.output;
