@@ -18,10 +18,10 @@ trap 'rm -rf "$work"' EXIT
   for ((f = 150; f < 200000; f += 37)); do echo "$f tap lshift"; done
   for ((f = 170; f < 200000; f += 41)); do echo "$f tap rshift"; done
 } | sort -n -s -k1,1 > "$work/game.input"
-{
-  echo "100 tap down"; echo "160 tap down"; echo "220 tap enter"; echo "300 tap up"
-  echo "360 tap enter"; echo "420 tap esc"; echo "500 tap down"; echo "560 tap enter"
-} > "$work/setup.input"
+# setup's menus look at the last key byte once a frame: each key is held for a few frames.
+for step in "100 down" "160 down" "220 enter" "300 up" "360 enter" "420 esc" "500 down" "560 enter"; do
+  set -- $step; echo "$1 down $2"; echo "$(($1 + 5)) up $2"
+done > "$work/setup.input"
 
 one() {  # name, then the command's arguments; prints "name hashes..."
   local name=$1; shift
