@@ -103,6 +103,12 @@ inline void set_player_score(GameState& g, uint32_t score) {
 inline void add_to_score(GameState& g, uint32_t award) {
   set_player_score(g, player_score(g) + award);
 }
+// An award from a hook inside the timer interrupt, which must not draw: the main loop shows the
+// new score.
+inline void award_from_hook(GameState& g, uint32_t award) {
+  add_to_score(g, award);
+  g.score_redraw = true;
+}
 // A player's score as the save record holds it (player 1 to 4).
 inline uint32_t saved_score(const GameState& g, int player) {
   return read_le32(&g.player_records[size_t(player - 1)][kScoreAt]);

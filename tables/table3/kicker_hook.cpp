@@ -22,8 +22,7 @@ constexpr uint8_t kRightSlingshotLamp = 17;
 void on_kicker_hit(engine::GameState& g, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
-  engine::add_to_score(g, kSlingshotAward);
-  g.score_redraw = 1;
+  engine::award_from_hook(g, kSlingshotAward);
   g.sound_request = kSlingshotSound;
   engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
                                kSlingshotFrames);

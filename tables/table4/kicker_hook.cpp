@@ -25,15 +25,14 @@ void on_kicker_hit(engine::GameState& g, uint8_t colour, int slot) {
   if (!hit) return;
   g.sound_request = kKickerSound;
   if (hit->slingshot) {
-    engine::add_to_score(g, kSlingshotAward);
+    engine::award_from_hook(g, kSlingshotAward);
     engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
                                  kSlingshotFlashFrames);
   } else {
     const int bumper = colour - kFirstBumperColour + 1;
     engine::start_hit_lamp_flash(g, uint8_t(bumper), kLit, kBumperFlashFrames);
-    engine::add_to_score(g, Player(g).bumper_value());
+    engine::award_from_hook(g, Player(g).bumper_value());
   }
-  g.score_redraw = 1;
 }
 
 }  // namespace table4

@@ -37,8 +37,7 @@ void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
   const int bumper =
       hit->y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
   engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);
-  engine::add_to_score(g, Player(g).bumper_value());
-  g.score_redraw = 1;
+  engine::award_from_hook(g, Player(g).bumper_value());
 }
 
 }  // namespace table5

@@ -22,8 +22,7 @@ void on_kicker_hit(engine::GameState& g, int slot) {
   if (!hit) return;
   if (!hit->slingshot) {
     if (Player(g).red_bumpers_on() == 1) {
-      engine::add_to_score(g, kBumperAward);
-      g.score_redraw = 1;
+      engine::award_from_hook(g, kBumperAward);
     }
     g.sound_request = kBumperSound;
     return;

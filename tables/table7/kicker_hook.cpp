@@ -35,8 +35,7 @@ void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
   sound(g, kBumperSound);
   const uint8_t lamp = uint8_t(g.picture[picture_offset] - kFirstBumperLampBelow);
   engine::start_hit_lamp_flash(g, lamp, kHit, kBumperFrames);
-  engine::add_to_score(g, Player(g).bumper_value());
-  g.score_redraw = 1;
+  engine::award_from_hook(g, Player(g).bumper_value());
 }
 
 }  // namespace table7
