@@ -119,8 +119,7 @@ void release_plunger(Engine& e, int slot) {
   g.balls.ball_vy[slot] = int16_t(g.balls.ball_vy[slot] - g.plunger_pull);
   g.plunger_pull = 0;
   --g.balls.ball_y[slot];
-  gfx::clear_status_area(e.machine, e.gfx);
-  draw_status_line(e);
+  redraw_status_line(e);
 }
 
 void plunger(Engine& e, int slot) {
@@ -200,8 +199,7 @@ void count_trigger_cooldown(Engine& e) {
 void count_message_hold(Engine& e) {
   GameState& g = e.g;
   if (g.message_hold == 0 || --g.message_hold != 0) return;
-  gfx::clear_status_area(e.machine, e.gfx);
-  draw_status_line(e);
+  redraw_status_line(e);
 }
 
 void step_counters(Engine& e) {
@@ -331,8 +329,7 @@ void key_pause(Engine& e) {
   while (key_is(g, scan::kP)) e.machine.wait();
   while (!scan::key_down(g.last_scan_code)) e.machine.wait();
   while (scan::key_down(g.last_scan_code)) e.machine.wait();
-  gfx::clear_status_area(e.machine, e.gfx);
-  draw_status_line(e);
+  redraw_status_line(e);
 }
 
 void nudge_and_tilt(Engine& e) {

@@ -13,6 +13,7 @@
 #include "launcher/sound_sets.h"
 #include "platform/host_file.h"
 #include "setup/config.h"
+#include "tables/table_count.h"
 
 namespace fs = std::filesystem;
 
@@ -49,7 +50,7 @@ int main(int argc, char** argv) try {
     put(out / "config_pin", "card" + std::to_string(card), bytes.data(), bytes.size());
   }
 
-  for (int table = 1; table <= 7; ++table) {
+  for (int table = 1; table <= tables::kTableCount; ++table) {
     auto area = launcher::shared_area_records(table);
     area[0] = 'S';
     area[1] = 'C';

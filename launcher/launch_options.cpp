@@ -1,8 +1,11 @@
 #include "launcher/launch_options.h"
 
+#include <bit>
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 #include "tables/registry.h"
 
@@ -25,6 +28,33 @@ std::string accepted_balls(uint16_t mask) {
     list += std::to_string(digits[i]);
   }
   return list;
+}
+
+// "1-9" for a run of digits, else as accepted_balls says it.
+std::string ball_range(uint16_t mask) {
+  const int first = std::countr_zero(mask), last = 15 - std::countl_zero(mask);
+  const bool run = last - first >= 2 && mask == ((2u << last) - (1u << first));
+  return run ? std::to_string(first) + "-" + std::to_string(last) : accepted_balls(mask);
+}
+
+// "tables 4 and 6 take 1-9, the others 3 or 5": the choice most tables share goes last.
+std::string balls_by_table() {
+  std::map<uint16_t, std::vector<int>> tables_of;
+  for (int t = 1; t <= tables::kTableCount; ++t)
+    tables_of[tables::rows_of(t).flow.balls_accepted].push_back(t);
+  if (tables_of.size() == 1) return "every table takes " + ball_range(tables_of.begin()->first);
+  auto most = tables_of.begin();
+  for (auto it = tables_of.begin(); it != tables_of.end(); ++it)
+    if (it->second.size() > most->second.size()) most = it;
+  std::string text;
+  for (const auto& [mask, list] : tables_of) {
+    if (mask == most->first) continue;
+    text += list.size() == 1 ? "table " : "tables ";
+    for (size_t i = 0; i < list.size(); ++i)
+      text += (i ? i + 1 == list.size() ? " and " : ", " : "") + std::to_string(list[i]);
+    text += " take" + std::string(list.size() == 1 ? "s " : " ") + ball_range(mask) + ", ";
+  }
+  return text + "the others " + ball_range(most->first);
 }
 
 // One of zantor's own options: a number in a range, a switch, or a file name.
@@ -117,7 +147,7 @@ std::string zantor_help() {
          "  --table 1-" + last + std::string(10 - last.size(), ' ') + "the table (default 1)\n"
          "  --players 1-4       players in the game (default 1)\n"
          "  --demo              demo mode: the table plays itself; any key ends it\n"
-         "  --balls N           balls per game (default 3; tables 4 and 6 take 1-9, the others 3 or 5)\n"
+         "  --balls N           balls per game (default 3; " + balls_by_table() + ")\n"
          "  --angle 0|1|2       table angle: gentler, standard (default), steeper\n"
          "  --no-fx             no sound effects\n"
          "  --no-music          no music\n"

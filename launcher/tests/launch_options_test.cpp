@@ -83,5 +83,11 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
   EXPECT_EQ(parse({"--table", "4", "--balls", "4"}, four), "");
 }
 
+// The help's ball counts come from every table's rows, grouped by what the tables accept.
+TEST(LaunchOptions, HelpSaysWhichTablesTakeWhichBalls) {
+  EXPECT_NE(zantor_help().find("(default 3; tables 4 and 6 take 1-9, the others 3 or 5)"),
+            std::string::npos);
+}
+
 }  // namespace
 }  // namespace launcher
