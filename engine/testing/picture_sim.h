@@ -11,11 +11,13 @@
 #include <set>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/launch.h"
 #include "engine/physics/physics_table.h"
 #include "engine/state.h"
+#include "flipper_shape_data.h"
 
 namespace engine::test {
 
@@ -42,8 +44,9 @@ class PictureSim;
 struct SimTable {
   std::span<const uint8_t> picture;
   int table_number = 1;  // the physics rows
-  std::span<const uint16_t* const> left_flipper_shapes;
-  std::span<const uint16_t* const> right_flipper_shapes;
+  // The flipper shapes every table shares.
+  std::span<const uint16_t* const> left_flipper_shapes = flipper_shapes::left_flipper_shapes;
+  std::span<const uint16_t* const> right_flipper_shapes = flipper_shapes::right_flipper_shapes;
   // Flipper art, cleared from the collision copy as start-up does.
   ColourRange flipper_art{211, 230};
   // The first colour the trigger scan dispatches, on the table level and on the ramp.
@@ -172,19 +175,30 @@ TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::fun
   return r;
 }
 
-// A table's runs on its picture with the given flipper shapes, the trigger colours going to
-// the sim's `dispatch`.
-template <class Sim, bool (Sim::*dispatch)(uint8_t)>
-SimTable sim_table_for(std::span<const uint8_t> picture, int table_number,
-                       std::span<const uint16_t* const> left_flipper_shapes,
-                       std::span<const uint16_t* const> right_flipper_shapes) {
-  SimTable t;
-  t.picture = picture;
-  t.table_number = table_number;
-  t.left_flipper_shapes = left_flipper_shapes;
-  t.right_flipper_shapes = right_flipper_shapes;
-  t.dispatch = [](PictureSim& sim, uint8_t colour) { return (static_cast<Sim&>(sim).*dispatch)(colour); };
-  return t;
-}
+// A table's sim whose handlers, Sim's dispatch(colour) and kicker_hit(), run while handlers_run.
+// Tilted, none runs, the kickers only bounce and the flippers are dead, as the rules leave a
+// tilted ball: it runs until it drains.
+template <class Sim>
+class TiltableSim : public PictureSim {
+ public:
+  bool handlers_run;
+
+ protected:
+  TiltableSim(SimTable table, bool tilted) : PictureSim(hooked(std::move(table), tilted)), handlers_run(!tilted) {}
+
+ private:
+  static SimTable hooked(SimTable t, bool tilted) {
+    t.dispatch = [](PictureSim& sim, uint8_t colour) {
+      Sim& s = static_cast<Sim&>(sim);
+      return s.handlers_run && s.dispatch(colour);
+    };
+    t.kicker = [](PictureSim& sim, uint32_t) {
+      Sim& s = static_cast<Sim&>(sim);
+      if (s.handlers_run) s.kicker_hit();
+    };
+    if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
+    return t;
+  }
+};
 
 }  // namespace engine::test

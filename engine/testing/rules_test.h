@@ -16,6 +16,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "engine/testing/art_kit.h"
 #include "engine/testing/test_machine.h"
 
 namespace engine::test {
@@ -45,6 +46,25 @@ std::array<uint8_t, 3> read_dac(pc::Machine& m, uint8_t index);
 Dots scratch_dots(pc::Machine& m, const TableProfile& profile, RuleState rules,
                   const std::function<void(Engine&)>& show);
 
+// A fixture table's data: the picture of its areas, a palette, the stand-in art, and `view`, the
+// table's data pointing into them. A table's fixture adds what its rules look at.
+template <class View>
+struct FixtureTable {
+  FixtureTable(std::span<const Area> areas, int table_number, int lamps, int flippers = 2)
+      : picture(area_picture(areas)), palette(768), art(table_number, lamps, flippers) {
+    art.fill(view);
+    view.picture = picture;
+    view.palette = palette;
+  }
+
+  std::vector<uint8_t> picture, palette;
+  FixtureArt art;
+  View view;
+};
+
+// Whether a hit runs out the trigger cooldown first.
+enum class Cooldown : uint8_t { kAsLeft, kRunOut };
+
 template <class Fixture>
 struct HasFixture {
   Fixture fixture;
@@ -55,8 +75,10 @@ template <class Rules, class Fixture>
 class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protected TableMachine<Rules> {
  protected:
   template <class MakeProfile>
-  explicit RulesTest(MakeProfile make_profile)
-      : TableMachine<Rules>(this->fixture.view, make_profile), picture(this->fixture.picture) {
+  explicit RulesTest(MakeProfile make_profile, Cooldown hit_cooldown = Cooldown::kAsLeft)
+      : TableMachine<Rules>(this->fixture.view, make_profile),
+        picture(this->fixture.picture),
+        hit_cooldown_(hit_cooldown) {
     enter_table_mode(this->m, this->graphics, this->e, picture.data());
   }
 
@@ -64,7 +86,10 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
     put_ball(this->g, x, y, vx, vy, level);
   }
   // Runs the colour's handler through the dispatcher, as the ball drawing does.
-  void hit(uint8_t colour) { dispatch_playfield_event(this->e, colour); }
+  void hit(uint8_t colour) {
+    if (hit_cooldown_ == Cooldown::kRunOut) this->g.trigger_cooldown = 0;
+    dispatch_playfield_event(this->e, colour);
+  }
   uint8_t lamp(int n) { return lamp_state(this->g, n); }
   uint32_t score() const { return player_score(this->g); }
   void set_score(uint32_t s) { set_player_score(this->g, s); }
@@ -85,6 +110,9 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
   }
 
   std::vector<uint8_t> picture;  // the collision copy
+
+ private:
+  Cooldown hit_cooldown_;
 };
 
 }  // namespace engine::test

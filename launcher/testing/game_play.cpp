@@ -77,12 +77,6 @@ Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames, con
   return out;
 }
 
-Played play_game(const MakeRun& make_run, char players, char balls) {
-  Played out = play_game(make_run, Tail{.players = players, .balls = balls});
-  EXPECT_TRUE(out.mailbox_written);
-  return out;
-}
-
 ProgramDir::ProgramDir(std::string programs, std::string table)
     : programs_(std::move(programs)), table_(std::move(table)) {}
 
@@ -126,31 +120,6 @@ ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t fr
   }
   return run("zantor", game + " --frames " + std::to_string(frames) + " --input " +
                            script(text));
-}
-
-void ProgramDir::expect_games_end_alike(const MakeRun& make_run, uint64_t frames,
-                                        const GameKeys& keys) {
-  struct Game {
-    char players, balls;
-  };
-  for (const Game game : {Game{'1', '3'}, Game{'4', '5'}}) {
-    SCOPED_TRACE(::testing::Message() << game.players << " players, " << game.balls << " balls");
-    const int players = game.players - '0', balls = game.balls - '0';
-    const Played p =
-        play_game(make_run, Tail{.players = game.players, .balls = game.balls}, frames, keys);
-    EXPECT_EQ(p.exit_code, 0);
-    EXPECT_GE(p.turns.size(), size_t(players * balls));  // a saved ball plays again
-    EXPECT_EQ(p.last_ball, balls + 1);
-    EXPECT_TRUE(p.mailbox_written);
-    EXPECT_EQ(p.mailbox, p.saved);
-    for (int k = 1; k <= players; ++k) EXPECT_GT(p.mailbox[size_t(k - 1)], 0u) << "player " << k;
-    const std::string table = table_.substr(table_.size() - 1);
-    const Outcome out = zantor_game("--table " + table + " --players " + game.players +
-                                        " --balls " + game.balls,
-                                    frames, keys);
-    EXPECT_EQ(out.status, 0) << out.output;
-    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
-  }
 }
 
 bool ProgramDir::screenshot_of_play(const std::string& program, int frames) {

@@ -66,8 +66,6 @@ using MakeRun = std::function<std::unique_ptr<ProgramRun>(const Tail&)>;
 // Plays one game in this process on the run `make_run` gives for the tail.
 Played play_game(const MakeRun& make_run, const Tail& tail, uint64_t frames = kGameFrameLimit,
                  const GameKeys& keys = {});
-// The same for a game of the launcher, which must leave its scores in the mailbox.
-Played play_game(const MakeRun& make_run, char players, char balls);
 
 // The program itself (from TABLE_PROGRAMS), in a directory of its own.
 class ProgramDir : public ::testing::Test {
@@ -86,10 +84,6 @@ class ProgramDir : public ::testing::Test {
   // The game played by zantor with the table program, with the keys of game_keys().
   Outcome zantor_game(const std::string& game, uint64_t frames = kGameFrameLimit,
                       const GameKeys& keys = {});
-  // Games of one player with 3 balls and of four with 5, on tables whose saved balls play
-  // again: played in this process, each ends at game over with every player scored, and the
-  // same game by zantor gives the same scores.
-  void expect_games_end_alike(const MakeRun& make_run, uint64_t frames, const GameKeys& keys = {});
   // The program run to `frames` with the ball plunged at frame 300, and its screenshot written
   // as a PNG file.
   bool screenshot_of_play(const std::string& program, int frames);

@@ -38,8 +38,6 @@ std::vector<uint8_t> lane_picture() {
 std::unique_ptr<PictureSim> lane_sim(const std::vector<uint8_t>& picture) {
   SimTable t;
   t.picture = picture;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
   t.dispatch = [](PictureSim& sim, uint8_t colour) {
     if (colour == kLaneTop) {
       sim.mark("lane");
@@ -88,8 +86,6 @@ TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
   SimTable t;
   t.picture = picture;
   t.table_number = 3;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
   t.move_flippers = [&steps](GameState& g, const PhysicsTable& table) {
     ++steps;
     move_flippers(g, table);

@@ -7,7 +7,6 @@
 
 #include "engine/testing/art_kit.h"
 #include "engine/testing/picture_sim.h"
-#include "flipper_shape_data.h"
 
 namespace engine::test {
 namespace {
@@ -30,8 +29,6 @@ struct DropSim : PictureSim {
     static const std::vector<uint8_t> picture = drop_picture();
     SimTable t;
     t.picture = picture;
-    t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-    t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
     t.flippers = {"dead flippers", 0, 0, -1, -1};  // tilted: the ball runs on to the drain
     t.dispatch = [](PictureSim&, uint8_t) { return false; };
     return t;

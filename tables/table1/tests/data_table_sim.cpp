@@ -1,6 +1,5 @@
 #include "tables/table1/tests/data_table_sim.h"
 
-#include "flipper_shape_data.h"
 #include "table1_data.h"
 
 namespace table1::test {
@@ -14,22 +13,10 @@ constexpr uint8_t kBonepileHole = 251, kLockHole = 253, kGateOrJackpot = 254;
 
 }  // namespace
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
-
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t;
-  t.picture = table1_data::picture;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
-  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
-  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
-  return t;
-}
+TableSim::TableSim(bool tilted) : TiltableSim({.picture = table1_data::picture}, tilted) {}
 
 // The kicker hook: top kickers (y 200 or less) kick with P2, the slingshots with 8.
 void TableSim::kicker_hit() {
-  if (tilted_) return;
   engine::GameState& s = g();
   const bool top_kicker = balls().ball_y[0] <= 200;
   s.bumper_kick = top_kicker ? uint8_t(s.params[2]) : 8;
@@ -39,7 +26,7 @@ void TableSim::kicker_hit() {
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (colour < 170 || tilted_) return false;
+  if (colour < 170) return false;
   if (s.current_ball_level == 1 && colour != kRampExit) return false;
   switch (colour) {
     case kRampEntry:

@@ -13,10 +13,8 @@ using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   void arm_kickbacks() { kickback_armed_ = {true, true}; }
@@ -25,13 +23,12 @@ class TableSim : public engine::test::PictureSim {
   Point last_ramp_exit() const { return last_ramp_exit_; }
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
   std::array<bool, 2> kickback_armed_{};
   Point last_ramp_exit_{-1, -1};
-  bool tilted_;
 };
 
 }  // namespace table1::test

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/game_play.h"
+#include "launcher/testing/table_program_test.h"
 #include "tables/table1/profile.h"
 
 namespace table1::test {
@@ -15,46 +15,23 @@ using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>
 
 namespace {
 
-using engine::test::play_game;
-using engine::test::Played;
-using engine::test::turn_order;
-
-class Table1Program : public engine::test::ProgramDir {
+class Table1Program : public engine::test::TableProgramTest {
  protected:
-  Table1Program() : ProgramDir(TABLE_PROGRAMS, "table1") {}
+  Table1Program() : TableProgramTest(TABLE_PROGRAMS, 1, engine::test::make_run<GameRun>) {}
 };
 
-TEST_F(Table1Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
-  const Played game = play_game(engine::test::make_run<GameRun>, '1', '3');
-  EXPECT_EQ(game.exit_code, 0);
-  EXPECT_EQ(game.turns, turn_order(1, 3));
-  EXPECT_GT(game.mailbox[0], 0u);
-  EXPECT_EQ(game.mailbox, game.saved);
-  EXPECT_EQ(game.mailbox[1] + game.mailbox[2] + game.mailbox[3], 0u);
+constexpr engine::test::GameChecks kChecks{.names_table = false};
 
-  const Outcome out = zantor_game("--players 1 --balls 3");
-  EXPECT_EQ(out.status, 0) << out.output;
-  EXPECT_EQ(out.output, score_lines(game.mailbox, 1));
+TEST_F(Table1Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
+  expect_games({{'1', '3'}}, kChecks);
 }
 
 TEST_F(Table1Program, FourPlayersFiveBallsTakeTurnsAndZantorReadsEachScore) {
-  const Played game = play_game(engine::test::make_run<GameRun>, '4', '5');
-  EXPECT_EQ(game.exit_code, 0);
-  EXPECT_EQ(game.turns, turn_order(4, 5));
-  EXPECT_EQ(game.mailbox, game.saved);
-  for (int p = 0; p < 4; ++p) EXPECT_GT(game.mailbox[size_t(p)], 0u) << "player " << p + 1;
-
-  const Outcome out = zantor_game("--players 4 --balls 5");
-  EXPECT_EQ(out.status, 0) << out.output;
-  EXPECT_EQ(out.output, score_lines(game.mailbox, 4));
+  expect_games({{'4', '5'}}, kChecks);
 }
 
 TEST_F(Table1Program, ADemoEndsAtAKeyAfterTheAttractScroll) {
-  // held past a bonus count: a key tapped while the demo counts a bonus is read by no frame
-  const std::string keys = script("# any key ends the demo once the key debounce has run out\n"
-                                  "1500 down a\n2000 up a\n");
-  const Outcome out = run("table1", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
-  EXPECT_EQ(out.status, 0) << out.output;  // not 124: the demo ended before the limit
+  const std::string keys = expect_demo_ends_at_a_key();
   const Outcome launched = run("zantor", "--demo --frames 3000 --input " + keys);
   EXPECT_EQ(launched.status, 0) << launched.output;
   EXPECT_EQ(launched.output, "Demo ended.\n");

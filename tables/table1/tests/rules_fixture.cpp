@@ -95,7 +95,7 @@ std::vector<uint8_t> lightning_curve_levels() {
 
 }  // namespace
 
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
+FixtureData::FixtureData() : FixtureTable(kAreas, 1, 49) {
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) palette[size_t(3 * c + k)] = uint8_t(c);
   frames.reserve(60);
@@ -121,9 +121,6 @@ FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palett
   bonepile_script_3 = ScriptText().add({1}).repeat(18, 5).add({5, kSlot}).repeat(18, 5).add({kSlot})
                           .repeat(18, 9).add({2, 4, 6, kEnd}).entries;
   lightning_curve = lightning_curve_levels();
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
   view.animations = {crystal,           book,        bonepile,          crystal_script,
                      book_script,       bonepile_script_2, bonepile_script_3, lightning_curve};
 }

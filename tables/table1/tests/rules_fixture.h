@@ -20,15 +20,12 @@ constexpr uint8_t kFloor = engine::test::kFixtureFloor;
 constexpr uint8_t kFrameColourBase = 100;  // animation frame n is painted in 100 + n
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table1Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{1, 49};
   std::vector<std::vector<uint8_t>> frames;
   std::vector<const uint8_t*> crystal, book, bonepile;
   std::vector<int16_t> crystal_script, book_script, bonepile_script_2, bonepile_script_3;
   std::vector<uint8_t> lightning_curve;
-  Table1Data view;
 };
 
 class Table1Test : public engine::test::RulesTest<Table1Rules, FixtureData> {

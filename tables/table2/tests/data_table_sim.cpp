@@ -1,7 +1,6 @@
 #include "tables/table2/tests/data_table_sim.h"
 
 #include "engine/physics/physics_state.h"
-#include "flipper_shape_data.h"
 #include "table2_data.h"
 #include "tables/table2/flippers.h"
 
@@ -24,23 +23,18 @@ const Table2Rules& flipper_rules() {
 
 }  // namespace
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)) { handlers_run = !tilted; }
+TableSim::TableSim(bool tilted) : TiltableSim(sim_table(), tilted) {}
 
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
-      table2_data::picture, 2, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
-  t.first_trigger = {0xC6, 0xC3};
-  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+engine::test::SimTable TableSim::sim_table() {
+  engine::test::SimTable t{.picture = table2_data::picture, .table_number = 2, .first_trigger = {0xC6, 0xC3}};
   t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, flipper_rules());
   };
   t.flipper_kick_factors = kick_factors;
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
   return t;
 }
 
 void TableSim::kicker_hit() {
-  if (!handlers_run) return;
   g().bumper_kick = uint8_t(g().params[2]);
   g().trigger_cooldown = 4;
 }
@@ -64,7 +58,7 @@ Outcome TableSim::run_closing_gate(int max_frames) {
 bool TableSim::dispatch(uint8_t c) {
   namespace k = colour;
   engine::GameState& s = g();
-  if (c < 0xCB || (c >= 0xD0 && c <= 0xEF) || !handlers_run) return false;
+  if (c < 0xCB || (c >= 0xD0 && c <= 0xEF)) return false;
   const bool on_ramp = s.current_ball_level == 1;
   if (on_ramp && c != k::kRampExit && c != k::kDevilMoonHole && c != k::kRocketRamp) return false;
   const bool ramp_timer = ramp_timer_until_ > frames_run();

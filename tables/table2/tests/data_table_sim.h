@@ -22,15 +22,12 @@ constexpr uint8_t kBankTarget1 = 0xF3, kDevilMoonHole = 0xF7, kRocketRamp = 0xF8
 constexpr uint8_t kSatelliteHole = 0xFB, kRocketKicker = 0xFD, kSpaceStation = 0xFE;
 }  // namespace colour
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
-  // Which handlers run: none while tilted; the station moves the ball only once it is open;
-  // the asteroids pay their mode's prize from another place.
-  bool handlers_run = true;
+  // Which handlers run: the station moves the ball only once it is open; the asteroids pay
+  // their mode's prize from another place.
   bool station_open = false;
   bool asteroid_mode = false;
 
@@ -43,7 +40,8 @@ class TableSim : public engine::test::PictureSim {
   int rocket_kicker_frame() const { return rocket_kicker_frame_; }
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  static engine::test::SimTable sim_table();
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
 

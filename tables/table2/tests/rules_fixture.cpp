@@ -18,12 +18,9 @@ Table2Test* current_test = nullptr;
 
 }  // namespace
 
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
+FixtureData::FixtureData() : FixtureTable(kAreas, 2, 45) {
   for (int p = 0; p < 10; ++p) upper_shapes.push_back({1, uint16_t(100 * 320 + 240 + 2 * p)});
   for (const auto& shape : upper_shapes) upper_shape_lists.push_back(shape.data());
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
   view.upper_flipper_shapes = upper_shape_lists;
 }
 

@@ -17,13 +17,10 @@ using engine::test::Dots;
 constexpr uint8_t kFloor = engine::test::kFixtureFloor;
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table2Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{2, 45};
   std::vector<std::vector<uint16_t>> upper_shapes;
   std::vector<const uint16_t*> upper_shape_lists;
-  Table2Data view;
 };
 
 class Table2Test : public engine::test::RulesTest<Table2Rules, FixtureData> {

@@ -1,7 +1,6 @@
 #include "tables/table3/tests/data_table_sim.h"
 
 #include "engine/physics/physics_state.h"
-#include "flipper_shape_data.h"
 #include "table3_data.h"
 #include "tables/table3/flippers.h"
 
@@ -16,30 +15,25 @@ constexpr uint8_t kSymbolHole = 248, kFirstTarget = 249, kLastTarget = 252, kOut
 
 }  // namespace
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
+TableSim::TableSim(bool tilted) : TiltableSim(sim_table(), tilted) {}
 
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
-      d::picture, 3, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
-  t.first_trigger = {0xD3, 0xD5};
-  t.last_scanned_row = 399;
-  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
+engine::test::SimTable TableSim::sim_table() {
+  engine::test::SimTable t{.picture = d::picture, .table_number = 3, .first_trigger = {0xD3, 0xD5}, .last_scanned_row = 399};
   t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, d::upper_flipper_shapes);
   };
   t.bounce_ball = bounce_ball;
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
   return t;
 }
 
 // The slingshots push the ball off with P2.
 void TableSim::kicker_hit() {
-  if (!tilted_) g().bumper_kick = uint8_t(g().params[2]);
+  g().bumper_kick = uint8_t(g().params[2]);
 }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (colour < kRampEntry || tilted_) return false;
+  if (colour < kRampEntry) return false;
   const bool ramp = s.current_ball_level == 1;
   if (ramp && colour != kRampExit && colour != kRampGuard && colour != kRampMade) return false;
   const int side = s.cur_x >= 145 ? 1 : 0;

@@ -14,10 +14,8 @@ using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   void arm_kickbacks(bool armed) { kickback_armed_ = {armed, armed}; }
@@ -25,7 +23,8 @@ class TableSim : public engine::test::PictureSim {
   Point last_ramp_exit() const { return last_ramp_exit_; }
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  static engine::test::SimTable sim_table();
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
@@ -33,7 +32,6 @@ class TableSim : public engine::test::PictureSim {
   std::array<bool, 2> kickback_armed_{true, true};
   std::array<bool, 2> kickback_fired_{};
   Point last_ramp_exit_{-1, -1};
-  bool tilted_;
 };
 
 }  // namespace table3::test

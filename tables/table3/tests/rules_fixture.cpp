@@ -20,19 +20,11 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
+FixtureData::FixtureData() : FixtureTable(kAreas, 3, kLamps, 3) {
   view.upper_flipper_shapes = art.shapes_of(2);
 }
 
-Table3Test::Table3Test() : RulesTest(make_profile) { g.attract_counter = 1; }
-
-void Table3Test::hit(uint8_t colour) {
-  g.trigger_cooldown = 0;
-  RulesTest::hit(colour);
-}
+Table3Test::Table3Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) { g.attract_counter = 1; }
 
 int Table3Test::hold_calls(uint8_t colour) {
   const int16_t x = g.cur_x, y = g.cur_y;

@@ -13,11 +13,8 @@
 namespace table3::test {
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table3Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{3, kLamps, 3};
-  Table3Data view;
 };
 
 // Text appended to a message: in the large font (else the medium one) at a window position.
@@ -31,9 +28,6 @@ class Table3Test : public engine::test::RulesTest<Table3Rules, FixtureData> {
  protected:
   Table3Test();
 
-  // Runs the colour's handler and the common tail through the dispatcher, as the ball drawing
-  // does, with the cooldown run out.
-  void hit(uint8_t colour);
   // Calls of a holding handler until the ball is let go; the later calls counted.
   int hold_calls(uint8_t colour);
   Player player() { return Player(g); }

@@ -1,30 +1,15 @@
 #include "tables/table4/tests/data_table_sim.h"
 
-#include "flipper_shape_data.h"
 #include "table4_data.h"
 
 namespace table4::test {
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
-
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t;
-  t.picture = table4_data::picture;
-  t.table_number = 4;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
-  t.first_trigger = {208, 200};
-  t.plunger_lane = {"plunger lane", 290, 220, engine::test::kOpen, engine::test::kOpen};
-  t.dispatch = [](engine::test::PictureSim& sim, uint8_t colour) {
-    return static_cast<TableSim&>(sim).dispatch(colour);
-  };
-  // Pop bumpers and slingshots kick with P2; the runs have no kicker cooldown to count down.
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
-  t.kicker = [](engine::test::PictureSim& sim, uint32_t) {
-    if (!static_cast<TableSim&>(sim).tilted_) sim.g().bumper_kick = uint8_t(sim.g().params[2]);
-  };
-  return t;
-}
+TableSim::TableSim(bool tilted)
+    : TiltableSim({.picture = table4_data::picture,
+                   .table_number = 4,
+                   .first_trigger = {208, 200},
+                   .plunger_lane = {"plunger lane", 290, 220, engine::test::kOpen, engine::test::kOpen}},
+                  tilted) {}
 
 // The captive ball at rest hangs into the window under its lane; the physics pairs two balls
 // whose places lie within a ball's width and height of each other.
@@ -44,7 +29,6 @@ void TableSim::show_spinner(const uint8_t* frame) {
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (tilted_) return false;
   const bool left = s.cur_x <= 145;
   switch (colour) {
     case kInlane:

@@ -23,10 +23,8 @@ inline constexpr Point kCaptiveRest{237, 179};  // where it settles on its lips
 inline constexpr Point kScoopEject{227, 135};
 inline constexpr Point kKickback[2] = {{4, 357}, {282, 357}};
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   void arm_kickbacks() { kickback_armed_ = {true, true}; }
@@ -34,12 +32,13 @@ class TableSim : public engine::test::PictureSim {
   void show_spinner(const uint8_t* frame);
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
+  // Pop bumpers and slingshots kick with P2; the runs have no kicker cooldown to count down.
+  void kicker_hit() { g().bumper_kick = uint8_t(g().params[2]); }
   bool touches_captive_ball();
 
   std::array<bool, 2> kickback_armed_{};
-  bool tilted_;
 };
 
 }  // namespace table4::test

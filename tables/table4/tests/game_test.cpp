@@ -7,7 +7,6 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/game_play.h"
 #include "launcher/testing/table_program_test.h"
 #include "tables/table4/profile.h"
 
@@ -19,39 +18,18 @@ using GameRun = engine::test::RealTableRun<Table4Rules, data_view, make_profile>
 namespace {
 
 using engine::test::GameInput;
-using engine::test::play_game;
-using engine::test::Played;
 
 // A ball that scored nothing plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
 class Table4Program : public engine::test::TableProgramTest {
  protected:
-  Table4Program() : TableProgramTest(TABLE_PROGRAMS, "table4") {}
+  Table4Program() : TableProgramTest(TABLE_PROGRAMS, 4, engine::test::make_run<GameRun>) {}
 };
 
 TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheScores) {
-  struct Game {
-    char players;
-    GameInput input;
-  };
-  for (const Game game : {Game{'1', GameInput::kSpace}, Game{'2', GameInput::kJoystick}}) {
-    SCOPED_TRACE(testing::Message() << game.players << " players");
-    const int players = game.players - '0';
-    const Played p = play_game(engine::test::make_run<GameRun>,
-                               Tail{.players = game.players, .balls = '7'}, kFrameLimit,
-                               {.input = game.input});
-    EXPECT_EQ(p.exit_code, 0);
-    EXPECT_GE(p.turns.size(), size_t(players * 7));  // a ball that scored nothing plays again
-    EXPECT_EQ(p.last_ball, 8);
-    EXPECT_TRUE(p.mailbox_written);
-    EXPECT_EQ(p.mailbox, p.saved);
-    for (int k = 1; k <= players; ++k) EXPECT_GT(p.mailbox[size_t(k - 1)], 0u) << "player " << k;
-    const Outcome out = zantor_game(std::string("--table 4 --balls 7 --players ") + game.players,
-                                    kFrameLimit, {.input = game.input});
-    EXPECT_EQ(out.status, 0) << out.output;
-    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
-  }
+  expect_games({{'1', '7', GameInput::kSpace}, {'2', '7', GameInput::kJoystick}},
+               {.frames = kFrameLimit, .balls_played_again = true});
 }
 
 TEST_F(Table4Program, AStartWithoutTheLaunchersTailIsRefused) {
@@ -65,8 +43,7 @@ TEST_F(Table4Program, AStartWithoutTheLaunchersTailIsRefused) {
 }
 
 TEST_F(Table4Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_ends_at_a_key();
-  EXPECT_TRUE(screenshot_of_play("table4", 600));
+  expect_demo_and_screenshot();
 }
 
 }  // namespace

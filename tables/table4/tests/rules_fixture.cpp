@@ -18,22 +18,14 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
+FixtureData::FixtureData() : FixtureTable(kAreas, 4, 50) {
   for (int n = 0; n < kSpinnerImages; ++n) {
     spinner[size_t(n)] = engine::test::planar(28, 148, 8, 26, engine::test::solid(uint8_t(kSpinnerColour + n)));
     view.spinner_frames[size_t(n)] = spinner[size_t(n)].data();
   }
 }
 
-Table4Test::Table4Test() : RulesTest(make_profile) {}
-
-void Table4Test::hit(uint8_t colour) {
-  g.trigger_cooldown = 0;
-  RulesTest::hit(colour);
-}
+Table4Test::Table4Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) {}
 
 bool Table4Test::showing(const std::string& text, uint8_t font, uint8_t effect, uint16_t start) {
   const engine::test::Dots want = dots_shown_by(

@@ -17,21 +17,15 @@ namespace table4::test {
 constexpr uint8_t kSpinnerColour = 0xC0;
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table4Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{4, 50};
   std::array<std::vector<uint8_t>, kSpinnerImages> spinner;
-  Table4Data view;
 };
 
 class Table4Test : public engine::test::RulesTest<Table4Rules, FixtureData> {
  protected:
   Table4Test();
 
-  // Runs the colour's handler and the common tail through the dispatcher, as the ball drawing
-  // does, with the cooldown run out.
-  void hit(uint8_t colour);
   Player player() { return Player(g); }
   // Whether the running message is this text in this font and effect at this place.
   bool showing(const std::string& text, uint8_t font, uint8_t effect, uint16_t start);

@@ -1,6 +1,5 @@
 #include "tables/table5/tests/data_table_sim.h"
 
-#include "flipper_shape_data.h"
 #include "table5_data.h"
 
 namespace table5::test {
@@ -30,28 +29,22 @@ std::vector<uint8_t> picture_with_gate(Gate gate) {
   return pic;
 }
 
-TableSim::TableSim(Gate gate, bool tilted) : PictureSim(sim_table(gate, tilted)), tilted_(tilted) {}
+namespace {
 
-engine::test::SimTable TableSim::sim_table(Gate gate, bool tilted) {
+std::span<const uint8_t> picture_of(Gate gate) {
   static const std::vector<uint8_t> closed = picture_with_gate(Gate::kClosed);
   static const std::vector<uint8_t> open = picture_with_gate(Gate::kOpen);
-  engine::test::SimTable t;
-  t.picture = gate == Gate::kOpen ? open : closed;
-  t.table_number = 5;
-  t.left_flipper_shapes = flipper_shapes::left_flipper_shapes;
-  t.right_flipper_shapes = flipper_shapes::right_flipper_shapes;
-  t.first_trigger = {192, 195};
-  t.last_scanned_row = 399;
-  t.dispatch = [](PictureSim& sim, uint8_t colour) { return static_cast<TableSim&>(sim).dispatch(colour); };
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
-  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
-  return t;
+  return gate == Gate::kOpen ? open : closed;
 }
 
-// The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6; tilted,
-// none kicks.
+}  // namespace
+
+TableSim::TableSim(Gate gate, bool tilted)
+    : TiltableSim({.picture = picture_of(gate), .table_number = 5, .first_trigger = {192, 195}, .last_scanned_row = 399},
+                  tilted) {}
+
+// The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6.
 void TableSim::kicker_hit() {
-  if (tilted_) return;
   engine::GameState& s = g();
   s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params[2]) : 6;
   s.trigger_cooldown = 2;
@@ -59,7 +52,7 @@ void TableSim::kicker_hit() {
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (tilted_ || colour < 0xAA) return false;
+  if (colour < 0xAA) return false;
   if (colour >= kFirstBumpersTarget && colour <= kLastBumpersTarget) mark("BUMPERS bank");
   if (colour >= kFirstPoolTarget && colour <= kLastPoolTarget) mark("POOL bank");
   if (colour == 203 || colour == 204) mark("right pair");

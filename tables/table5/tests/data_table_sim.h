@@ -18,18 +18,14 @@ enum class Gate { kClosed, kOpen };
 // The collision copy with the outlane gate written as the rules write it.
 std::vector<uint8_t> picture_with_gate(Gate gate);
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(Gate gate = Gate::kClosed, bool tilted = false);
 
  private:
-  static engine::test::SimTable sim_table(Gate gate, bool tilted);
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
-
-  bool tilted_;
 };
 
 }  // namespace table5::test

@@ -9,7 +9,6 @@
 
 #include "engine/scan_codes.h"
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/game_play.h"
 #include "launcher/testing/table_program_test.h"
 #include "table5_data.h"
 #include "tables/table5/profile.h"
@@ -21,42 +20,19 @@ using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>
 
 namespace {
 
-using engine::test::play_game;
-using engine::test::Played;
-using engine::test::turn_order;
-
 class Table5Program : public engine::test::TableProgramTest {
  protected:
-  Table5Program() : TableProgramTest(TABLE_PROGRAMS, "table5") {}
+  Table5Program() : TableProgramTest(TABLE_PROGRAMS, 5, engine::test::make_run<GameRun>) {}
 };
 
 TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
-  struct Game {
-    char players, balls;
-  };
-  for (const Game game : {Game{'1', '3'}, Game{'4', '5'}}) {
-    SCOPED_TRACE(testing::Message() << game.players << " players, " << game.balls << " balls");
-    const int players = game.players - '0', balls = game.balls - '0';
-    const Played p = play_game(engine::test::make_run<GameRun>, game.players, game.balls);
-    EXPECT_EQ(p.exit_code, 0);
-    EXPECT_EQ(p.turns, turn_order(players, balls));  // no ball save, no extra ball here
-    EXPECT_EQ(p.last_ball, balls + 1);
-    EXPECT_EQ(p.mailbox, p.saved);
-    // Without a ball save a player may score nothing; the first one here always scores.
-    EXPECT_GT(p.mailbox[0], 0u);
-    const Outcome out = zantor_game(std::string("--table 5 --players ") + game.players +
-                                    " --balls " + game.balls);
-    EXPECT_EQ(out.status, 0) << out.output;
-    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
-  }
+  // No ball save, no extra ball here: a player may score nothing; the first one here always
+  // scores.
+  expect_games({{'1', '3'}, {'4', '5'}}, {.scored = engine::test::GameChecks::Scored::kFirstPlayer});
 }
 
 TEST_F(Table5Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
-  const Played p = play_game(engine::test::make_run<GameRun>,
-                             Tail{.players = '1', .format_marker = false, .alternate_marker = true});
-  EXPECT_EQ(p.exit_code, 0);
-  EXPECT_EQ(p.last_ball, 10);
-  EXPECT_FALSE(p.mailbox_written);
+  expect_test_game();
 }
 
 // The rules' LampTables are the ones the table's data describes.
@@ -96,8 +72,7 @@ TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
 }
 
 TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_ends_at_a_key();
-  EXPECT_TRUE(screenshot_of_play("table5", 600));
+  expect_demo_and_screenshot();
 }
 
 }  // namespace

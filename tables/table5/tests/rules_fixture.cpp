@@ -15,24 +15,16 @@ constexpr engine::test::Area kAreas[] = {
 }  // namespace
 
 // The gate's lists as the table's data has them: offsets into the lower half.
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
+FixtureData::FixtureData() : FixtureTable(kAreas, 5, 50) {
   gate_diagonal.push_back(16);
   for (int i = 0; i < 16; ++i) gate_diagonal.push_back(engine::test::shape_offset(283 + i, 304 + i));
   gate_vertical.push_back(25);
   for (int y = 295; y <= 319; ++y) gate_vertical.push_back(engine::test::shape_offset(297, y));
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
   view.outlane_gate = {engine::pixel_list(gate_diagonal.data()),
                        engine::pixel_list(gate_vertical.data())};
 }
 
-Table5Test::Table5Test() : RulesTest(make_profile) { g.attract_counter = 1; }
-
-void Table5Test::hit(uint8_t colour) {
-  g.trigger_cooldown = 0;
-  RulesTest::hit(colour);
-}
+Table5Test::Table5Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) { g.attract_counter = 1; }
 
 void Table5Test::in_play(int s, int16_t x, int16_t y) {
   g.balls.ball_active[size_t(s)] = 1;

@@ -16,21 +16,15 @@ namespace table5::test {
 constexpr uint8_t kFloor = engine::test::kFixtureFloor;
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table5Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{5, 50};
   std::vector<uint16_t> gate_diagonal, gate_vertical;
-  Table5Data view;
 };
 
 class Table5Test : public engine::test::RulesTest<Table5Rules, FixtureData> {
  protected:
   Table5Test();
 
-  // Runs the colour's handler through the dispatcher, as the ball drawing does, with the
-  // cooldown run out.
-  void hit(uint8_t colour);
   // Slot s in play at (x, y).
   void in_play(int s, int16_t x = 150, int16_t y = 250);
   Player player() { return Player(g); }

@@ -1,32 +1,22 @@
 #include "tables/table6/tests/data_table_sim.h"
 
-#include "flipper_shape_data.h"
 #include "table6_data.h"
 
 namespace table6::test {
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
+TableSim::TableSim(bool tilted)
+    : TiltableSim({.picture = table6_data::picture, .table_number = 6, .first_trigger = {208, 195}, .last_scanned_row = 399},
+                  tilted) {}
 
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
-      table6_data::picture, 6, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
-  t.first_trigger = {208, 195};
-  t.last_scanned_row = 399;
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
-  t.kicker = [](engine::test::PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
-  return t;
-}
-
-// Every kicker kicks with P2 and holds the next kicks for 4 frames; tilted, none kicks.
+// Every kicker kicks with P2 and holds the next kicks for 4 frames.
 void TableSim::kicker_hit() {
-  if (tilted_) return;
   g().bumper_kick = uint8_t(g().params[2]);
   g().trigger_cooldown = 4;
 }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (tilted_ || colour < kScoop) return false;  // walls, kickers and flippers set no cooldown
+  if (colour < kScoop) return false;  // walls, kickers and flippers set no cooldown
   switch (colour) {
     case kScoop:  // held 49 frames where it lies, then ejected down and to the right
       if (scoop_hold_ == 0) scoop_hold_ = 50;

@@ -23,21 +23,18 @@ inline constexpr int kScoopEjectVx = 15, kScoopEjectVy = 80;
 // Whether the ball's 15 x 14 rectangle at (x, y) covers the pixel p.
 constexpr bool covers(int x, int y, Point p) { return p.x >= x && p.x < x + 15 && p.y >= y && p.y < y + 14; }
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers only bounce and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   // Frames the scoop still holds the ball for (0: free).
   int scoop_hold() const { return scoop_hold_; }
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
-  bool tilted_;
   int scoop_hold_ = 0;
 };
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/game_play.h"
+#include "launcher/testing/table_program_test.h"
 #include "tables/table6/profile.h"
 
 namespace table6::test {
@@ -18,33 +18,13 @@ using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>
 
 namespace {
 
-using engine::test::play_game;
-using engine::test::Played;
-
-class Table6Program : public engine::test::ProgramDir {
+class Table6Program : public engine::test::TableProgramTest {
  protected:
-  Table6Program() : ProgramDir(TABLE_PROGRAMS, "table6") {}
+  Table6Program() : TableProgramTest(TABLE_PROGRAMS, 6, engine::test::make_run<GameRun>) {}
 };
 
 TEST_F(Table6Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
-  struct Game {
-    char players, balls;
-  };
-  for (const Game game : {Game{'1', '3'}, Game{'4', '9'}}) {
-    SCOPED_TRACE(testing::Message() << game.players << " players, " << game.balls << " balls");
-    const int players = game.players - '0', balls = game.balls - '0';
-    const Played p = play_game(engine::test::make_run<GameRun>,
-                               Tail{.players = game.players, .balls = game.balls});
-    EXPECT_EQ(p.exit_code, 0);
-    EXPECT_EQ(p.turns, engine::test::turn_order(players, balls)) << "no ball is played again";
-    EXPECT_EQ(p.last_ball, balls + 1);
-    EXPECT_TRUE(p.mailbox_written);
-    EXPECT_EQ(p.mailbox, p.saved);
-    const Outcome out = zantor_game(std::string("--table 6 --players ") + game.players +
-                                    " --balls " + game.balls);
-    EXPECT_EQ(out.status, 0) << out.output;
-    EXPECT_EQ(out.output, score_lines(p.mailbox, players));
-  }
+  expect_games({{'1', '3'}, {'4', '9'}}, {.scored = engine::test::GameChecks::Scored::kNobodySure});
 }
 
 TEST_F(Table6Program, TailsWithoutTheFormatMarkerAreRefused) {

@@ -24,17 +24,7 @@ std::vector<engine::test::Area> areas(bool lane_floor) {
 
 }  // namespace
 
-FixtureData::FixtureData(bool lane_floor)
-    : picture(engine::test::area_picture(areas(lane_floor))), palette(768) {
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
-}
-
-void Table6Test::hit(uint8_t colour) {
-  g.trigger_cooldown = 0;
-  RulesTest::hit(colour);
-}
+FixtureData::FixtureData(bool lane_floor) : FixtureTable(areas(lane_floor), 6, 50) {}
 
 void Table6Test::kick(int16_t x, int16_t y) {
   g.balls.ball_x[0] = x;

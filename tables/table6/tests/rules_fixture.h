@@ -14,20 +14,14 @@ namespace table6::test {
 
 // The fixture's data, owned here; view points into it. With `lane_floor` a served ball rests
 // in the plunger lane; without it every ball drains by itself.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<engine::TableData> {
   explicit FixtureData(bool lane_floor = false);
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{6, 50};
-  engine::TableData view;
 };
 
 class Table6Test : public engine::test::RulesTest<Table6Rules, FixtureData> {
  protected:
-  Table6Test() : RulesTest(make_profile) {}
+  Table6Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) {}
 
-  // Runs the colour's handler through the dispatcher, as the ball drawing does, with the
-  // cooldown run out.
-  void hit(uint8_t colour);
   // The kicker hook for a ball in slot 0 at (x, y), as the physics substep calls it.
   void kick(int16_t x, int16_t y);
   // Frames of the scoop's hold: its calls until the ball is let go.

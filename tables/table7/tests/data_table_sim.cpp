@@ -1,6 +1,5 @@
 #include "tables/table7/tests/data_table_sim.h"
 
-#include "flipper_shape_data.h"
 #include "table7_data.h"
 
 namespace table7::test {
@@ -22,22 +21,13 @@ bool over_gate(int x, int y) {
   return false;
 }
 
-TableSim::TableSim(bool tilted) : PictureSim(sim_table(tilted)), tilted_(tilted) {}
-
-engine::test::SimTable TableSim::sim_table(bool tilted) {
-  engine::test::SimTable t = engine::test::sim_table_for<TableSim, &TableSim::dispatch>(
-      table7_data::picture, 7, flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes);
-  t.first_trigger = {0xC6, 0xC3};
-  t.last_scanned_row = 399;
-  if (tilted) t.flippers = {"no flippers", 0, 0, -1, -1};
-  t.kicker = [](PictureSim& sim, uint32_t) { static_cast<TableSim&>(sim).kicker_hit(); };
-  return t;
-}
+TableSim::TableSim(bool tilted)
+    : TiltableSim({.picture = table7_data::picture, .table_number = 7, .first_trigger = {0xC6, 0xC3}, .last_scanned_row = 399},
+                  tilted) {}
 
 // The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 9. The runs
 // count no kicker cooldown down.
 void TableSim::kicker_hit() {
-  if (tilted_) return;
   g().bumper_kick = balls().ball_y[0] <= kDeadStopRow ? uint8_t(g().params[2]) : 9;
 }
 
@@ -67,7 +57,6 @@ Outcome TableSim::run_closing_gate(int max_frames) {
 bool TableSim::dispatch(uint8_t c) {
   namespace k = colour;
   engine::GameState& s = g();
-  if (tilted_) return false;
   if (c >= kFirstWall && c <= kLastWall) return false;
   const bool on_ramp = s.current_ball_level == 1;
   const bool ramp_switch = c >= k::kAxeRamp && c <= k::kWispRamp;

@@ -32,10 +32,8 @@ inline constexpr const char* kRampSwitchOnTable = "a ramp's switch under a table
 // Whether any gate pixel lies under the ball's 15 x 14 rectangle at (x, y).
 bool over_gate(int x, int y);
 
-class TableSim : public engine::test::PictureSim {
+class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
-  // Tilted: no handler runs, the kickers give no kick and the flippers are dead, as the rules
-  // leave a tilted ball: it runs until it drains.
   explicit TableSim(bool tilted = false);
 
   // The gate as the rules write it: every pair of its list changed by +40 (closed) or -40.
@@ -47,11 +45,10 @@ class TableSim : public engine::test::PictureSim {
   Point closed_at() const { return closed_at_; }
 
  private:
-  static engine::test::SimTable sim_table(bool tilted);
+  friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   void kicker_hit();
 
-  bool tilted_;
   bool gate_closed_ = false;
   Point closed_at_{-1, -1};
 };

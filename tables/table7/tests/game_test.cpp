@@ -9,7 +9,6 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/game_play.h"
 #include "launcher/testing/table_program_test.h"
 #include "tables/table7/profile.h"
 
@@ -20,9 +19,6 @@ using GameRun = engine::test::RealTableRun<Table7Rules, data_view, make_profile>
 
 namespace {
 
-using engine::test::play_game;
-using engine::test::Played;
-
 // A saved ball plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 // A ball can run from the plunger down to the drain scoring nothing, and a ball that scored
@@ -31,11 +27,12 @@ constexpr engine::test::GameKeys kKeys{.flip_period = 23};
 
 class Table7Program : public engine::test::TableProgramTest {
  protected:
-  Table7Program() : TableProgramTest(TABLE_PROGRAMS, "table7") {}
+  Table7Program() : TableProgramTest(TABLE_PROGRAMS, 7, engine::test::make_run<GameRun>) {}
 };
 
 TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
-  expect_games_end_alike(engine::test::make_run<GameRun>, kFrameLimit, kKeys);
+  expect_games({{'1', '3'}, {'4', '5'}},
+               {.frames = kFrameLimit, .flip_period = kKeys.flip_period, .balls_played_again = true});
 }
 
 // The gate's pixels in a game on the real picture: all open or all closed, never a trigger or a
@@ -78,17 +75,11 @@ TEST(Table7Gate, ClosesOncePerBallAndOpensAtItsEnd) {
 }
 
 TEST_F(Table7Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
-  const Played p = play_game(engine::test::make_run<GameRun>,
-                             Tail{.players = '1', .format_marker = false, .alternate_marker = true},
-                             kFrameLimit, kKeys);
-  EXPECT_EQ(p.exit_code, 0);
-  EXPECT_EQ(p.last_ball, 10);
-  EXPECT_FALSE(p.mailbox_written);
+  expect_test_game(kFrameLimit, kKeys);
 }
 
 TEST_F(Table7Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_ends_at_a_key();
-  EXPECT_TRUE(screenshot_of_play("table7", 600));
+  expect_demo_and_screenshot();
 }
 
 TEST_F(Table7Program, F10InTheOperatorMenuWritesScreenPcx) {

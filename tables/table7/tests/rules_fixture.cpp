@@ -17,24 +17,16 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : picture(engine::test::area_picture(kAreas)), palette(768) {
+FixtureData::FixtureData() : FixtureTable(kAreas, 7, kLamps) {
   for (int x = 230; x < 242; x += 2) gate.push_back(uint16_t(3 * 320 + x));
   gate.push_back(uint16_t(81 * 320 + 294));
   gate.push_back(uint16_t(81 * 320 + 300));
-  art.fill(view);
-  view.picture = picture;
-  view.palette = palette;
   view.gate_pixels = gate;
 }
 
-Table7Test::Table7Test() : RulesTest(make_profile) {
+Table7Test::Table7Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) {
   g.attract_counter = 1;
   g.players = 1;
-}
-
-void Table7Test::hit(uint8_t colour) {
-  g.trigger_cooldown = 0;
-  RulesTest::hit(colour);
 }
 
 bool Table7Test::showing(const std::string& text, uint8_t effect, uint8_t font, int row) {

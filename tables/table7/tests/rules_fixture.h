@@ -14,21 +14,15 @@
 namespace table7::test {
 
 // The fixture's data, owned here; view points into it.
-struct FixtureData {
+struct FixtureData : engine::test::FixtureTable<Table7Data> {
   FixtureData();
-  std::vector<uint8_t> picture, palette;
-  engine::test::FixtureArt art{7, kLamps};
   std::vector<uint16_t> gate;  // pairs on rows 3 and 81 in colours the real gate takes
-  Table7Data view;
 };
 
 class Table7Test : public engine::test::RulesTest<Table7Rules, FixtureData> {
  protected:
   Table7Test();
 
-  // Runs the colour's handler through the dispatcher, as the ball drawing does, with the
-  // cooldown run out.
-  void hit(uint8_t colour);
   Player player() { return Player(g); }
   // Whether the running message is this text in this font and effect, centred on a view row.
   bool showing(const std::string& text, uint8_t effect, uint8_t font = engine::kFontMedium,
