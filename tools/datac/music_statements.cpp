@@ -200,9 +200,9 @@ void finish_music(const Music& m) {
   if (!m.order.empty() && m.order.size() != kEffects)
     fail(m.order_where, "the effect order names " + std::to_string(m.order.size()) + " effects, not 25");
   for (const TuneVoice& v : m.parts) {
-    if (v.steps == 0) fail(v.where, "the " + v.role + " has no notes");
+    if (v.steps == 0) fail(v.where, "the " + v.role + " part has no notes");
     if (v.steps != m.parts[0].steps)
-      fail(v.where, "the " + v.role + " lasts " + std::to_string(v.steps) + " steps, the lead " +
+      fail(v.where, "the " + v.role + " part lasts " + std::to_string(v.steps) + " steps, the lead " +
                         std::to_string(m.parts[0].steps));
   }
 }
