@@ -5,11 +5,12 @@ include(${CMAKE_CURRENT_LIST_DIR}/table_folder.cmake)
 #   table_program(<name> DATA <description files in data/, in order...> [LIBS <targets...>])
 #
 # makes <name>_rows, the table's rows in every part of the engine (rows.cpp); <name>_data, the
-# compiled and checked data in namespace <name>_data; <name>_rules, every other *.cpp of the
+# compiled and checked data in namespace <name>_data; <name>_music, its tune and sound theme
+# (data/music.desc) in namespace <name>_music; <name>_rules, every other *.cpp of the
 # folder on the engine; <name>_program, program/*.cpp but main.cpp on the rules and the data;
 # and the program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
 # other data the program takes (table1_data for a table with table1's ball). A table whose rules
-# are not written yet gets its rows and data alone; one without rows, tune or sounds is refused.
+# are not written yet gets its rows, data and music alone; one without rows or music is refused.
 function(table_program name)
   cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
   check_table_folder(${CMAKE_CURRENT_SOURCE_DIR} ${name})
@@ -18,6 +19,9 @@ function(table_program name)
 
   list(TRANSFORM T_DATA PREPEND data/)
   table_data(${name}_data NAMESPACE ${name}_data SOURCES ${T_DATA})
+  # The tune and sound theme, apart from the table's data: the launcher's driver takes them.
+  table_data(${name}_music NAMESPACE ${name}_music SOURCES data/music.desc)
+  target_include_directories(${name}_music PUBLIC ${PROJECT_SOURCE_DIR})
 
   file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   list(FILTER rules EXCLUDE REGEX "/rows\\.cpp$")

@@ -1,7 +1,7 @@
-# check_table_folder(<folder> <name>): a table states its own rows, tune and sounds; a folder
-# without them is refused, never filled in with another table's.
+# check_table_folder(<folder> <name>): a table states its own rows and music (its tune and sound
+# theme); a folder without them is refused, never filled in with another table's.
 function(check_table_folder folder name)
-  foreach(file rows.h rows.cpp tune.h sounds.h)
+  foreach(file rows.h rows.cpp data/music.desc)
     if(NOT EXISTS ${folder}/${file})
       message(FATAL_ERROR "${name}: no ${file} in ${folder}: every table states its own rows, "
                           "tune and sounds (tables/README.md)")

@@ -1,6 +1,6 @@
-// The parts a table's sound effects are written with (tables/<name>/sounds.h): the theme that
-// colours the launcher's 25 roles, the few sounds the table makes its own, and the table's own
-// effect order where it numbers its effects differently.
+// The parts a table's sound effects are made of (stated in tables/<name>/data/music.desc): the
+// theme that colours the launcher's 25 roles, the few sounds the table makes its own, and the
+// table's own effect order where it numbers its effects differently.
 #pragma once
 
 #include <array>
@@ -8,17 +8,9 @@
 #include <span>
 
 #include "launcher/effect_record.h"
+#include "launcher/sound_roles.h"
 
 namespace launcher {
-
-// The roles in the order of the effect numbers most tables use them in: 0 bumper, 1 bonus
-// step, 4 flipper, 5 serve, 6 plunger release, 7 the pitch-slid effect of table4 and table6,
-// and so on.
-enum class SoundRole : uint8_t {
-  kBumper, kBonus, kTarget, kLane, kFlipper, kServe, kPlunger, kSweep, kScoop, kRollover, kKick,
-  kRamp, kJackpot, kExtra, kModeGo, kModeEnd, kHole, kMulti, kWarning, kTilt, kDrain, kTotal,
-  kAward, kSpecial, kGameOver,
-};
 
 // The role of each effect number in a table that numbers its effects its own way.
 using RoleOrder = std::array<SoundRole, kRecordsPerTable>;

@@ -1,5 +1,5 @@
 // Each table's sound set: the launcher's 25 roles coloured by the theme, own sounds and effect
-// order the table states in its folder (tables/<name>/sounds.h).
+// order the table states in its folder (tables/<name>/data/music.desc).
 #include "launcher/sound_sets.h"
 
 #include <algorithm>
@@ -20,7 +20,6 @@ enum class Voice : uint8_t { kTone, kAccent, kNoise };
 enum class Arp : uint8_t { kNone, kChordUp, kChordDown, kChordLoop };
 
 struct Role {
-  const char* name;
   Voice voice;
   uint16_t start_hz, end_hz, length_ms;
   uint16_t attack_ms, decay_ms;
@@ -34,40 +33,41 @@ struct Role {
 
 static_assert(std::size(tables::kTableSounds) == tables::kTableCount);
 
-// Indexed by SoundRole.
+// Indexed by SoundRole (its name in kSoundRoleNames).
 constexpr Role kRoles[kRecordsPerTable] = {
-    {"BUMPER", Voice::kTone, 330, 220, 110, 1, 40, 120, 30, 40, Arp::kNone, 0, 230},
-    {"BONUS", Voice::kAccent, 880, 880, 70, 1, 30, 100, 20, 0, Arp::kNone, 0, 190},
-    {"TARGET", Voice::kTone, 660, 600, 90, 1, 30, 140, 30, 20, Arp::kNone, 0, 210},
-    {"LANE", Voice::kAccent, 520, 780, 120, 2, 40, 140, 40, 0, Arp::kNone, 0, 190},
-    {"FLIPPER", Voice::kNoise, 1800, 900, 45, 1, 15, 60, 15, 0, Arp::kNone, 0, 150},
-    {"SERVE", Voice::kAccent, 392, 392, 360, 2, 60, 150, 80, 0, Arp::kChordUp, 80, 190},
-    {"PLUNGER", Voice::kNoise, 600, 3500, 260, 5, 80, 120, 80, 0, Arp::kNone, 0, 200},
-    {"SWEEP", Voice::kTone, 700, 700, 120, 2, 20, 170, 30, 0, Arp::kNone, 0, 200},
-    {"SCOOP", Voice::kTone, 500, 140, 300, 2, 60, 150, 80, 30, Arp::kNone, 0, 220},
-    {"ROLLOVER", Voice::kAccent, 990, 1320, 90, 1, 30, 120, 30, 0, Arp::kNone, 0, 180},
-    {"KICK", Voice::kTone, 180, 520, 200, 2, 40, 160, 60, 60, Arp::kNone, 0, 230},
-    {"RAMP", Voice::kTone, 260, 780, 420, 10, 80, 170, 100, 0, Arp::kNone, 0, 210},
-    {"JACKPOT", Voice::kAccent, 523, 523, 900, 2, 100, 170, 200, 0, Arp::kChordLoop, 60, 230},
-    {"EXTRA", Voice::kAccent, 659, 659, 700, 2, 80, 170, 160, 0, Arp::kChordUp, 90, 230},
-    {"MODEGO", Voice::kTone, 330, 660, 500, 5, 100, 170, 120, 0, Arp::kChordUp, 120, 220},
-    {"MODEEND", Voice::kTone, 660, 330, 500, 5, 100, 150, 150, 0, Arp::kChordDown, 120, 210},
-    {"HOLE", Voice::kTone, 400, 90, 450, 5, 120, 140, 150, 50, Arp::kNone, 0, 220},
-    {"MULTI", Voice::kAccent, 440, 440, 1000, 2, 80, 180, 200, 0, Arp::kChordLoop, 50, 230},
-    {"WARNING", Voice::kTone, 150, 150, 250, 2, 30, 200, 40, 40, Arp::kNone, 0, 220},
-    {"TILT", Voice::kTone, 110, 70, 700, 5, 100, 200, 200, 90, Arp::kNone, 0, 240},
-    {"DRAIN", Voice::kTone, 300, 60, 650, 5, 150, 150, 200, 30, Arp::kNone, 0, 220},
-    {"TOTAL", Voice::kAccent, 1047, 1047, 140, 1, 50, 100, 40, 0, Arp::kNone, 0, 200},
-    {"AWARD", Voice::kAccent, 784, 784, 500, 2, 80, 160, 120, 0, Arp::kChordUp, 60, 220},
-    {"SPECIAL", Voice::kAccent, 523, 1046, 1100, 2, 100, 180, 250, 0, Arp::kChordLoop, 45, 230},
-    {"GAMEOVER", Voice::kTone, 392, 196, 1400, 10, 200, 160, 400, 0, Arp::kChordDown, 250, 220},
+    {Voice::kTone, 330, 220, 110, 1, 40, 120, 30, 40, Arp::kNone, 0, 230},  // bumper
+    {Voice::kAccent, 880, 880, 70, 1, 30, 100, 20, 0, Arp::kNone, 0, 190},  // bonus
+    {Voice::kTone, 660, 600, 90, 1, 30, 140, 30, 20, Arp::kNone, 0, 210},  // target
+    {Voice::kAccent, 520, 780, 120, 2, 40, 140, 40, 0, Arp::kNone, 0, 190},  // lane
+    {Voice::kNoise, 1800, 900, 45, 1, 15, 60, 15, 0, Arp::kNone, 0, 150},  // flipper
+    {Voice::kAccent, 392, 392, 360, 2, 60, 150, 80, 0, Arp::kChordUp, 80, 190},  // serve
+    {Voice::kNoise, 600, 3500, 260, 5, 80, 120, 80, 0, Arp::kNone, 0, 200},  // plunger
+    {Voice::kTone, 700, 700, 120, 2, 20, 170, 30, 0, Arp::kNone, 0, 200},  // sweep
+    {Voice::kTone, 500, 140, 300, 2, 60, 150, 80, 30, Arp::kNone, 0, 220},  // scoop
+    {Voice::kAccent, 990, 1320, 90, 1, 30, 120, 30, 0, Arp::kNone, 0, 180},  // rollover
+    {Voice::kTone, 180, 520, 200, 2, 40, 160, 60, 60, Arp::kNone, 0, 230},  // kick
+    {Voice::kTone, 260, 780, 420, 10, 80, 170, 100, 0, Arp::kNone, 0, 210},  // ramp
+    {Voice::kAccent, 523, 523, 900, 2, 100, 170, 200, 0, Arp::kChordLoop, 60, 230},  // jackpot
+    {Voice::kAccent, 659, 659, 700, 2, 80, 170, 160, 0, Arp::kChordUp, 90, 230},  // extra
+    {Voice::kTone, 330, 660, 500, 5, 100, 170, 120, 0, Arp::kChordUp, 120, 220},  // modego
+    {Voice::kTone, 660, 330, 500, 5, 100, 150, 150, 0, Arp::kChordDown, 120, 210},  // modeend
+    {Voice::kTone, 400, 90, 450, 5, 120, 140, 150, 50, Arp::kNone, 0, 220},  // hole
+    {Voice::kAccent, 440, 440, 1000, 2, 80, 180, 200, 0, Arp::kChordLoop, 50, 230},  // multi
+    {Voice::kTone, 150, 150, 250, 2, 30, 200, 40, 40, Arp::kNone, 0, 220},  // warning
+    {Voice::kTone, 110, 70, 700, 5, 100, 200, 200, 90, Arp::kNone, 0, 240},  // tilt
+    {Voice::kTone, 300, 60, 650, 5, 150, 150, 200, 30, Arp::kNone, 0, 220},  // drain
+    {Voice::kAccent, 1047, 1047, 140, 1, 50, 100, 40, 0, Arp::kNone, 0, 200},  // total
+    {Voice::kAccent, 784, 784, 500, 2, 80, 160, 120, 0, Arp::kChordUp, 60, 220},  // award
+    {Voice::kAccent, 523, 1046, 1100, 2, 100, 180, 250, 0, Arp::kChordLoop, 45, 230},  // special
+    {Voice::kTone, 392, 196, 1400, 10, 200, 160, 400, 0, Arp::kChordDown, 250, 220},  // gameover
 };
 
 uint16_t scaled(double hz) { return uint16_t(std::clamp(std::lround(hz), 20l, 12000l)); }
 
-Effect themed(const Role& role, const Theme& t) {
+Effect themed(SoundRole r, const Theme& t) {
+  const Role& role = kRoles[size_t(r)];
   Effect e;
-  e.name = effect_name(role.name);
+  e.name = effect_name(kSoundRoleNames[size_t(r)]);
   switch (role.voice) {
     case Voice::kTone:
       e.waveform = t.tone;
@@ -138,7 +138,7 @@ SoundSet sound_set_for_table(int table) {
   SoundSet set;
   for (size_t n = 0; n < set.size(); ++n) {
     const SoundRole role = sounds.order ? (*sounds.order)[n] : SoundRole(n);
-    set[n] = themed(kRoles[size_t(role)], sounds.theme);
+    set[n] = themed(role, sounds.theme);
   }
   signature_sounds(sounds.signatures, set);
   return set;

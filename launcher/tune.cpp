@@ -1,12 +1,12 @@
 #include "launcher/tune.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <stdexcept>
 #include <numbers>
 #include <string>
 
+#include "launcher/tune_notes.h"
 #include "platform/mixer.h"
 
 namespace launcher {
@@ -14,39 +14,19 @@ namespace {
 
 constexpr float kStopFadePerSample = 1.0f / (0.01f * pc::kSampleRate);  // 10 ms
 
-std::vector<std::string_view> tokens(std::string_view text) {
-  std::vector<std::string_view> out;
-  size_t i = 0;
-  while (i < text.size()) {
-    while (i < text.size() && text[i] == ' ') ++i;
-    const size_t start = i;
-    while (i < text.size() && text[i] != ' ') ++i;
-    if (i > start && text.substr(start, i - start) != "|") out.push_back(text.substr(start, i - start));
-  }
-  return out;
-}
+double hz_of(int midi) { return 440.0 * std::exp2((midi - 69) / 12.0); }
 
 std::vector<Note> compile_part(const TuneScore& score, const TunePart& part) {
   std::vector<Note> notes;
   uint32_t step = 0;
-  for (std::string_view token : tokens(part.notes)) {
-    const auto bad = [&] {
-      return std::invalid_argument("tune '" + std::string(score.title) + "': bad note '" +
-                                   std::string(token) + "'");
-    };
-    std::string_view pitch = token;
-    uint32_t steps = 1;
-    if (const size_t colon = token.find(':'); colon != std::string_view::npos) {
-      pitch = token.substr(0, colon);
-      const std::string_view count = token.substr(colon + 1);
-      auto [end, ec] = std::from_chars(count.data(), count.data() + count.size(), steps);
-      if (ec != std::errc() || end != count.data() + count.size() || steps == 0) throw bad();
-    }
-    const double hz = pitch == "-" ? 0.0 : note_hz(pitch);
-    if (pitch != "-" && hz == 0) throw bad();
-    notes.push_back({step, steps, hz});
-    step += steps;
-  }
+  for_each_note_token(part.notes, [&](std::string_view token) {
+    const std::optional<NoteToken> note = read_note(token);
+    if (!note)
+      throw std::invalid_argument("tune '" + std::string(score.title) + "': bad note '" +
+                                  std::string(token) + "'");
+    notes.push_back({step, note->steps, note->midi < 0 ? 0.0 : hz_of(note->midi)});
+    step += note->steps;
+  });
   return notes;
 }
 
@@ -57,14 +37,8 @@ uint32_t length_of(const std::vector<Note>& notes) {
 }  // namespace
 
 double note_hz(std::string_view pitch) {
-  static constexpr int kSemitone[7] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G
-  if (pitch.size() < 2 || pitch[0] < 'A' || pitch[0] > 'G') return 0;
-  int semitone = kSemitone[pitch[0] - 'A'];
-  size_t i = 1;
-  if (pitch[i] == '#' || pitch[i] == 'b') semitone += pitch[i++] == '#' ? 1 : -1;
-  if (i + 1 != pitch.size() || pitch[i] < '0' || pitch[i] > '8') return 0;
-  const int midi = 12 * (pitch[i] - '0' + 1) + semitone;
-  return 440.0 * std::exp2((midi - 69) / 12.0);
+  const int midi = midi_number(pitch);
+  return midi < 0 ? 0 : hz_of(midi);
 }
 
 Tune compile_tune(const TuneScore& score) {

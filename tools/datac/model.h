@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -109,6 +110,47 @@ struct WallCheck {
   std::string where;
 };
 
+// One part of a table's tune, as the launcher's tune parts (launcher/tune_parts.h) make it.
+struct TuneVoice {
+  std::string role;            // lead, bass or drums: the voice and its defaults
+  std::string waveform;        // the launcher::Waveform enumerator; drums have none
+  std::optional<float> level;  // none: the role's own
+  int vibrato_cents = 0, vibrato_hz = 0;
+  bool plucked = false;
+  std::string notes;  // the note words joined by single blanks
+  uint64_t steps = 0;
+  std::string where;
+};
+
+// A sound a table makes its own; a field left 0 keeps the themed value.
+struct SoundSignature {
+  int effect = 0;
+  bool noise = false;
+  int start_hz = 0, end_hz = 0, length_ms = 0, decay_ms = 0, release_ms = 0;
+  int sustain = 0, grit = 0, vibrato_cents = 0, vibrato_hz = 0;
+};
+
+struct SoundTheme {
+  std::string tone, accent;  // launcher::Waveform enumerators
+  int tone_duty = 128, accent_duty = 128;
+  double pitch = 1, sweep = 1, length = 1;
+  int grit = 0, vibrato_cents = 0, vibrato_hz = 0;
+  std::array<int, 4> chord{};
+};
+
+// A table's music for the launcher's driver: its tune and the theme of its sound effects.
+struct Music {
+  std::string first_where;  // empty: the description states no music
+  std::string title;
+  int step_ms = 0;
+  std::string tune_where;
+  std::vector<TuneVoice> parts;  // lead, bass, drums
+  std::optional<SoundTheme> theme;
+  std::vector<SoundSignature> signatures;
+  std::vector<int> order;  // the role of each effect; empty: the roles' own order
+  std::string order_where;
+};
+
 struct Model {
   // Palette and colour names.
   std::map<std::string, int> colour_names;
@@ -131,6 +173,7 @@ struct Model {
   std::vector<NumberArray> arrays;
   std::vector<NamedBytes> byte_blocks;  // fonts and palette-flipper lists
   std::vector<SpeakerList> speaker;
+  Music music;
 
   // Checks.
   LevelBands bands[2];

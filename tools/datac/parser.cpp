@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "dot_font.h"
+#include "music_statements.h"
 #include "palette_flipper.h"
 #include "raster.h"
 #include "shading_statements.h"
@@ -68,6 +69,7 @@ class Parser {
       for (int e = 0; e < kSpeakerEffects; ++e)
         if (!speaker_defined(e))
           throw std::runtime_error("speaker effect " + std::to_string(e) + " has no list");
+    finish_music(model_.music);
     return std::move(model_);
   }
 
@@ -186,6 +188,7 @@ class Parser {
     if (k == "forbid" || k == "allow") return range_rules(w);
     if (k == "confine") return confine(w);
     if (k == "check") return check(w);
+    if (is_music_statement(k)) return music(w);
     fail("unknown statement '" + k + "'");
   }
 
@@ -607,6 +610,12 @@ class Parser {
     DotFont f = load_dot_font(source_->directory + "/" + w[2]);
     claim(w[1]);
     model_.byte_blocks.push_back({w[1], f.bytes});
+  }
+
+  void music(const Words& w) {
+    if (model_.music.first_where.empty())
+      for (const char* name : {"tune", "signatures", "effect_order", "sounds"}) claim(name);
+    run_music_statement(w, line_->where(), model_.music, word_reader());
   }
 
   // ---- flippers --------------------------------------------------------------------------
