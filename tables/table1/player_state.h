@@ -9,7 +9,6 @@
 
 #include "engine/context.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
 #include "table1_player.h"
 
 namespace table1 {

@@ -10,7 +10,6 @@
 #include "engine/context.h"
 #include "engine/physics/physics_table.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
 #include "table2_player.h"
 
 namespace table2 {

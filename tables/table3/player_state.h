@@ -8,7 +8,6 @@
 
 #include "engine/context.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
 #include "table3_player.h"
 
 namespace table3 {

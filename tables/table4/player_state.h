@@ -10,7 +10,6 @@
 #include "engine/context.h"
 #include "engine/player_block.h"
 #include "engine/score_display.h"
-#include "engine/state.h"
 #include "table4_player.h"
 
 namespace table4 {
