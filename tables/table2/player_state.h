@@ -8,7 +8,6 @@
 #include <span>
 
 #include "engine/context.h"
-#include "engine/physics/physics_table.h"
 #include "engine/player_block.h"
 #include "table2_player.h"
 

@@ -1,5 +1,6 @@
 #include "player_layout.h"
 
+#include <cstdint>
 #include <map>
 #include <sstream>
 
@@ -14,7 +15,7 @@ using Words = std::vector<std::string>;
 int head_end(int lamps) { return engine::kLampTableAt + lamps + 2; }
 
 std::string bytes_of(const PlayerField& f) {
-  return std::to_string(f.at) + "-" + std::to_string(f.at + f.size - 1);
+  return std::to_string(f.at) + "-" + std::to_string(int64_t(f.at) + f.size - 1);
 }
 
 void block(const Words& w, PlayerLayout& layout, const WordReader& read) {
@@ -56,11 +57,12 @@ void field(const Words& w, PlayerLayout& layout, const WordReader& read) {
     else if (w[next] == "first" && next + 1 < w.size()) f.first = read.number(w[++next]);
     else read.fail("unexpected '" + w[next] + "'");
   }
+  if (f.first < 0 || f.first > 255) read.fail("'first' takes 0-255");
   read.claim(f.name);
   if (f.at < head_end(layout.lamps))
     read.fail("field '" + f.name + "' at " + std::to_string(f.at) + " lies in the engine's head (bytes 0-" +
               std::to_string(head_end(layout.lamps) - 1) + ")");
-  if (f.at + f.size > layout.block_size)
+  if (f.at > layout.block_size - f.size)
     read.fail("field '" + f.name + "' (bytes " + bytes_of(f) + ") ends outside the block of " +
               std::to_string(layout.block_size) + " bytes");
   for (const PlayerField& o : layout.fields)

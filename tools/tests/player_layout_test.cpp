@@ -89,6 +89,8 @@ TEST(PlayerLayout, FaultsNameTheLineAndWhatIsWrong) {
       {kBlock + "field byte a 30 reversed\n", "p.desc:2: 'reversed' stands only after a 'bytes' field"},
       {kBlock + "field bytes 2 a 30 backwards\n", "p.desc:2: unexpected 'backwards'"},
       {kBlock + "field bytes 2 a 30 first\n", "p.desc:2: unexpected 'first'"},
+      {kBlock + "field bytes 2 a 30 first -1\n", "p.desc:2: 'first' takes 0-255"},
+      {kBlock + "field byte a 2147483647\n", "p.desc:2: field 'a' (bytes 2147483647-"},
   };
   for (const Bad& b : cases) {
     const std::string error = error_of(b.text);
