@@ -10,6 +10,7 @@ namespace datac {
 namespace {
 
 using Words = std::vector<std::string>;
+using Kind = PlayerField::Kind;
 
 // The first byte after the score and the LampTable (its counter, the lamps, the end marker).
 int head_end(int lamps) { return engine::kLampTableAt + lamps + 2; }
@@ -32,8 +33,8 @@ void block(const Words& w, PlayerLayout& layout, const WordReader& read) {
 
 // field byte|word|long <name> <at>, or field bytes <n> <name> <at> [first <i>] [reversed]
 void field(const Words& w, PlayerLayout& layout, const WordReader& read) {
-  static const std::map<std::string, PlayerField::Kind> kKinds = {{"byte", PlayerField::Kind::kByte},
-      {"word", PlayerField::Kind::kWord}, {"long", PlayerField::Kind::kLong}, {"bytes", PlayerField::Kind::kBytes}};
+  static const std::map<std::string, Kind> kKinds = {
+      {"byte", Kind::kByte}, {"word", Kind::kWord}, {"long", Kind::kLong}, {"bytes", Kind::kBytes}};
   const char* form = "field byte|word|long <name> <at> / field bytes <n> <name> <at> [first <i>] [reversed]";
   if (w.size() < 4) read.fail(std::string("expected: ") + form);
   if (!layout.block_size) read.fail("'field' before 'player_block'");
@@ -42,17 +43,18 @@ void field(const Words& w, PlayerLayout& layout, const WordReader& read) {
   PlayerField f;
   f.kind = kind->second;
   size_t next = 2;
-  if (f.kind == PlayerField::Kind::kBytes) {
+  if (f.kind == Kind::kBytes) {
     f.size = read.number(w[next++]);
-    if (f.size < 1 || f.size > layout.block_size) read.fail("'bytes' takes 1-" + std::to_string(layout.block_size));
+    if (f.size < 1 || f.size > layout.block_size)
+      read.fail("'bytes' takes 1-" + std::to_string(layout.block_size));
   } else {
-    f.size = f.kind == PlayerField::Kind::kByte ? 1 : f.kind == PlayerField::Kind::kWord ? 2 : 4;
+    f.size = f.kind == Kind::kByte ? 1 : f.kind == Kind::kWord ? 2 : 4;
   }
   if (w.size() < next + 2) read.fail(std::string("expected: ") + form);
   f.name = w[next++];
   f.at = read.number(w[next++]);
   for (; next < w.size(); ++next) {
-    if (f.kind != PlayerField::Kind::kBytes) read.fail("'" + w[next] + "' stands only after a 'bytes' field");
+    if (f.kind != Kind::kBytes) read.fail("'" + w[next] + "' stands only after a 'bytes' field");
     if (w[next] == "reversed") f.reversed = true;
     else if (w[next] == "first" && next + 1 < w.size()) f.first = read.number(w[++next]);
     else read.fail("unexpected '" + w[next] + "'");
@@ -100,16 +102,16 @@ std::string player_class(const PlayerLayout& layout, const std::string& table) {
   for (const PlayerField& f : layout.fields) {
     const std::string at = std::to_string(f.at);
     switch (f.kind) {
-      case PlayerField::Kind::kByte:
+      case Kind::kByte:
         h << "  constexpr uint8_t& " << f.name << "() { return b_[" << at << "]; }\n";
         break;
-      case PlayerField::Kind::kWord:
-        h << "  constexpr engine::Word " << f.name << "() { return engine::Word(b_ + " << at << "); }\n";
+      case Kind::kWord:
+      case Kind::kLong: {
+        const std::string type = f.kind == Kind::kWord ? "engine::Word" : "engine::Long";
+        h << "  constexpr " << type << ' ' << f.name << "() { return " << type << "(b_ + " << at << "); }\n";
         break;
-      case PlayerField::Kind::kLong:
-        h << "  constexpr engine::Long " << f.name << "() { return engine::Long(b_ + " << at << "); }\n";
-        break;
-      case PlayerField::Kind::kBytes:
+      }
+      case Kind::kBytes:
         h << "  constexpr std::span<uint8_t, " << f.size << "> " << f.name << "() { return bytes<" << f.size
           << ">(" << at << "); }\n"
           << "  constexpr uint8_t& " << f.name << "(int i) { return " << element(f) << "; }\n";
