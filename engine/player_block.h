@@ -30,13 +30,19 @@ class Word {
   uint8_t* at_;
 };
 
-// The base of a table's own PlayerBlock fields: the live block or one being built.
+// The base of a table's own PlayerBlock fields (the Player class datac makes from the table's
+// layout): the live block or one being built.
 class PlayerFields {
  public:
   explicit PlayerFields(GameState& g) : b_(g.player_block.data()) {}
   constexpr explicit PlayerFields(uint8_t* block) : b_(block) {}
 
  protected:
+  template <size_t N>
+  constexpr std::span<uint8_t, N> bytes(int at) {
+    return std::span<uint8_t, N>(b_ + at, N);
+  }
+
   uint8_t* b_;
 };
 

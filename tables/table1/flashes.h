@@ -1,17 +1,18 @@
-// table1's palette flashes: the lightning bolts and captions painted in entries 0x90 and 0x9F,
-// and the background colour 0, lit for single frames at start-up, in the attract scroll and by
-// the slingshots.
+// table1's palette flashes: the lightning bolts and captions painted in the palette's flash
+// entries, and the background (void), lit for single frames at start-up, in the attract scroll
+// and by the slingshots.
 #pragma once
 
 #include <cstdint>
 
 #include "engine/context.h"
+#include "table1_data.h"
 
 namespace table1 {
 
-constexpr uint8_t kFlashEntryA = 0x9F;
-constexpr uint8_t kFlashEntryB = 0x90;
-constexpr uint8_t kFlashEntryBackground = 0x00;
+constexpr uint8_t kFlashEntryA = table1_data::colour_flash_a;
+constexpr uint8_t kFlashEntryB = table1_data::colour_flash_b;
+constexpr uint8_t kFlashEntryBackground = table1_data::colour_void;
 constexpr uint8_t kFlashBright = 63;
 constexpr uint8_t kFlashDim = 8;
 constexpr uint8_t kBackgroundDim = 1;

@@ -1,5 +1,6 @@
-// table1's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table1's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <array>
@@ -8,36 +9,11 @@
 
 #include "engine/context.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
+#include "table1_player.h"
 
 namespace table1 {
 
-constexpr int kPlayerBlockSize = 120;
-constexpr int kLamps = 82;
 constexpr int kTargets = 7;
-
-using engine::Word;
-
-// table1's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
-// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr uint8_t& crystal_lit() { return b_[89]; }
-  constexpr uint8_t& extra_ball_lit() { return b_[90]; }
-  constexpr uint8_t& target_down(int i) { return b_[91 + i]; }  // 0-6
-  constexpr Word combo_level() { return Word(b_ + 98); }
-  constexpr uint8_t& bonus_multiplier() { return b_[100]; }
-  constexpr uint8_t& kickback_armed_right() { return b_[101]; }
-  constexpr uint8_t& kickback_armed_left() { return b_[102]; }
-  constexpr Word gold_step() { return Word(b_ + 103); }
-  constexpr Word crystal_step() { return Word(b_ + 105); }
-  constexpr Word jackpot_level() { return Word(b_ + 107); }
-  constexpr uint8_t& jackpot_lit() { return b_[109]; }
-  constexpr uint8_t& ball_locked() { return b_[110]; }
-  constexpr Word lock_step() { return Word(b_ + 111); }
-};
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();

@@ -5,14 +5,15 @@
 #include <cstdint>
 
 #include "engine/context.h"
+#include "table2_data.h"
 #include "tables/table2/player_state.h"
 
 namespace table2 {
 
-constexpr uint8_t kPulseColourA = 0x28;
-constexpr uint8_t kPulseColourB = 0x29;
-constexpr uint8_t kRingFirstColour = 0xB0;
-constexpr uint8_t kGateWall = 0xEC;
+constexpr uint8_t kPulseColourA = table2_data::colour_pulse_a;
+constexpr uint8_t kPulseColourB = table2_data::colour_pulse_b;
+constexpr uint8_t kRingFirstColour = table2_data::colour_ring;
+constexpr uint8_t kGateWall = table2_data::colour_gate_wall;
 constexpr uint8_t kGateOpen = 1;
 
 struct GatePixel {

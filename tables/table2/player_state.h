@@ -1,5 +1,6 @@
-// table2's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its game-wide fields (shared by whoever plays).
+// table2's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// game-wide fields (shared by whoever plays).
 #pragma once
 
 #include <array>
@@ -7,40 +8,12 @@
 #include <span>
 
 #include "engine/context.h"
-#include "engine/physics/physics_table.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
+#include "table2_player.h"
 
 namespace table2 {
 
-constexpr int kPlayerBlockSize = 120;
-constexpr int kLamps = 82;
 constexpr int kBankTargets = 4;
-
-using engine::Long;
-using engine::Word;
-
-// table2's fields of the live PlayerBlock, after the engine's head (bytes 0-88).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr Word satellite_stage() { return Word(b_ + 89); }
-  constexpr uint8_t& devil_moon_level() { return b_[91]; }
-  constexpr uint8_t& fleet_armed() { return b_[92]; }
-  constexpr uint8_t& station_state() { return b_[93]; }
-  // side 0 left, 1 right
-  constexpr uint8_t& lane_exit_armed(int side) { return b_[side == 0 ? 95 : 94]; }
-  constexpr uint8_t& lane_entry_open(int side) { return b_[side == 0 ? 96 : 97]; }
-  constexpr uint8_t& cannon_on() { return b_[98]; }
-  constexpr uint8_t& bank_hit(int i) { return b_[99 + i]; }  // 0-3
-  constexpr Word bank_completions() { return Word(b_ + 103); }
-  constexpr Word bonus_multiplier() { return Word(b_ + 105); }
-  constexpr Long jackpot_value() { return Long(b_ + 107); }
-  constexpr Long satellite_bonus() { return Long(b_ + 111); }
-  // Space-station shots of this player's game: the extra-ball and warp ladder.
-  constexpr Word station_count() { return Word(b_ + 115); }
-};
 
 // Lamp states the rules write: 1 shows image A, 2 image B, 3 blinks between them.
 constexpr uint8_t kUnlit = 1;

@@ -1,5 +1,6 @@
-// table3's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table3's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <cstdint>
@@ -7,42 +8,9 @@
 
 #include "engine/context.h"
 #include "engine/player_block.h"
-#include "engine/state.h"
+#include "table3_player.h"
 
 namespace table3 {
-
-// The record size the save records keep; the fields below fill its first 86 bytes.
-constexpr int kPlayerBlockSize = 134;
-constexpr int kLamps = 50;
-
-using engine::Long;
-using engine::Word;
-
-// table3's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
-// LampTable of lamps 1-50 with its counter and end marker: bytes 0-56).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr uint8_t& left_kickback_armed() { return b_[57]; }
-  constexpr uint8_t& right_kickback_armed() { return b_[58]; }
-  constexpr uint8_t& left_inlane_lit() { return b_[59]; }
-  constexpr uint8_t& right_inlane_lit() { return b_[60]; }
-  constexpr Word quest_stage() { return Word(b_ + 61); }
-  constexpr Long minotaur_award() { return Long(b_ + 63); }
-  constexpr uint8_t& symbols_lit() { return b_[67]; }
-  constexpr uint8_t& target_hit(int i) { return b_[68 + i]; }  // 0-3
-  constexpr Word banks_completed() { return Word(b_ + 72); }
-  constexpr Word bonus_multiplier() { return Word(b_ + 74); }
-  constexpr Word lock1_lit() { return Word(b_ + 76); }
-  constexpr uint8_t& symbol_lit() { return b_[78]; }
-  constexpr uint8_t& shot_bits() { return b_[79]; }
-  constexpr Word timer_setting() { return Word(b_ + 80); }
-  constexpr uint8_t& lock2_lit() { return b_[82]; }
-  constexpr uint8_t& locked_balls() { return b_[83]; }
-  constexpr uint8_t& gods_bonus_count() { return b_[84]; }
-  constexpr uint8_t& ramp_bits() { return b_[85]; }
-};
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();

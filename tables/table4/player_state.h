@@ -1,5 +1,6 @@
-// table4's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table4's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <array>
@@ -9,41 +10,14 @@
 #include "engine/context.h"
 #include "engine/player_block.h"
 #include "engine/score_display.h"
-#include "engine/state.h"
+#include "table4_player.h"
 
 namespace table4 {
 
-constexpr int kPlayerBlockSize = 121;
-constexpr int kLamps = 66;  // 1-50 sprite lamps, 51-66 the ramp counter's palette lamps
 constexpr int kTopLanes = 5;
 constexpr int kSpinnerImages = 6;
 // The spinner's PlanarSprites at (28,148), in turning order; image 0 is the picture's own.
 using SpinnerFrames = std::array<const uint8_t*, kSpinnerImages>;
-
-using engine::Long;
-using engine::Word;
-
-// table4's fields of the live PlayerBlock, after the engine's head (the score, then the
-// LampTable of lamps 1-66 with its counter and end marker: bytes 0-72).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr uint8_t& kickback_right_armed() { return b_[73]; }
-  constexpr uint8_t& kickback_left_armed() { return b_[74]; }
-  constexpr Word ramp_a_value() { return Word(b_ + 75); }  // 0: the extra ball is lit there
-  constexpr Word ramp_b_value() { return Word(b_ + 77); }
-  constexpr Word scoop_value() { return Word(b_ + 79); }
-  constexpr Word pair_ladder() { return Word(b_ + 81); }
-  constexpr Word bonus_multiplier() { return Word(b_ + 83); }
-  constexpr Word timer_shot_frames() { return Word(b_ + 85); }
-  constexpr uint8_t& ramp_bits() { return b_[87]; }
-  constexpr uint8_t& combo_bits() { return b_[88]; }
-  constexpr uint8_t& extra_ball_bits() { return b_[89]; }
-  constexpr Long bumper_value() { return Long(b_ + 90); }
-  constexpr Word double_ramp_count() { return Word(b_ + 94); }
-  constexpr uint8_t& top_lane_flag(int lane) { return b_[95 + lane]; }  // lanes 1-5
-};
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();

@@ -1,5 +1,6 @@
-// table5's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table5's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <cstdint>
@@ -10,47 +11,15 @@
 #include "engine/player_block.h"
 #include "engine/score_display.h"
 #include "engine/state.h"
+#include "table5_player.h"
 
 namespace table5 {
 
-constexpr int kPlayerBlockSize = 140;
-constexpr int kLamps = 82;
 constexpr int kTopLanes = 4;
 constexpr int kRightLanes = 3;
 constexpr int kBumpersTargets = 7;
 constexpr int kPoolTargets = 4;
 constexpr int kPoolBalls = 7;
-
-using engine::Long;
-using engine::Word;
-
-// table5's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
-// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr Word pool_balls_lit() { return Word(b_ + 89); }
-  constexpr uint8_t& five_thousand_lit() { return b_[91]; }
-  constexpr uint8_t& thousand_lit() { return b_[92]; }
-  constexpr uint8_t& advance_left_lit() { return b_[93]; }
-  constexpr uint8_t& advance_right_lit() { return b_[94]; }
-  constexpr std::span<uint8_t, kBumpersTargets> bumpers_hits() { return bytes<kBumpersTargets>(95); }
-  constexpr Word bonus_multiplier() { return Word(b_ + 102); }
-  constexpr uint8_t& spot_left_lit() { return b_[104]; }
-  constexpr uint8_t& spot_right_lit() { return b_[105]; }
-  constexpr Long bumper_value() { return Long(b_ + 106); }
-  constexpr std::span<uint8_t, kRightLanes> right_lane_states() { return bytes<kRightLanes>(110); }
-  constexpr std::span<uint8_t, kTopLanes> top_lane_states() { return bytes<kTopLanes>(113); }
-  constexpr std::span<uint8_t, kPoolTargets> pool_hits() { return bytes<kPoolTargets>(117); }
-  constexpr std::span<uint8_t, 2> right_pair_hits() { return bytes<2>(121); }
-
- private:
-  template <size_t N>
-  constexpr std::span<uint8_t, N> bytes(int at) {
-    return std::span<uint8_t, N>(b_ + at, N);
-  }
-};
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();

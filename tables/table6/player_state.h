@@ -1,5 +1,6 @@
-// table6's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table6's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <array>
@@ -9,25 +10,12 @@
 #include "engine/context.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "table6_player.h"
 
 namespace table6 {
 
-constexpr int kPlayerBlockSize = 93;
-constexpr int kLamps = 82;
 constexpr int kRings = 5;
 constexpr int kSwordLanes = 4;
-
-// table6's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
-// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr uint8_t& lit_lane() { return b_[89]; }  // 1-4
-  constexpr uint8_t& yellow_bumpers_on() { return b_[90]; }
-  constexpr uint8_t& red_bumpers_on() { return b_[91]; }
-  constexpr uint8_t& left_lane_step() { return b_[92]; }  // 0 (50), 1 (75), 2 (100)
-};
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();

@@ -1,5 +1,6 @@
-// table7's state: its part of the PlayerBlock (saved and loaded at every player change, so it
-// belongs to the player at the table) and its table-wide fields (shared by whoever plays).
+// table7's state: its part of the PlayerBlock (class Player, laid out in data/player.desc;
+// saved and loaded at every player change, so it belongs to the player at the table) and its
+// table-wide fields (shared by whoever plays).
 #pragma once
 
 #include <array>
@@ -9,47 +10,9 @@
 #include "engine/context.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "table7_player.h"
 
 namespace table7 {
-
-// The record size the save records keep; the fields below fill its first 128 bytes.
-constexpr int kPlayerBlockSize = 133;
-constexpr int kLamps = 82;
-
-using engine::Long;
-using engine::Word;
-
-// table7's fields of the live PlayerBlock, after the engine's head (byte 0, the score, the
-// LampTable of lamps 1-82 with its counter and end marker: bytes 0-88).
-class Player : public engine::PlayerFields {
- public:
-  using PlayerFields::PlayerFields;
-
-  constexpr uint8_t& ladder_step() { return b_[89]; }
-  constexpr uint8_t& left_lane_award() { return b_[90]; }  // 1 jackpot, 2 right ghost path
-  constexpr uint8_t& axe_count() { return b_[91]; }
-  constexpr uint8_t& any_ramp_lit() { return b_[92]; }
-  constexpr uint8_t& spider_lit() { return b_[93]; }
-  constexpr uint8_t& wisp_count() { return b_[94]; }  // 5 poison lit, 6 blood lit
-  constexpr Word ladder_target_lit() { return Word(b_ + 95); }
-  constexpr Word poison_target_lit() { return Word(b_ + 97); }
-  constexpr uint8_t& split_selector() { return b_[99]; }
-  constexpr uint8_t& blood_hit(int i) { return b_[100 + i]; }  // 0-4
-  constexpr Word jackpot_parts() { return Word(b_ + 105); }
-  constexpr Long jackpot_value() { return Long(b_ + 107); }
-  constexpr uint8_t& split_left_count() { return b_[111]; }
-  constexpr uint8_t& split_right_lit() { return b_[112]; }
-  constexpr uint8_t& top_lane_toggle() { return b_[113]; }
-  constexpr Long bumper_value() { return Long(b_ + 114); }
-  constexpr uint8_t& ramp_made(int ramp) { return b_[118 + ramp]; }  // Ramp
-  constexpr uint8_t& blood_lit() { return b_[121]; }
-  constexpr uint8_t& ghost_completions() { return b_[122]; }
-  constexpr uint8_t& letter_at_left() { return b_[123]; }
-  constexpr uint8_t& letter_at_right() { return b_[124]; }
-  constexpr uint8_t& letter_index() { return b_[125]; }
-  constexpr uint8_t& left_lane_armed() { return b_[126]; }
-  constexpr uint8_t& right_lane_armed() { return b_[127]; }
-};
 
 enum Ramp : int { kAxeRamp = 0, kSpiderRamp = 1, kWispRamp = 2, kRamps = 3 };
 

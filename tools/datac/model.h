@@ -151,6 +151,23 @@ struct Music {
   std::string order_where;
 };
 
+// A table's part of the PlayerBlock, after the engine's head (score and LampTable).
+struct PlayerField {
+  enum class Kind { kByte, kWord, kLong, kBytes };
+  Kind kind = Kind::kByte;
+  std::string name;
+  int at = 0;
+  int size = 1;           // bytes it takes
+  int first = 0;          // bytes: the index of the byte at `at`
+  bool reversed = false;  // bytes: the index counts down from the last byte
+};
+
+struct PlayerLayout {
+  int block_size = 0;  // 0: the description has no layout
+  int lamps = 0;
+  std::vector<PlayerField> fields;
+};
+
 struct Model {
   // Palette and colour names.
   std::map<std::string, int> colour_names;
@@ -174,6 +191,7 @@ struct Model {
   std::vector<NamedBytes> byte_blocks;  // fonts and palette-flipper lists
   std::vector<SpeakerList> speaker;
   Music music;
+  PlayerLayout player;
 
   // Checks.
   LevelBands bands[2];

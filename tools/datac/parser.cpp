@@ -8,6 +8,7 @@
 #include "dot_font.h"
 #include "music_statements.h"
 #include "palette_flipper.h"
+#include "player_layout.h"
 #include "raster.h"
 #include "shading_statements.h"
 #include "text_file.h"
@@ -189,6 +190,7 @@ class Parser {
     if (k == "confine") return confine(w);
     if (k == "check") return check(w);
     if (is_music_statement(k)) return music(w);
+    if (is_player_statement(k)) return run_player_statement(w, model_.player, word_reader());
     fail("unknown statement '" + k + "'");
   }
 
@@ -381,12 +383,13 @@ class Parser {
     return true;
   }
 
-  WordReader word_reader() const {
+  WordReader word_reader() {
     return {[this](const std::string& s) { return number(s); },
             [this](const std::string& s) { return coordinate(s); },
             [this](const std::string& s) { return colour(s); },
             [this](const std::string& s) { return range(s); },
-            [this](const std::string& s) { fail(s); }};
+            [this](const std::string& s) { fail(s); },
+            [this](const std::string& s) { claim(s); }};
   }
 
   void text(const Words& w) {

@@ -17,6 +17,8 @@ struct WordReader {
   std::function<int(const std::string&)> colour;
   std::function<ColourRange(const std::string&)> range;
   std::function<void(const std::string&)> fail;
+  // Takes a name for the generated code: a usable identifier, not used before.
+  std::function<void(const std::string&)> claim;
 };
 
 bool is_shading_statement(const std::string& keyword);
