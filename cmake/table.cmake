@@ -7,8 +7,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/table_folder.cmake)
 # makes <name>_rows, the table's rows in every part of the engine (rows.cpp); <name>_data, the
 # compiled and checked data in namespace <name>_data; <name>_music, its tune and sound theme
 # (data/music.desc) in namespace <name>_music; <name>_rules, every other *.cpp of the
-# folder on the engine; <name>_program, program/*.cpp but main.cpp on the rules and the data;
-# and the program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
+# folder on the engine, with <name>_player, the Player view of data/player.desc (namespace
+# <name>); <name>_program, program/*.cpp but main.cpp on the rules and the data; and the
+# program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
 # other data the program takes (table1_data for a table with table1's ball). A table whose rules
 # are not written yet gets its rows, data and music alone; one without rows or music is refused.
 function(table_program name)
@@ -28,8 +29,15 @@ function(table_program name)
   if(NOT rules)
     return()
   endif()
+  # The rules' view of the table's part of the PlayerBlock, from its layout.
+  if(NOT EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/data/player.desc)
+    message(FATAL_ERROR "${name}: no data/player.desc in ${CMAKE_CURRENT_SOURCE_DIR}: the rules "
+                        "read the PlayerBlock through its layout (tables/README.md)")
+  endif()
+  table_data(${name}_player NAMESPACE ${name} SOURCES data/player.desc)
+  target_link_libraries(${name}_player PUBLIC engine)
   add_library(${name}_rules STATIC ${rules})
-  target_link_libraries(${name}_rules PUBLIC engine ${name}_rows)
+  target_link_libraries(${name}_rules PUBLIC engine ${name}_rows ${name}_player)
 
   file(GLOB program CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/program/*.cpp)
   list(FILTER program EXCLUDE REGEX "/main\\.cpp$")
