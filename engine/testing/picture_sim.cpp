@@ -148,18 +148,24 @@ void plunge_from(PictureSim& sim, Point rest, int pull) {
   sim.plunge(pull);
 }
 
+std::string to_string(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+
+std::string where(const PictureSim& sim) { return to_string({sim.balls().ball_x[0], sim.balls().ball_y[0]}); }
+
+bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall, Point at) {
+  for (int r = 0; r < kBallHeight; ++r)
+    for (int k = 0; k < kBallWidth; ++k)
+      if (wall(picture[size_t((at.y + r) * kPictureWidth + at.x + k)])) return false;
+  return true;
+}
+
 std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
                              int step) {
-  const auto fits = [&](int x, int y) {
-    for (int r = 0; r < kBallHeight; ++r)
-      for (int k = 0; k < kBallWidth; ++k)
-        if (walls.contains(picture[size_t((y + r) * kPictureWidth + x + k)])) return false;
-    return true;
-  };
+  const auto wall = [walls](uint8_t c) { return walls.contains(c); };
   std::vector<Point> places;
   for (int y = first.y; y <= last.y; y += step)
     for (int x = first.x; x <= last.x; x += step)
-      if (fits(x, y)) places.push_back({x, y});
+      if (ball_fits(picture, wall, {x, y})) places.push_back({x, y});
   return places;
 }
 

@@ -80,6 +80,9 @@ enum class Outcome {
 
 const char* outcome_name(Outcome outcome);
 
+// Back in play: the ball came down to the flippers or drained.
+constexpr bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+
 class PictureSim {
  public:
   explicit PictureSim(SimTable table);
@@ -130,6 +133,14 @@ class PictureSim {
 // A ball at rest at `rest` in the plunger lane, plunged with `pull` as the main loop releases
 // it.
 void plunge_from(PictureSim& sim, Point rest, int pull);
+
+// A place as the runs' messages write it: "(x, y)".
+std::string to_string(Point p);
+// Where slot 0's ball is.
+std::string where(const PictureSim& sim);
+
+// Whether a ball at `at` fits: no `wall` colour under its 15 x 14 pixels.
+bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall, Point at);
 
 // The places of a grid, row by row from `first` to `last` `step` pixels apart, where a ball fits
 // on the table level: no colour of `walls` under its 15 x 14 pixels.

@@ -105,6 +105,17 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
   }
   // The table's end of ball, as the main loop runs it.
   void end_ball() { run_end_of_ball(this->e); }
+  // Player 1's tilted ball ends with an extra ball pending: nothing is paid, the tilt and the
+  // extra ball are gone, and player 2 is up.
+  void expect_tilted_ball_pays_nothing_and_loses_the_extra_ball() {
+    this->g.tilted = 1;
+    this->g.shoot_again_pending = 1;
+    end_ball();
+    EXPECT_EQ(saved_score(this->g, 1), 1'000u);
+    EXPECT_EQ(this->g.tilted, 0);
+    EXPECT_EQ(this->g.shoot_again_pending, 0);
+    EXPECT_EQ(this->g.current_player, 2);
+  }
   Dots dots_shown_by(const std::function<void(Engine&)>& show) {
     return scratch_dots(this->m, this->profile, &this->rules, show);
   }
@@ -113,6 +124,13 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
 
  private:
   Cooldown hit_cooldown_;
+};
+
+// A table's rules test at the end of player 1's ball in a game of two.
+template <class TableTest>
+class EndOfBallTest : public TableTest {
+ protected:
+  EndOfBallTest() { this->start_two_player_game(); }
 };
 
 }  // namespace engine::test

@@ -7,9 +7,11 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "table1_data.h"
 #include "engine/physics/physics_state.h"
+#include "engine/testing/drop_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "tables/table1/tests/data_table_sim.h"
 
@@ -43,22 +45,18 @@ TEST(Table1Plunger, ASoftPlungeFallsBackToThePlunger) {
   EXPECT_FALSE(sim.dispatched(254));
 }
 
+const engine::test::DropArea kDropArea{table1_data::picture, {207, 239}, {1, 18}, {305, 330}};
+
 // Every place where a ball fits on the table level, 10 pixels apart: the ball comes down to
 // the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
 TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table1_data::picture, {207, 239}, {1, 18}, {305, 330}, 10)) {
-    const int x = p.x, y = p.y;
-    ++dropped;
-    TableSim sim;
-    sim.place(x, y, 0, 0);
-    const Outcome end = sim.run(kMinute);
-    const bool behind_gate = x >= 244 && y < 65;
-    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (behind_gate && end == Outcome::kPlunger))
-        << "dropped at (" << x << ", " << y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0] << ", "
-        << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 500);
+  const std::vector<Point> places = kDropArea.grid(10);
+  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
+    const bool behind_gate = p.x >= 244 && p.y < 65;
+    EXPECT_TRUE(in_play(end) || (behind_gate && end == Outcome::kPlunger))
+        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+  });
+  EXPECT_GT(places.size(), 500u);
 }
 
 // Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
@@ -66,23 +64,15 @@ TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets.
 TEST(Table1Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   const auto lane = [](Point p) { return p.x >= 290 || (p.x >= 244 && p.y < 65); };
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
-      engine::test::drop_grid(table1_data::picture, {207, 239}, {1, 18}, {305, 330}, 5), [] { return TableSim(true); }, lane);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 2000);
+  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(true); }, lane), 2000);
 }
 
-bool wall_at(int x, int y) {
-  const uint8_t c = table1_data::picture[y * 320 + x];
-  return c >= 207 && c <= 239 && !(c >= 211 && c <= 230);
-}
+bool wall(uint8_t c) { return c >= 207 && c <= 239 && !(c >= 211 && c <= 230); }
 
 // Where the rules put a ball, it fits: no wall under its 15 x 14 pixels.
 TEST(Table1Ejects, BallsPutByTheRulesFitWhereTheyArePut) {
   const Point places[] = {{297, 346}, {297, 343}, {267, 153}, {228, 83}, {9, 359}, {273, 359}, {272, 149}, {9, 141}};
-  for (const Point p : places)
-    for (int r = 0; r < 14; ++r)
-      for (int k = 0; k < 15; ++k) EXPECT_FALSE(wall_at(p.x + k, p.y + r)) << "ball at (" << p.x << ", " << p.y << ")";
+  engine::test::expect_balls_fit(table1_data::picture, wall, places);
 }
 
 struct Eject {

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table1/profile.h"
 
 namespace table1::test {
@@ -15,10 +15,7 @@ using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>
 
 namespace {
 
-class Table1Program : public engine::test::TableProgramTest {
- protected:
-  Table1Program() : TableProgramTest(TABLE_PROGRAMS, 1, engine::test::make_run<GameRun>) {}
-};
+using Table1Program = engine::test::TableProgram<1, GameRun>;
 
 constexpr engine::test::GameChecks kChecks{.names_table = false};
 

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/testing/drop_checks.h"
 #include "table2_data.h"
 #include "tables/table2/tests/data_table_sim.h"
 
@@ -15,11 +16,7 @@ constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 constexpr int kGateLineX = 290;
 
-bool back_in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
-
-std::string where(const TableSim& sim) {
-  return "(" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")";
-}
+const engine::test::DropArea kDropArea{table2_data::picture, {0xD0, 0xEF}, {4, 7}, {305, 330}};
 
 // Pulls the player can give (the plunger fires by itself above 500): each leaves the lane past
 // the gate line, and the gate, closed behind it, keeps the ball in the playfield.
@@ -31,7 +28,7 @@ TEST(Table2Plunger, PlungesLeaveTheLaneIntoThePlayfield) {
     bool left_lane = false;
     for (const Point p : sim.trail()) left_lane = left_lane || p.x <= kGateLineX;
     EXPECT_TRUE(left_lane) << "pull " << pull;
-    EXPECT_TRUE(back_in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
   }
 }
 
@@ -72,14 +69,14 @@ TEST(Table2Plunger, TheLaneHoldsItsBallBelowTheGateLine) {
 // in play: the ball comes down to the flippers or drains (in the lane: the plunger).
 TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table2_data::picture, {0xD0, 0xEF}, {4, 7}, {305, 330}, 10)) {
+  for (const Point p : kDropArea.grid(10)) {
     ++dropped;
     TableSim sim;
     const bool in_lane = p.x >= 293 && p.y >= 140;
     if (!in_lane) sim.close_gate();
     sim.place(p.x, p.y, 0, 0);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(back_in_play(end) || (in_lane && end == Outcome::kPlunger))
+    EXPECT_TRUE(in_play(end) || (in_lane && end == Outcome::kPlunger))
         << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
   }
   EXPECT_GT(dropped, 600);
@@ -90,7 +87,7 @@ TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets.
 // The gate is closed as it is in play; only a ball dropped in the lane may end on the plunger.
 TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  std::vector<Point> field = engine::test::drop_grid(table2_data::picture, {0xD0, 0xEF}, {4, 7}, {305, 330}, 5);
+  std::vector<Point> field = kDropArea.grid(5);
   std::vector<Point> lane;
   std::erase_if(field, [&](Point p) { return p.x >= 293 && p.y >= 140 && (lane.push_back(p), true); });
   const engine::test::TiltedDrops in_lane = engine::test::drop_tilted(lane, [] { return TableSim(true); }, [](Point) { return true; });
@@ -99,8 +96,7 @@ TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   };
   const engine::test::TiltedDrops in_field =
       engine::test::drop_tilted(field, [] { return GateClosed(); }, [](Point) { return false; });
-  EXPECT_EQ(in_lane.faults + in_field.faults, "");
-  EXPECT_GT(in_lane.dropped + in_field.dropped, 2000);
+  engine::test::expect_drained({in_lane.dropped + in_field.dropped, in_lane.faults + in_field.faults}, 2000);
 }
 
 // Balls driven hard into the table's edges, and ramp balls set down over them: each stays inside
@@ -124,7 +120,7 @@ TEST(Table2Walls, BallsDrivenHardAtTheEdgesStayOnTheTable) {
     const Outcome end = sim.run(kMinute);
     const auto off = std::find_if(sim.trail().begin(), sim.trail().end(), [](Point p) { return p.x < 0 || p.y < 0; });
     EXPECT_TRUE(off == sim.trail().end()) << d.name << ": left the table at (" << off->x << ", " << off->y << ")";
-    EXPECT_TRUE(back_in_play(end)) << d.name << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << d.name << ": " << outcome_name(end) << " at " << where(sim);
     EXPECT_EQ(sim.balls().ball_level[0], 0) << d.name;
   }
 }
@@ -151,7 +147,7 @@ TEST(Table2Ejects, EveryPlaceTheRulesPutABallReturnsIt) {
     sim.place(p.x, p.y, p.vx, p.vy);
     sim.set_trigger_cooldown(uint8_t(p.cooldown));
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(back_in_play(end)) << p.name << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << p.name << ": " << outcome_name(end) << " at " << where(sim);
   }
 }
 
@@ -178,7 +174,7 @@ TEST(Table2Ejects, NoHoleIsACupWhenItsHandlerDoesNotRun) {
     sim.handlers_run = false;
     sim.place(p.x, p.y, 0, 0);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(back_in_play(end)) << "(" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << "(" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
   }
 }
 
@@ -188,7 +184,7 @@ TEST(Table2Ejects, TheOpenStationThrowsTheBallBackIntoPlay) {
   sim.close_gate();
   sim.station_open = true;
   sim.place(279, 127, 0, 0);
-  EXPECT_TRUE(back_in_play(sim.run(kMinute)));
+  EXPECT_TRUE(in_play(sim.run(kMinute)));
   EXPECT_TRUE(sim.dispatched(k::kSpaceStation));
 }
 
@@ -202,7 +198,7 @@ TEST(Table2Ramps, TheRocketRampRunsUpTheTubeAndBackOntoTheKicker) {
   EXPECT_TRUE(sim.dispatched(k::kRocketKicker));
   EXPECT_TRUE(sim.dispatched(k::kRocketRamp));
   EXPECT_TRUE(sim.marked("back down the rocket ramp"));
-  EXPECT_TRUE(back_in_play(end)) << outcome_name(end) << " at " << where(sim);
+  EXPECT_TRUE(in_play(end)) << outcome_name(end) << " at " << where(sim);
 }
 
 // Balls shot into the mouth at several speeds go up the main ramp and leave it at an exit:
@@ -217,7 +213,7 @@ TEST(Table2Ramps, TheMainRampTakesBallsFromTheMouthToAnExit) {
       EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << vx << ", " << vy;
       EXPECT_TRUE(sim.dispatched(k::kRampExit)) << vx << ", " << vy;
       EXPECT_EQ(sim.balls().ball_level[0], 0) << vx << ", " << vy;
-      EXPECT_TRUE(back_in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at " << where(sim);
+      EXPECT_TRUE(in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at " << where(sim);
     }
 }
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table2/profile.h"
 
 namespace table2::test {
@@ -14,10 +14,7 @@ using GameRun = engine::test::RealTableRun<Table2Rules, data_view, make_profile>
 
 namespace {
 
-class Table2Program : public engine::test::TableProgramTest {
- protected:
-  Table2Program() : TableProgramTest(TABLE_PROGRAMS, 2, engine::test::make_run<GameRun>) {}
-};
+using Table2Program = engine::test::TableProgram<2, GameRun>;
 
 TEST_F(Table2Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
   expect_games({{'1', '3'}});

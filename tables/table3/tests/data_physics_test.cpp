@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/physics/physics_state.h"
+#include "engine/testing/drop_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "table3_data.h"
 #include "tables/table3/tests/data_table_sim.h"
@@ -18,17 +19,13 @@ constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 constexpr uint8_t kRampEntry = 240, kGate = 254;
 
-bool into_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
-
 bool left_the_lane(const TableSim& sim) {
   for (const Point p : sim.trail())
     if (p.x < 240 && p.y < 200) return true;
   return false;
 }
 
-std::string at(const TableSim& sim) {
-  return "(" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")";
-}
+const engine::test::DropArea kDropArea{table3_data::picture, {211, 239}, {4, 9}, {297, 330}};
 
 TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
   for (const int pull : {300, 400, 500, 600, 708}) {
@@ -37,7 +34,7 @@ TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
     const Outcome end = sim.run(kMinute);
     EXPECT_TRUE(sim.dispatched(kGate)) << "pull " << pull;
     EXPECT_TRUE(left_the_lane(sim)) << "pull " << pull;
-    EXPECT_TRUE(into_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << at(sim);
+    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
   }
 }
 
@@ -55,7 +52,7 @@ TEST(Table3Plunger, TheDualBallLaunchGoesUpTheLaneIntoPlay) {
   const Outcome end = sim.run(kMinute);
   EXPECT_TRUE(sim.dispatched(kGate));
   EXPECT_TRUE(left_the_lane(sim));
-  EXPECT_TRUE(into_play(end)) << outcome_name(end) << " at " << at(sim);
+  EXPECT_TRUE(in_play(end)) << outcome_name(end) << " at " << where(sim);
 }
 
 // The gate is the only way into the lane: a ball moving right at it is turned back.
@@ -71,27 +68,20 @@ TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
 // Every place where a ball fits on the table level, 3 pixels apart: it comes down to the
 // flippers or drains (from behind the gate it may roll back to the plunger).
 TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3)) {
-    ++dropped;
-    TableSim sim;
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
+  const std::vector<Point> places = kDropArea.grid(3);
+  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
     const bool behind_gate = p.x >= 240 && p.y < 60;
-    EXPECT_TRUE(into_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << at(sim);
-  }
-  EXPECT_GT(dropped, 500);
+    EXPECT_TRUE(in_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
+        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+  });
+  EXPECT_GT(places.size(), 500u);
 }
 
 // Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
 // between a kicker, a wall or a flipper may hold the ball, or it would never drain.
 TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 240 && p.y < 60); };
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
-      engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3), [] { return TableSim(true); }, lane);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 500);
+  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(3), [] { return TableSim(true); }, lane), 500);
 }
 
 struct Eject {
@@ -111,7 +101,7 @@ TEST(Table3Ejects, EveryEjectReturnsTheBallToPlay) {
     sim.place(e.x, e.y, e.vx, e.vy);
     sim.set_trigger_cooldown(uint8_t(e.cooldown));
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(into_play(end)) << e.name << ": " << outcome_name(end) << " at " << at(sim);
+    EXPECT_TRUE(in_play(end)) << e.name << ": " << outcome_name(end) << " at " << where(sim);
   }
 }
 
@@ -134,7 +124,7 @@ TEST(Table3Ejects, ArmedKickbacksReturnOutlaneBallsIntoPlay) {
       bool up = false;
       for (const Point p : sim.trail()) up = up || p.y < 280;
       EXPECT_TRUE(up) << "side " << side << " vy " << vy << " was not thrown up into play";
-      EXPECT_TRUE(into_play(end)) << "side " << side << " vy " << vy << ": " << outcome_name(end) << " at " << at(sim);
+      EXPECT_TRUE(in_play(end)) << "side " << side << " vy " << vy << ": " << outcome_name(end) << " at " << where(sim);
     }
 }
 
@@ -151,7 +141,7 @@ TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
   };
   for (const Side side : {Side{"left", 0, 145, 34, 44, 300}, Side{"right", 146, 319, 238, 250, 60}}) {
     int outlane = 0, skipped = 0;
-    for (const Point p : engine::test::drop_grid(table3_data::picture, {211, 239}, {4, 9}, {297, 330}, 3))
+    for (const Point p : kDropArea.grid(3))
       for (const int vy : {0, 200}) {
         TableSim sim;
         sim.place(p.x, p.y, 0, vy);
@@ -190,7 +180,7 @@ TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
       ASSERT_TRUE(sim.dispatched(kRampEntry)) << shot << " missed the entrance";
       EXPECT_TRUE(sim.marked(r.name)) << shot << " did not make the ramp";
       EXPECT_GE(sim.last_ramp_exit().y, 180) << shot << " left the ramp at " << sim.last_ramp_exit().y;
-      EXPECT_TRUE(into_play(end)) << shot << ": " << outcome_name(end) << " at " << at(sim);
+      EXPECT_TRUE(in_play(end)) << shot << ": " << outcome_name(end) << " at " << where(sim);
     }
 }
 
@@ -204,7 +194,7 @@ TEST(Table3Ramps, ATableLevelBallReachesTheLowestExit) {
       sim.place(p.x, p.y, 0, vy);
       const Outcome end = sim.run(kMinute);
       EXPECT_TRUE(sim.marked("lowest exit from the table")) << "from (" << p.x << ", " << p.y << ") vy " << vy;
-      EXPECT_TRUE(into_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": " << outcome_name(end);
+      EXPECT_TRUE(in_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": " << outcome_name(end);
     }
 }
 

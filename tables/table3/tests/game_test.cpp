@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table3/profile.h"
 
 namespace table3::test {
@@ -18,10 +18,7 @@ namespace {
 // A saved ball plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-class Table3Program : public engine::test::TableProgramTest {
- protected:
-  Table3Program() : TableProgramTest(TABLE_PROGRAMS, 3, engine::test::make_run<GameRun>) {}
-};
+using Table3Program = engine::test::TableProgram<3, GameRun>;
 
 TEST_F(Table3Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '5'}}, {.frames = kFrameLimit, .balls_played_again = true});

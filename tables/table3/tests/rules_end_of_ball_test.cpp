@@ -14,10 +14,7 @@ using engine::kFontLarge;
 using engine::message_at;
 namespace style = engine::style;
 
-class EndOfBallTest : public Table3Test {
- protected:
-  EndOfBallTest() { start_two_player_game(); }
-};
+using EndOfBallTest = engine::test::EndOfBallTest<Table3Test>;
 
 TEST_F(EndOfBallTest, BonusLinesCappedAt99TimesTheMultiplier) {
   rules.sword_hole_count = 120;
@@ -34,14 +31,8 @@ TEST_F(EndOfBallTest, BonusLinesCappedAt99TimesTheMultiplier) {
 
 TEST_F(EndOfBallTest, TiltPaysNoBonusAndLosesTheExtraBall) {
   rules.sword_hole_count = 5;
-  g.tilted = 1;
-  g.shoot_again_pending = 1;
   set_lamp(g, kExtraBallLamp, kLit);
-  end_ball();
-  EXPECT_EQ(engine::saved_score(g, 1), 1'000u);
-  EXPECT_EQ(g.tilted, 0);
-  EXPECT_EQ(g.shoot_again_pending, 0);
-  EXPECT_EQ(g.current_player, 2);
+  expect_tilted_ball_pays_nothing_and_loses_the_extra_ball();
 }
 
 TEST_F(EndOfBallTest, ExtraBallKeepsThePlayerAndRearmsTheKickbacks) {

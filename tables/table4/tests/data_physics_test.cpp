@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/drop_checks.h"
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
 
@@ -12,6 +13,8 @@ namespace table4::test {
 namespace {
 
 constexpr int kMinute = 3600;  // frames
+
+const engine::test::DropArea kDropArea{table4_data::picture, {208, 239}, {4, 9}, {305, 330}};
 
 bool in_top_lanes(Point p) { return p.x >= 90 && p.x < 230 && p.y < 80; }
 
@@ -47,61 +50,47 @@ TEST(Table4Plunger, ASoftPlungeFallsBackToThePlunger) {
   EXPECT_FALSE(sim.dispatched(kGateLeft));
 }
 
+// The captive ball's lane.
+bool in_cage(Point p) { return p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182; }
+
 // Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains (or,
 // from the plunger lane and the chamber over it, comes to rest on the plunger; in the captive
 // ball's lane, on its lips); nowhere but in the plunger lane does a ball reach x 290 or more
 // below row 220.
 TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 10)) {
-    ++dropped;
-    TableSim sim;
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
+  const std::vector<Point> places = kDropArea.grid(10);
+  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
     const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
-    const bool cage = p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182;
-    if (cage) {
-      EXPECT_EQ(end, Outcome::kStuck) << "dropped in the cage at (" << p.x << ", " << p.y << ")";
-      EXPECT_EQ(sim.balls().ball_x[0], kCaptive.x) << "dropped in the cage at (" << p.x << ", " << p.y << ")";
-      continue;
+    if (in_cage(p)) {
+      EXPECT_EQ(end, Outcome::kStuck) << "dropped in the cage at " << to_string(p);
+      EXPECT_EQ(sim.balls().ball_x[0], kCaptive.x) << "dropped in the cage at " << to_string(p);
+      return;
     }
-    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-    if (!lane) {
-      for (const Point q : sim.trail()) {
-        EXPECT_FALSE(q.x >= 290 && q.y >= 220) << "dropped at (" << p.x << ", " << p.y << ") reached the lane";
-      }
-    }
-  }
-  EXPECT_GT(dropped, 400);
+    EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
+        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+    if (lane) return;
+    for (const Point q : sim.trail()) EXPECT_FALSE(q.x >= 290 && q.y >= 220) << "dropped at " << to_string(p) << " reached the lane";
+  });
+  EXPECT_GT(places.size(), 400u);
 }
 
 // Tilted, the kickers give no kick, the scoop holds nothing and the flippers are dead: no place
 // between a bumper, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets.
 TEST(Table4Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  std::vector<Point> places = engine::test::drop_grid(table4_data::picture, {208, 239}, {4, 9}, {305, 330}, 5);
-  // the captive ball's lane holds what falls in
-  std::erase_if(places, [](Point p) { return p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 182; });
+  std::vector<Point> places = kDropArea.grid(5);
+  std::erase_if(places, in_cage);  // it holds what falls in
   const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 271 && p.y < 70); };
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(places, [] { return TableSim(true); }, lane);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 2000);
+  engine::test::expect_drained(engine::test::drop_tilted(places, [] { return TableSim(true); }, lane), 2000);
 }
 
-bool wall_at(int x, int y) {
-  const uint8_t c = table4_data::picture[y * 320 + x];
-  return c >= 208 && c <= 239 && !(c >= 211 && c <= 230);
-}
+bool wall(uint8_t c) { return c >= 208 && c <= 239 && !(c >= 211 && c <= 230); }
 
 // Where the rules put a ball, it fits: no wall under its 15 x 14 pixels. The right kickback's
 // ball and the served one stand side by side.
 TEST(Table4Places, BallsPutByTheRulesFitWhereTheyArePut) {
   const Point places[] = {kServe, kCaptive, kKickback[0], kKickback[1], kScoopEject};
-  for (const Point p : places)
-    for (int r = 0; r < 14; ++r)
-      for (int k = 0; k < 15; ++k) EXPECT_FALSE(wall_at(p.x + k, p.y + r)) << "ball at (" << p.x << ", " << p.y << ")";
+  engine::test::expect_balls_fit(table4_data::picture, wall, places);
 }
 
 TEST(Table4Places, TheScoopsEjectReturnsTheBallToPlay) {

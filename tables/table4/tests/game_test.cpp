@@ -7,7 +7,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table4/profile.h"
 
 namespace table4::test {
@@ -22,10 +22,7 @@ using engine::test::GameInput;
 // A ball that scored nothing plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-class Table4Program : public engine::test::TableProgramTest {
- protected:
-  Table4Program() : TableProgramTest(TABLE_PROGRAMS, 4, engine::test::make_run<GameRun>) {}
-};
+using Table4Program = engine::test::TableProgram<4, GameRun>;
 
 TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheScores) {
   expect_games({{'1', '7', GameInput::kSpace}, {'2', '7', GameInput::kJoystick}},

@@ -14,10 +14,7 @@ using engine::kFontLarge;
 using engine::message_at;
 namespace style = engine::style;
 
-class EndOfBallTest : public Table4Test {
- protected:
-  EndOfBallTest() { start_two_player_game(); }
-};
+using EndOfBallTest = engine::test::EndOfBallTest<Table4Test>;
 
 TEST_F(EndOfBallTest, TheBonusIsTheShotsTimesTheMultiplierSquaredTimes1000) {
   struct Case {
@@ -54,13 +51,7 @@ TEST_F(EndOfBallTest, TheRampCounterAndTheSpinnerStopWithTheBall) {
 
 TEST_F(EndOfBallTest, TiltPaysNoBonusAndLosesTheExtraBall) {
   rules.ramp_count = 5;
-  g.tilted = 1;
-  g.shoot_again_pending = 1;
-  end_ball();
-  EXPECT_EQ(engine::saved_score(g, 1), 1'000u);
-  EXPECT_EQ(g.tilted, 0);
-  EXPECT_EQ(g.shoot_again_pending, 0);
-  EXPECT_EQ(g.current_player, 2);
+  expect_tilted_ball_pays_nothing_and_loses_the_extra_ball();
 }
 
 TEST_F(EndOfBallTest, AnExtraBallKeepsThePlayerAndTheBall) {

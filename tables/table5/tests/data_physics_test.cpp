@@ -3,6 +3,9 @@
 // and closed.
 #include <gtest/gtest.h>
 
+#include <vector>
+
+#include "engine/testing/drop_checks.h"
 #include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
 
@@ -13,7 +16,7 @@ constexpr Point kStart{297, 346}, kServe{298, 351};
 constexpr int kMinute = 3600;  // frames
 constexpr uint8_t kOneWayGate = 254, kOutlane = 252;
 
-bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+const engine::test::DropArea kDropArea{table5_data::picture, {207, 239}, {1, 10}, {305, 385}};
 
 TEST(Table5Plunger, PlungesPassTheGateIntoPlayWithTheOutlaneGateOpenOrClosed) {
   for (const Gate gate : {Gate::kClosed, Gate::kOpen})
@@ -38,19 +41,14 @@ TEST(Table5Plunger, TheMultiballLaunchPassesTheGate) {
 // Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains; in
 // the plunger lane it waits for the plunger.
 TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 10)) {
-    ++dropped;
-    TableSim sim;
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
+  const std::vector<Point> places = kDropArea.grid(10);
+  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
     // the right channel's top opens into the arch over the plunger lane
     const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120);
     EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 400);
+        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+  });
+  EXPECT_GT(places.size(), 400u);
 }
 
 // Tilted, the kickers give no kick, the saucer holds nothing and the flippers are dead: no place
@@ -59,10 +57,8 @@ TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 TEST(Table5Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   // over the arch too: tilted, the one-way gate turns nothing back
   const auto lane = [](Point p) { return p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62); };
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
-      engine::test::drop_grid(table5_data::picture, {207, 239}, {1, 10}, {305, 385}, 5), [] { return TableSim(Gate::kClosed, true); }, lane);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 2000);
+  engine::test::expect_drained(
+      engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(Gate::kClosed, true); }, lane), 2000);
 }
 
 // The saucer's release and the multiball's ball put at the saucer go back into play.

@@ -9,7 +9,7 @@
 
 #include "engine/scan_codes.h"
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "table5_data.h"
 #include "tables/table5/profile.h"
 
@@ -20,10 +20,7 @@ using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>
 
 namespace {
 
-class Table5Program : public engine::test::TableProgramTest {
- protected:
-  Table5Program() : TableProgramTest(TABLE_PROGRAMS, 5, engine::test::make_run<GameRun>) {}
-};
+using Table5Program = engine::test::TableProgram<5, GameRun>;
 
 TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   // No ball save, no extra ball here: a player may score nothing; the first one here always

@@ -9,10 +9,9 @@
 namespace table5::test {
 namespace {
 
-class EndOfBallTest : public Table5Test {
+class EndOfBallTest : public engine::test::EndOfBallTest<Table5Test> {
  protected:
   EndOfBallTest() {
-    start_two_player_game();
     // The caption stands through the waits, to be read afterwards.
     profile.effects.message.break_up_start = 10'000;
   }
@@ -41,14 +40,8 @@ TEST_F(EndOfBallTest, AnEmptyLadderStillShowsTheBonus) {
 
 TEST_F(EndOfBallTest, TiltPaysNothingAndLosesTheExtraBall) {
   count(5);
-  g.tilted = 1;
-  g.shoot_again_pending = 1;
   set_lamp(g, kExtraBallLamp, kBlinking);
-  end_ball();
-  EXPECT_EQ(engine::saved_score(g, 1), 1'000u);
-  EXPECT_EQ(g.tilted, 0);
-  EXPECT_EQ(g.shoot_again_pending, 0);
-  EXPECT_EQ(g.current_player, 2);
+  expect_tilted_ball_pays_nothing_and_loses_the_extra_ball();
   engine::change_player(g, kPlayerBlockSize, 1);
   EXPECT_EQ(lamp(kExtraBallLamp), kUnlit);
   for (int n = 30; n <= 38; ++n) EXPECT_EQ(lamp(n), kUnlit) << n;

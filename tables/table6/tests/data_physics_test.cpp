@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
+#include "engine/testing/drop_checks.h"
 #include "table6_data.h"
 #include "tables/table6/tests/data_table_sim.h"
 
@@ -13,7 +15,7 @@ namespace {
 
 constexpr int kMinute = 3600;  // frames
 
-bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+const engine::test::DropArea kDropArea{table6_data::picture, {208, 239}, {1, 3}, {305, 385}};
 
 // 504 and 708 (table6's stop) leave the lane, pass the gate moving left and reach the top.
 TEST(Table6Plunger, FullPullsPassTheGateIntoPlay) {
@@ -71,18 +73,13 @@ TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
 // Every place where a ball fits, 10 pixels apart: it comes down to the flippers or drains; in
 // the plunger lane it waits for the plunger.
 TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table6_data::picture, {208, 239}, {1, 3}, {305, 385}, 10)) {
-    ++dropped;
-    TableSim sim;
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
+  const std::vector<Point> places = kDropArea.grid(10);
+  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
     const bool lane = p.x >= 297 || (p.x >= 262 && p.y < 100);  // the lane, and the arch above it
     EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at (" << sim.balls().ball_x[0]
-        << ", " << sim.balls().ball_y[0] << ")";
-  }
-  EXPECT_GT(dropped, 500);
+        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+  });
+  EXPECT_GT(places.size(), 500u);
 }
 
 // Tilted, the kickers give no kick, the scoop holds nothing and the flippers are dead: no place
@@ -91,10 +88,7 @@ TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 TEST(Table6Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   // over the helm too: tilted, the gate turns nothing back
   const auto lane = [](Point p) { return p.x >= 297 || (p.x >= 262 && p.y < 100) || (p.x >= 230 && p.y < 62); };
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
-      engine::test::drop_grid(table6_data::picture, {208, 239}, {1, 3}, {305, 385}, 5), [] { return TableSim(true); }, lane);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 2000);
+  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(true); }, lane), 2000);
 }
 
 // Put back at its eject place, the ball is off the scoop within 15 frames and back in play.

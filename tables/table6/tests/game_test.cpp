@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table6/profile.h"
 
 namespace table6::test {
@@ -18,10 +18,7 @@ using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>
 
 namespace {
 
-class Table6Program : public engine::test::TableProgramTest {
- protected:
-  Table6Program() : TableProgramTest(TABLE_PROGRAMS, 6, engine::test::make_run<GameRun>) {}
-};
+using Table6Program = engine::test::TableProgram<6, GameRun>;
 
 TEST_F(Table6Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '9'}}, {.scored = engine::test::GameChecks::Scored::kNobodySure});

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/testing/drop_checks.h"
 #include "table7_data.h"
 #include "tables/table7/tests/data_table_sim.h"
 
@@ -15,11 +16,7 @@ namespace {
 namespace k = colour;
 constexpr int kMinute = 3600;  // frames
 
-bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
-
-std::string where(const TableSim& sim) {
-  return "(" + std::to_string(sim.balls().ball_x[0]) + ", " + std::to_string(sim.balls().ball_y[0]) + ")";
-}
+const engine::test::DropArea kDropArea{table7_data::picture, {0xCF, 0xEF}, {4, 3}, {305, 385}};
 
 // Behind the closed gate: the plunger lane and the corner round it.
 bool behind_gate(Point p) { return p.x >= 291 && p.y >= 60; }
@@ -93,41 +90,36 @@ TEST(Table7Plunger, SofterPullsFallBackOrLeaveTheLaneClearOfTheGate) {
     for (int pull = 240; pull < kFirmPull; pull += 6) EXPECT_EQ(plunge(pull, held).fault, "");
 }
 
+// A ball once a ball is out: the gate closed.
+struct InPlay : TableSim {
+  explicit InPlay(bool tilted = false) : TableSim(tilted) { set_gate(true); }
+};
+
+std::vector<Point> clear_of_the_gate(std::vector<Point> places) {
+  std::erase_if(places, [](Point p) { return over_gate(p.x, p.y); });
+  return places;
+}
+
 // Every place a ball fits on the table level, 10 pixels apart, with the gate closed as it is in
 // play: the ball comes down to the flippers or drains; behind the gate it falls to the plunger.
 TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
-  int dropped = 0;
-  for (const Point p : engine::test::drop_grid(table7_data::picture, {0xCF, 0xEF}, {4, 3}, {305, 385}, 10)) {
-    if (over_gate(p.x, p.y)) continue;
-    ++dropped;
-    TableSim sim;
-    sim.set_gate(true);
-    sim.place(p.x, p.y, 0, 0);
-    const Outcome end = sim.run(kMinute);
+  const std::vector<Point> places = clear_of_the_gate(kDropArea.grid(10));
+  engine::test::drop_still(places, [] { return InPlay(); }, [](Point p, const TableSim& sim, Outcome end) {
     if (behind_gate(p))
-      EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at (" << p.x << ", " << p.y << ")";
+      EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at " << to_string(p);
     else
-      EXPECT_TRUE(in_play(end)) << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
-    EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at (" << p.x << ", " << p.y << ")";
-  }
-  EXPECT_GT(dropped, 500);
+      EXPECT_TRUE(in_play(end)) << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at " << to_string(p);
+  });
+  EXPECT_GT(places.size(), 500u);
 }
-
-// A tilted ball once a ball is out: the gate closed.
-struct TiltedInPlay : TableSim {
-  TiltedInPlay() : TableSim(true) { set_gate(true); }
-};
 
 // Tilted, the kickers give no kick, the handlers do not run and the flippers are dead: no place
 // between a kicker, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets; the gate closed as in play.
 TEST(Table7Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
-  std::vector<Point> places = engine::test::drop_grid(table7_data::picture, {0xCF, 0xEF}, {4, 3}, {305, 385}, 5);
-  std::erase_if(places, [](Point p) { return over_gate(p.x, p.y); });
-  const engine::test::TiltedDrops drops = engine::test::drop_tilted(
-      places, [] { return TiltedInPlay(); }, behind_gate);
-  EXPECT_EQ(drops.faults, "");
-  EXPECT_GT(drops.dropped, 2000);
+  engine::test::expect_drained(
+      engine::test::drop_tilted(clear_of_the_gate(kDropArea.grid(5)), [] { return InPlay(true); }, behind_gate), 2000);
 }
 
 struct Ramp {

@@ -6,19 +6,13 @@
 #include <cstdint>
 
 #include "engine/testing/picture_sim.h"
+#include "tables/table7/tests/colours.h"
 
 namespace table7::test {
 
 using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
-
-// The colours of table7's switches.
-namespace colour {
-constexpr uint8_t kTopLane1 = 0xCB, kRampEntry = 0xF0, kRampExit = 0xF1, kRightGhostLane = 0xF2;
-constexpr uint8_t kLeftGhostLane = 0xF3, kAxeRamp = 0xF4, kSpiderRamp = 0xF5, kWispRamp = 0xF6;
-constexpr uint8_t kLadderTarget = 0xF7, kPoisonTarget = 0xF8, kSplitSwitch = 0xF9, kBloodTarget1 = 0xFA;
-}  // namespace colour
 
 inline constexpr Point kServe{297, 346};
 // The main loop closes the gate once ball 0's x is at most this.

@@ -9,7 +9,7 @@
 #include <string>
 
 #include "engine/testing/real_table_run.h"
-#include "launcher/testing/table_program_test.h"
+#include "launcher/testing/table_program_fixture.h"
 #include "tables/table7/profile.h"
 
 namespace table7::test {
@@ -25,10 +25,7 @@ constexpr uint64_t kFrameLimit = 250'000;
 // nothing is played again: the flippers play too.
 constexpr engine::test::GameKeys kKeys{.flip_period = 23};
 
-class Table7Program : public engine::test::TableProgramTest {
- protected:
-  Table7Program() : TableProgramTest(TABLE_PROGRAMS, 7, engine::test::make_run<GameRun>) {}
-};
+using Table7Program = engine::test::TableProgram<7, GameRun>;
 
 TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '5'}},

@@ -118,10 +118,9 @@ TEST_F(FlowTest, PlayerFourStartsWithTheBloodLampsOffAndOneGhostBonusLamp) {
   EXPECT_EQ(player().bumper_value(), 1'000u);
 }
 
-class EndOfBallTest : public Table7Test {
+class EndOfBallTest : public engine::test::EndOfBallTest<Table7Test> {
  protected:
   EndOfBallTest() {
-    start_two_player_game();
     // Messages stand through the waits, to be read at the end.
     profile.effects.message.break_up_start = 60'000;
   }

@@ -4,6 +4,7 @@
 
 #include "engine/ball_drawing.h"
 #include "engine/main_loop.h"
+#include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
 
 namespace table7::test {
@@ -11,13 +12,7 @@ namespace {
 
 namespace style = engine::style;
 
-constexpr uint8_t kRampEnter = 0xF0;
-constexpr uint8_t kRampExit = 0xF1;
-constexpr uint8_t kAxe = 0xF4;
-constexpr uint8_t kSpider = 0xF5;
-constexpr uint8_t kWisp = 0xF6;
-constexpr uint8_t kSplit = 0xF9;
-constexpr uint8_t kBlood1 = 0xFA;
+namespace k = colour;
 
 class RampsTest : public Table7Test {
  protected:
@@ -26,7 +21,7 @@ class RampsTest : public Table7Test {
     hit(colour);
   }
   void blood_bank() {
-    for (int i = 0; i < 5; ++i) hit(uint8_t(kBlood1 + i));
+    for (int i = 0; i < 5; ++i) hit(uint8_t(k::kBloodTarget1 + i));
   }
   // A kicker touched by slot 0 at (x, y) through the probe pixel of the fixture's kicker there.
   void kick(int16_t x, int16_t y, int px, int py) {
@@ -38,17 +33,17 @@ class RampsTest : public Table7Test {
 
 TEST_F(RampsTest, TheRampLevelIsEnteredAndLeftAndALowExitStopsTheBall) {
   ball_at(100, 150);
-  hit(kRampExit);  // on the table level: nothing
+  hit(k::kRampExit);  // on the table level: nothing
   EXPECT_EQ(g.trigger_cooldown, 0);
-  hit(kRampEnter);
+  hit(k::kRampEntry);
   EXPECT_EQ(g.current_ball_level, 1);
   EXPECT_EQ(g.trigger_cooldown, 1);
   ball_at(100, 199, 50, -70, 1);
-  hit(kRampExit);
+  hit(k::kRampExit);
   EXPECT_EQ(g.current_ball_level, 0);
   EXPECT_EQ(g.ball_moved_by_rule, 0);  // runs on
   ball_at(100, 200, 50, -70, 1);
-  hit(kRampExit);
+  hit(k::kRampExit);
   EXPECT_EQ(g.ball_moved_by_rule, 1);
   EXPECT_EQ(g.cur_vx, 0);
   EXPECT_EQ(g.cur_vy, 0);
@@ -57,19 +52,19 @@ TEST_F(RampsTest, TheRampLevelIsEnteredAndLeftAndALowExitStopsTheBall) {
 
 TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
   for (int n = 1; n <= 7; ++n) {
-    ramp(kAxe);
+    ramp(k::kAxeRamp);
     std::string text = "1 OF 8 AXES FOR EXTRA BALL";
     text[0] = char('0' + n);
     EXPECT_TRUE(showing(text, style::kSlideLeft)) << n;
   }
   EXPECT_EQ(g.sound_request, 8);
   EXPECT_EQ(g.trigger_cooldown, 15);
-  ramp(kAxe);
+  ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("EXTRA BALL!!!!", style::kSlideLeft));
   EXPECT_EQ(g.shoot_again_pending, 1);
   EXPECT_EQ(lamp(kExtraBallLamp), kPulse);
   EXPECT_EQ(player().axe_count(), 0);
-  ramp(kAxe);
+  ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
   EXPECT_EQ(score(), 500'000u);
   EXPECT_EQ(player().axe_count(), 0);
@@ -77,30 +72,30 @@ TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
 
 TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
   // Three ramps light the right half first.
-  ramp(kAxe);
-  ramp(kSpider);
+  ramp(k::kAxeRamp);
+  ramp(k::kSpiderRamp);
   EXPECT_EQ(lamp(kSplitRightLamp), kOff);
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_EQ(player().split_right_lit(), 1);
   EXPECT_EQ(lamp(kSplitRightLamp), kPulse);
   EXPECT_EQ(lamp(kSplitLeftLamp), kOff);
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) EXPECT_EQ(player().ramp_made(ramp_n), 0);
 
   ball_at(147, 200);
-  hit(kSplit);
+  hit(k::kSplitSwitch);
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(player().axe_count(), kSpiderNext);
   EXPECT_EQ(lamp(kSpiderNextLamp), kPulse);
   EXPECT_EQ(lamp(kSplitRightLamp), kOff);
 
   const uint32_t before = score();
-  ramp(kAxe);
+  ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("SPIDER IS NOW LIT", style::kRise));
   EXPECT_EQ(score(), before + 1'000'000);
   EXPECT_EQ(player().spider_lit(), 1);
   EXPECT_EQ(lamp(kSpiderLamp), kPulse);
   EXPECT_EQ(lamp(kSpiderNextLamp), kOff);
-  ramp(kSpider);
+  ramp(k::kSpiderRamp);
   EXPECT_TRUE(showing("HIT ANY RAMP FOR 10 MIL", style::kSlideRight));
   EXPECT_EQ(player().any_ramp_lit(), 1);
   EXPECT_EQ(player().jackpot_parts(), kAnyRampPart);
@@ -108,7 +103,7 @@ TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
 
   // Any ramp: the axe or wisp shot is made a spider shot too.
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) player().ramp_made(ramp_n) = 0;
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_TRUE(showing("TEN MILLION POINTS", style::kRise));
   EXPECT_EQ(g.sound_request, 7);
   EXPECT_EQ(score(), before + 11'000'000);
@@ -120,30 +115,30 @@ TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
 }
 
 TEST_F(RampsTest, AnUnlitSpiderRaisesTheBumperValue) {
-  ramp(kSpider);
+  ramp(k::kSpiderRamp);
   EXPECT_EQ(player().bumper_value(), 31'000u);
   EXPECT_TRUE(showing("BUMPER VALUE IS NOW 31000", style::kSlideRight));
   player().bumper_value() = 99'970'000;  // unpadded: 29 characters, still shown
-  ramp(kSpider);
+  ramp(k::kSpiderRamp);
   EXPECT_TRUE(showing("BUMPER VALUE IS NOW 100000000", style::kSlideRight));
 }
 
 TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
   ball_at(140, 200);
-  hit(kSplit);  // unlit: only the sound
+  hit(k::kSplitSwitch);  // unlit: only the sound
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(player().split_left_count(), 0);
   // Six ramps: right half, then left half.
   for (int set = 0; set < 2; ++set)
-    for (const uint8_t colour : {kAxe, kSpider, kWisp}) ramp(colour);
+    for (const uint8_t colour : {k::kAxeRamp, k::kSpiderRamp, k::kWispRamp}) ramp(colour);
   EXPECT_EQ(player().split_left_count(), 1);
   EXPECT_EQ(lamp(kSplitLeftLamp), kPulse);
   EXPECT_EQ(player().split_right_lit(), 0);
   ball_at(140, 200);
-  hit(kSplit);
+  hit(k::kSplitSwitch);
   EXPECT_EQ(player().split_left_count(), 2);
-  hit(kSplit);
+  hit(k::kSplitSwitch);
   EXPECT_EQ(player().split_left_count(), 0);
   EXPECT_EQ(lamp(kSplitLeftLamp), kOff);
   EXPECT_EQ(lamp(kLadderStep2Lamp), kPulse);
@@ -153,27 +148,27 @@ TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
 
 TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
   for (int n = 1; n <= 4; ++n) {
-    ramp(kWisp);
+    ramp(k::kWispRamp);
     std::string text = "1 OF 5 WISPS TO LIGHT GHOST";
     text[0] = char('0' + n);
     EXPECT_TRUE(showing(text, style::kSlideRight)) << n;
   }
   EXPECT_EQ(g.sound_request, 9);
   player().left_lane_award() = kJackpotAward;  // replaced by the path
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_TRUE(showing("RIGHT GHOST PATH NOW LIT", style::kSlideLeft));
   EXPECT_EQ(player().left_lane_award(), kRightGhostPathAward);
   EXPECT_EQ(player().left_lane_armed(), 1);
   EXPECT_EQ(lamp(kRightGhostPathLamp), kPulse);
   EXPECT_EQ(player().wisp_count(), 0);
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
   EXPECT_EQ(score(), 500'000u);
   EXPECT_EQ(player().wisp_count(), 0);
 
   // Once the path is collected, wisps count again.
   player().left_lane_armed() = 0;
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_EQ(player().wisp_count(), 1);
   EXPECT_EQ(score(), 500'000u);
 }
@@ -181,7 +176,7 @@ TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
 TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
   player().wisp_count() = kPoisonLit;
   set_lamp(g, kPoisonLamp, kPulse);
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_TRUE(showing("POISON = 750,000", style::kRise));
   EXPECT_EQ(score(), 750'000u);
   EXPECT_EQ(lamp(kPoisonLamp), kOff);
@@ -190,7 +185,7 @@ TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
   player().wisp_count() = kBloodLit;
   player().jackpot_parts() = kAnyRampPart | kSlimePart;
   set_lamp(g, kBloodLamp, kPulse);
-  ramp(kWisp);
+  ramp(k::kWispRamp);
   EXPECT_TRUE(showing("BLOOD TARGETS= 10MIL", style::kRise));
   EXPECT_EQ(player().blood_lit(), 1);
   EXPECT_EQ(lamp(kBloodLamp), kOff);
@@ -202,14 +197,14 @@ TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
 }
 
 TEST_F(RampsTest, ABloodBankPaysAMillionAndElevenWithBloodLit) {
-  hit(kBlood1 + 2);
+  hit(k::kBloodTarget1 + 2);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(lamp(kBloodTargetLamp + 2), 2);
   EXPECT_EQ(lamp(kBloodToHitLamp + 2), kOff);
   EXPECT_EQ(g.sound_request, 1);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = -1;
-  hit(kBlood1 + 2);  // hit already
+  hit(k::kBloodTarget1 + 2);  // hit already
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(g.sound_request, -1);
   EXPECT_EQ(score(), 10'000u);
@@ -285,9 +280,9 @@ TEST_F(RampsTest, TheDispatcherPassesRampColoursOnTheRampAndOnlyTheEntryWhenTilt
     bool runs;
   };
   const Case cases[] = {
-      {kAxe, 1, 0, true},    {kAxe, 1, 1, true},     {kRampExit, 1, 1, true},
-      {kSplit, 1, 0, false}, {0xCB, 1, 0, false},    {kBlood1, 1, 0, false},
-      {kRampEnter, 0, 1, true}, {kBlood1, 0, 1, false}, {kAxe, 0, 0, true},
+      {k::kAxeRamp, 1, 0, true},    {k::kAxeRamp, 1, 1, true},     {k::kRampExit, 1, 1, true},
+      {k::kSplitSwitch, 1, 0, false}, {0xCB, 1, 0, false},    {k::kBloodTarget1, 1, 0, false},
+      {k::kRampEntry, 0, 1, true}, {k::kBloodTarget1, 0, 1, false}, {k::kAxeRamp, 0, 0, true},
       {0xCB, 0, 1, false},   {0xFF, 0, 0, false},    {0xCA, 0, 0, false},
   };
   for (const Case c : cases) {
