@@ -21,4 +21,9 @@ constexpr PlayfieldEventTable playfield_event_table(std::span<const EventRow> ro
   return at.table;
 }
 
+// The table of a table's constant rows, built at compile time and kept for the program's run:
+// the profile refers to it.
+template <const auto& rows>
+inline constexpr PlayfieldEventTable events_of = playfield_event_table(rows);
+
 }  // namespace engine

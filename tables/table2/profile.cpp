@@ -1,15 +1,26 @@
 #include "tables/table2/profile.h"
 
+#include "engine/event_rows.h"
+#include "engine/table_binding.h"
 #include "tables/table2/ball_end.h"
-#include "tables/table2/kicker_hook.h"
 #include "tables/table2/devil_moon.h"
-#include "tables/table2/event_table.h"
 #include "tables/table2/flippers.h"
 #include "tables/table2/frame_hooks.h"
+#include "tables/table2/kicker_hook.h"
+#include "tables/table2/ramps.h"
 #include "tables/table2/rows.h"
+#include "tables/table2/targets.h"
 
 namespace table2 {
 namespace {
+
+constexpr engine::EventRow kEvents[] = {
+    {0xCB, 0xCB, on_fleet_target}, {0xCC, 0xCD, on_return_lane_entry},
+    {0xCE, 0xCF, on_return_lane_exit}, {0xF0, 0xF0, on_ramp_enter}, {0xF1, 0xF1, on_ramp_exit},
+    {0xF2, 0xF2, on_jackpot_ramp}, {0xF3, 0xF6, on_target_bank}, {0xF7, 0xF7, on_devil_moon_hole},
+    {0xF8, 0xF8, on_rocket_ramp}, {0xF9, 0xF9, on_asteroids}, {0xFB, 0xFB, on_satellite_hole},
+    {0xFD, 0xFD, on_rocket_kicker}, {0xFE, 0xFE, on_space_station},
+};
 
 void use_rules(engine::FlowTable& flow) {
   flow.counter_hook = palette_and_gate;
@@ -27,16 +38,14 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::table_profile_with(
+  engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      on_kicker_hit, rules);
   rules.upper_flipper_shapes = data.upper_flipper_shapes;
 
   use_rules(profile.flow);
   profile.effects.after_show_message = delay_mode_second;
-  profile.physics.on_kicker_hit = [&rules](engine::GameState& g, uint32_t offset, int, int slot) {
-    on_kicker_hit(g, rules, offset, slot);
-  };
   profile.physics.move_flippers = [&rules](engine::GameState& g, const engine::PhysicsTable& t) {
     move_flippers(g, t, rules);
   };

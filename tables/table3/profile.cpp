@@ -1,13 +1,25 @@
 #include "tables/table3/profile.h"
 
+#include "engine/event_rows.h"
+#include "engine/table_binding.h"
 #include "tables/table3/ball_end.h"
-#include "tables/table3/event_table.h"
+#include "tables/table3/event_tail.h"
+#include "tables/table3/holes.h"
 #include "tables/table3/kicker_hook.h"
+#include "tables/table3/lanes.h"
 #include "tables/table3/ramps.h"
 #include "tables/table3/rows.h"
+#include "tables/table3/shots.h"
 
 namespace table3 {
 namespace {
+
+constexpr engine::EventRow kEvents[] = {
+    {0xF0, 0xF0, on_ramp_enter}, {0xF1, 0xF1, on_ramp_exit}, {0xF2, 0xF2, on_ramp_guard},
+    {0xF3, 0xF3, on_ramp_made}, {0xF4, 0xF4, on_minotaur_or_loop}, {0xF5, 0xF5, shot_sword_hole},
+    {0xF6, 0xF6, on_inlane}, {0xF7, 0xF7, on_inlane_guard}, {0xF8, 0xF8, shot_symbol_hole},
+    {0xF9, 0xFC, on_target_bank}, {0xFD, 0xFD, on_outlane}, {0xFE, 0xFE, on_gate_left},
+};
 
 void use_rules(engine::FlowTable& flow) {
   flow.after_start_message = after_start_message;
@@ -24,15 +36,14 @@ void use_rules(engine::FlowTable& flow) {
 
 }  // namespace
 
-engine::TableProfile make_profile(const Table3Data& data, Table3Rules&, gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::table_profile_with(
+engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules,
+                                  gfx::ArtViews& views) {
+  engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &playfield_events()});
+      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      on_kicker_hit, rules);
   use_rules(profile.flow);
   profile.effects.after_dispatch = event_common_tail;
-  profile.physics.on_kicker_hit = [](engine::GameState& g, uint32_t, int, int slot) {
-    on_kicker_hit(g, slot);
-  };
   profile.physics.bounce_ball = bounce_ball;
   const UpperShapes upper = data.upper_flipper_shapes;
   profile.physics.move_flippers = [upper](engine::GameState& g, const engine::PhysicsTable& t) {

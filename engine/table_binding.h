@@ -1,0 +1,47 @@
+// How a table's rules plug into the engine, the part every table shares: the profile of its
+// rows and data with the rows every table has (table_profile_with), and its kicker hook on its
+// rules. A table's make_profile then sets only its own hooks and settings.
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+#include "engine/physics/picture.h"
+#include "engine/table_data.h"
+
+namespace engine {
+
+// The kicker hook as the physics calls it, from the table's: it takes the ball's slot, with the
+// probe pixel's offset or colour, or the offset and the table's rules, as it needs.
+template <class Rules>
+KickerHook kicker_hook(void (*hook)(GameState&, int slot), Rules&) {
+  return [hook](GameState& g, uint32_t, int, int slot) { hook(g, slot); };
+}
+template <class Rules>
+KickerHook kicker_hook(void (*hook)(GameState&, uint32_t picture_offset, int slot), Rules&) {
+  return [hook](GameState& g, uint32_t offset, int, int slot) { hook(g, offset, slot); };
+}
+template <class Rules>
+KickerHook kicker_hook(void (*hook)(GameState&, uint8_t colour, int slot), Rules&) {
+  return [hook](GameState& g, uint32_t offset, int, int slot) {
+    hook(g, picture_colour(g.picture, int32_t(offset)), slot);
+  };
+}
+template <class Rules>
+KickerHook kicker_hook(void (*hook)(GameState&, Rules&, uint32_t picture_offset, int slot),
+                       Rules& rules) {
+  return [hook, &rules](GameState& g, uint32_t offset, int, int slot) {
+    hook(g, rules, offset, slot);
+  };
+}
+
+// The profile refers to the data, the rules and the views: they must outlive it.
+template <class Rules, class KickerFunction>
+TableProfile bind_rules(TableProfile table_rows, gfx::ArtViews& views, const TableData& data,
+                        const TableRows& rows, KickerFunction* on_kicker_hit, Rules& rules) {
+  TableProfile profile = table_profile_with(std::move(table_rows), views, data, rows);
+  profile.physics.on_kicker_hit = kicker_hook(on_kicker_hit, rules);
+  return profile;
+}
+
+}  // namespace engine
