@@ -19,10 +19,6 @@
 namespace table1 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-
 constexpr uint8_t kHoleCooldown = 15;
 constexpr uint8_t kGateCooldown = 2;
 
@@ -76,7 +72,7 @@ bool charm_award(Engine& e, int row) {
   GameState& g = e.g;
   if (g.mode != kModeCharm) return false;
   award(e, kCharmAward);
-  engine::show_message(e, "2,000,000", engine::kFontLarge, engine::style::kBreakUp, message_at(row));
+  engine::show_message(e, "2,000,000", kFontLarge, style::kBreakUp, message_at(row));
   engine::wait_frames_x8(e, kCharmWaitX8);
   g.mode_frames = 0;
   g.trigger_cooldown = kHoleCooldown;
@@ -190,8 +186,8 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
   ++rules(e).crystal_count;
   Player p(g);
   if (!p.crystal_lit()) {
-    engine::show_message(e, "HIT RAMP TO LITE CRYSTALBALL", engine::kFontMedium,
-                         engine::style::kSlideLeft, message_at(1));
+    engine::show_message(e, "HIT RAMP TO LITE CRYSTALBALL", kFontMedium,
+                         style::kSlideLeft, message_at(1));
   } else {
     const uint16_t s = p.crystal_step();
     if (s <= kLastCrystalAward && crystal_award(e, s)) {
@@ -199,7 +195,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
       play_animation_a(e, s);
     } else {
       engine::add_to_score(g, kCrystalBeyondAward);
-      engine::show_message(e, "5,000,000", engine::kFontMedium, engine::style::kSlideLeft,
+      engine::show_message(e, "5,000,000", kFontMedium, style::kSlideLeft,
                            message_at(1));
     }
   }
@@ -256,7 +252,7 @@ void on_jackpot_hole(Engine& e, uint8_t) {
   if (p.jackpot_lit()) {
     p.jackpot_lit() = 0;
     engine::wait_frames(e, kJackpotWaitFrames);
-    engine::show_message(e, "JACKPOT!", engine::kFontLarge, engine::style::kFountain, message_at(1));
+    engine::show_message(e, "JACKPOT!", kFontLarge, style::kFountain, message_at(1));
     set_lamp(g, kJackpotLamp, gfx::kLampShowB);
     const uint32_t jackpot = kJackpots[std::min<uint16_t>(p.jackpot_level(), 2)];
     engine::add_to_score(g, jackpot);

@@ -8,10 +8,20 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "table1_player.h"
 
 namespace table1 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::message_at;
+namespace style = engine::style;
+using engine::kFontLarge;
+using engine::kFontMedium;
+using engine::set_lamp;
 
 constexpr int kTargets = 7;
 
@@ -43,7 +53,7 @@ struct Table1Rules {
   const AnimationArt* animations = nullptr;  // the frames of the hole animations
 };
 
-inline Table1Rules& rules(const engine::Engine& e) { return engine::rules_of<Table1Rules>(e); }
+inline Table1Rules& rules(const Engine& e) { return engine::rules_of<Table1Rules>(e); }
 
 // Lamps that more than one group of rules sets.
 constexpr int kExtraBallLamp = 1;
@@ -51,7 +61,5 @@ constexpr int kCrystalLamp = 2;
 constexpr int kWarriorLamp = 40;
 constexpr int kFirstJackpotLamp = 41;  // 41-43
 constexpr int kShootAgainLamp = 44;
-
-using engine::set_lamp;
 
 }  // namespace table1

@@ -9,11 +9,6 @@
 namespace table3 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-namespace style = engine::style;
-
 constexpr int16_t kRightSideFromX = 145;
 constexpr int16_t kLeftOutlaneMaxX = 140;
 constexpr uint8_t kSymbolCooldown = 15;
@@ -55,7 +50,7 @@ void complete_target_set(Engine& e) {
   if ((p.locked_balls() & 1) == 0) {
     p.lock1_lit() = 1;
     set_lamp(g, kLock1Lamp, kBlinking);
-    engine::show_message(e, "BALL 1 LOCK IS LIT", engine::kFontMedium, style::kBreakUp,
+    engine::show_message(e, "BALL 1 LOCK IS LIT", kFontMedium, style::kBreakUp,
                          message_at(80));
   }
   set_lamp(g, kLeftInlaneLamp, kBlinking);
@@ -75,7 +70,7 @@ void light_symbol(Engine& e) {
     p.symbol_lit() = 1;
     set_lamp(g, kFirstSymbolLamp + p.symbols_lit(), kBlinking);
     p.symbols_lit() += 1;
-    engine::show_message(e, "A GREEK GOD SYMBOL IS LIT", engine::kFontMedium, style::kSlideLeft,
+    engine::show_message(e, "A GREEK GOD SYMBOL IS LIT", kFontMedium, style::kSlideLeft,
                          message_at(2));
     gfx::append_dots_medium(e.gfx, "HIT SYMBOL HOLE TO COLLECT", message_at(18, 4));
   }

@@ -14,6 +14,12 @@
 
 namespace table4 {
 
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::set_lamp;
+using engine::award;
+
 constexpr int kTopLanes = 5;
 constexpr int kSpinnerImages = 6;
 // The spinner's PlanarSprites at (28,148), in turning order; image 0 is the picture's own.
@@ -44,7 +50,7 @@ struct Table4Rules {
   const SpinnerFrames* spinner_images = nullptr;  // the table's data
 };
 
-inline Table4Rules& rules(const engine::Engine& e) { return engine::rules_of<Table4Rules>(e); }
+inline Table4Rules& rules(const Engine& e) { return engine::rules_of<Table4Rules>(e); }
 
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;
@@ -64,9 +70,5 @@ constexpr int kFirstCounterLamp = 51;  // 51-66
 constexpr int kCounterLamps = 16;
 
 constexpr uint16_t kRampStartValue = 1000;
-
-using engine::set_lamp;
-
-using engine::award;
 
 }  // namespace table4

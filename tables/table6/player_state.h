@@ -14,6 +14,12 @@
 
 namespace table6 {
 
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::set_lamp;
+using engine::set_lamps;
+
 constexpr int kRings = 5;
 constexpr int kSwordLanes = 4;
 
@@ -28,7 +34,7 @@ struct Table6Rules {
   uint8_t scoop_hold = 0;                  // frames left of the scoop's hold, 0 free
 };
 
-inline Table6Rules& rules(const engine::Engine& e) { return engine::rules_of<Table6Rules>(e); }
+inline Table6Rules& rules(const Engine& e) { return engine::rules_of<Table6Rules>(e); }
 
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;
@@ -48,10 +54,7 @@ constexpr int kFirstSwordLamp = 67;  // two per lane, 67-74
 constexpr int kFirstRingLamp = 75;   // 75-79
 constexpr int kFirstLeftLaneLamp = 80;  // 80-82, beside 50, 75 and 100
 
-using engine::set_lamp;
-using engine::set_lamps;
-
 // The next sword lane lit (lane 4 is followed by lane 1), its two lamps pulsing, the others off.
-void advance_lit_lane(engine::GameState& g);
+void advance_lit_lane(GameState& g);
 
 }  // namespace table6

@@ -25,8 +25,8 @@ bool bank_complete(Player p) {
   return true;
 }
 
-void complete_bank(engine::Engine& e, Player p) {
-  engine::GameState& g = e.g;
+void complete_bank(Engine& e, Player p) {
+  GameState& g = e.g;
   for (int i = 0; i < kTargets; ++i) {
     p.blood_hit(i) = 0;
     set_lamp(g, kBloodTargetLamp + i, kBankShown);
@@ -36,15 +36,15 @@ void complete_bank(engine::Engine& e, Player p) {
   engine::add_to_score(g, kBankAward);
   if (p.blood_lit() == 1) {
     p.blood_lit() = 0;
-    say(e, "TEN MILLION POINTS", engine::style::kRise);
+    say(e, "TEN MILLION POINTS", style::kRise);
     engine::add_to_score(g, kBloodAward);
   }
 }
 
 }  // namespace
 
-void on_blood_target(engine::Engine& e, uint8_t colour) {
-  engine::GameState& g = e.g;
+void on_blood_target(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
   Player p(g);
   const int i = colour - kFirstBloodColour;
   if (p.blood_hit(i) == 1) {

@@ -22,7 +22,7 @@ constexpr uint8_t kHit = 2;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
+void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {

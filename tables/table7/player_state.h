@@ -8,11 +8,19 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
 #include "table7_player.h"
 
 namespace table7 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::message_at;
+namespace style = engine::style;
+using engine::set_lamp;
 
 enum Ramp : int { kAxeRamp = 0, kSpiderRamp = 1, kWispRamp = 2, kRamps = 3 };
 
@@ -34,7 +42,7 @@ constexpr uint8_t kSpiderNext = 10;  // axe_count: the next axe shot lights the 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();
 // Player 4's record starts with the blood-target lamps off and the second ghost-bonus lamp lit.
-void mark_fourth_player_record(engine::GameState& g);
+void mark_fourth_player_record(GameState& g);
 // The LampTable of the attract scroll.
 std::span<const uint8_t> attract_lamps();
 
@@ -66,7 +74,7 @@ struct Table7Rules {
   std::span<const uint16_t> gate_pixels{};
 };
 
-inline Table7Rules& rules(const engine::Engine& e) { return engine::rules_of<Table7Rules>(e); }
+inline Table7Rules& rules(const Engine& e) { return engine::rules_of<Table7Rules>(e); }
 
 // Palette lamp states.
 constexpr uint8_t kOff = 0xFD;
@@ -97,7 +105,5 @@ constexpr int kLadderStep1Lamp = 75;
 constexpr int kLadderStep2Lamp = 76;
 constexpr int kFirstLetterLamp = 77;    // 77-81: G H O S T
 constexpr int kLadderStep3Lamp = 82;
-
-using engine::set_lamp;
 
 }  // namespace table7
