@@ -59,7 +59,7 @@ void release_locked_ball(Engine& e) {
   Player p(g);
   if (p.ball_locked() != 1 || g.tilted) return;
   if (!g.demo) {
-    engine::show_message(e, "BALL UNLOCKED", kFontLarge, style::kBreakUp,
+    engine::show_message(e, "BALL UNLOCKED", engine::kFontLarge, style::kBreakUp,
                          message_at(kUnlockedRow));
   }
   p.ball_locked() = 0;

@@ -19,9 +19,6 @@ using engine::Engine;
 using engine::GameState;
 using engine::message_at;
 namespace style = engine::style;
-using engine::kFontLarge;
-using engine::kFontMedium;
-using engine::set_lamp;
 
 constexpr int kTargets = 7;
 
@@ -61,5 +58,7 @@ constexpr int kCrystalLamp = 2;
 constexpr int kWarriorLamp = 40;
 constexpr int kFirstJackpotLamp = 41;  // 41-43
 constexpr int kShootAgainLamp = 44;
+
+using engine::set_lamp;
 
 }  // namespace table1

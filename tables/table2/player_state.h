@@ -20,7 +20,6 @@ using engine::GameState;
 namespace style = engine::style;
 using engine::kFontLarge;
 using engine::kFontMedium;
-using engine::set_lamp;
 
 constexpr int kBankTargets = 4;
 
@@ -86,5 +85,7 @@ struct Table2Rules {
 };
 
 inline Table2Rules& rules(const Engine& e) { return engine::rules_of<Table2Rules>(e); }
+
+using engine::set_lamp;
 
 }  // namespace table2

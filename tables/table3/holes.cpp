@@ -59,7 +59,7 @@ void minotaur_award(Engine& e) {
     p.lock1_lit() = 0;
   } else if (p.lock1_lit()) {
     set_lamp(g, kLock1Lamp, kUnlit);
-    engine::show_message(e, "BALL 1 LOCKED", kFontLarge, style::kBreakUp, message_at(80));
+    engine::show_message(e, "BALL 1 LOCKED", engine::kFontLarge, style::kBreakUp, message_at(80));
     p.locked_balls() |= 1;
   } else if (p.quest_stage() == 3 && g.mode_seconds == 0) {
     start_mode(g, kMinotaurMode);
@@ -110,7 +110,7 @@ bool award_lock_or_timer(Engine& e) {
   if (p.lock2_lit()) {
     p.lock2_lit() = 0;
     set_lamp(g, kLock2Lamp, kUnlit);
-    engine::show_message(e, "BALL 2 LOCKED", kFontLarge, style::kHold, message_at(80));
+    engine::show_message(e, "BALL 2 LOCKED", engine::kFontLarge, style::kHold, message_at(80));
     if (p.locked_balls() == 1)
       gfx::append_dots_medium(e.gfx, "SHOOT PEGASUS TO UNLOCK", message_at(98, 18));
     p.locked_balls() |= 2;
@@ -119,7 +119,7 @@ bool award_lock_or_timer(Engine& e) {
     return true;
   }
   if (p.timer_setting() <= kMaxTimerSetting) {
-    engine::show_message(e, "NEXT TIMER NOW", kFontMedium, style::kSlideLeft,
+    engine::show_message(e, "NEXT TIMER NOW", engine::kFontMedium, style::kSlideLeft,
                          message_at(45));
     p.timer_setting() += 10;
     gfx::append_dots_large(e.gfx, ten_digits(g, p.timer_setting()), message_at(62, 0));
@@ -157,7 +157,7 @@ constexpr std::array<const char*, 20> kMysteryNames{
 constexpr uint8_t kMillionPick = 4;
 
 void show_pit(Engine& e, uint8_t pick) {
-  engine::show_message(e, "PIT", kFontLarge, style::kBreakUp, message_at(130));
+  engine::show_message(e, "PIT", engine::kFontLarge, style::kBreakUp, message_at(130));
   gfx::append_dots_medium(e.gfx, kMysteryNames[pick], message_at(146, 80));
 }
 
@@ -169,7 +169,7 @@ bool slay_monster(Engine& e) {
     g.sound_request = kSlaySound;
     end_mode(g);
     p.quest_stage() = uint16_t(s.stage + 1);
-    engine::show_message(e, s.message, kFontMedium, style::kSlideLeft, message_at(100));
+    engine::show_message(e, s.message, engine::kFontMedium, style::kSlideLeft, message_at(100));
     award(e, s.award);
     set_lamp(g, kHuntLamp, kUnlit);
     rules(e).sword_hold = kAfterSlaying;
@@ -275,11 +275,11 @@ void collect_symbol(Engine& e) {
   p.symbol_lit() = 0;
   g.sound_request = kSymbolSound;
   set_lamp(g, kFirstSymbolLamp - 1 + p.symbols_lit(), kLit);
-  engine::show_message(e, "SYMBOL IS LIT", kFontMedium, style::kBreakUp, message_at(15));
+  engine::show_message(e, "SYMBOL IS LIT", engine::kFontMedium, style::kBreakUp, message_at(15));
   if (p.symbols_lit() < 4) return;
   p.symbols_lit() = 0;
   for (int i = 0; i < 4; ++i) set_lamp(g, kFirstSymbolLamp + i, kUnlit);
-  engine::show_message(e, "GREEK GODS BONUS", kFontLarge, style::kFlag, message_at(15));
+  engine::show_message(e, "GREEK GODS BONUS", engine::kFontLarge, style::kFlag, message_at(15));
   p.gods_bonus_count() += 1;
   award(e, kGodsBonus * std::min<uint32_t>(p.gods_bonus_count(), 4));
 }

@@ -11,7 +11,6 @@ namespace {
 
 constexpr int16_t kRightSideFromX = 145;
 constexpr int16_t kLeftOutlaneMaxX = 140;
-constexpr uint8_t kSymbolCooldown = 15;
 constexpr uint8_t kKickbackFrames = 8;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kSetAward = 1'000'000;
@@ -50,7 +49,7 @@ void complete_target_set(Engine& e) {
   if ((p.locked_balls() & 1) == 0) {
     p.lock1_lit() = 1;
     set_lamp(g, kLock1Lamp, kBlinking);
-    engine::show_message(e, "BALL 1 LOCK IS LIT", kFontMedium, style::kBreakUp,
+    engine::show_message(e, "BALL 1 LOCK IS LIT", engine::kFontMedium, style::kBreakUp,
                          message_at(80));
   }
   set_lamp(g, kLeftInlaneLamp, kBlinking);
@@ -70,11 +69,11 @@ void light_symbol(Engine& e) {
     p.symbol_lit() = 1;
     set_lamp(g, kFirstSymbolLamp + p.symbols_lit(), kBlinking);
     p.symbols_lit() += 1;
-    engine::show_message(e, "A GREEK GOD SYMBOL IS LIT", kFontMedium, style::kSlideLeft,
+    engine::show_message(e, "A GREEK GOD SYMBOL IS LIT", engine::kFontMedium, style::kSlideLeft,
                          message_at(2));
     gfx::append_dots_medium(e.gfx, "HIT SYMBOL HOLE TO COLLECT", message_at(18, 4));
   }
-  g.trigger_cooldown = kSymbolCooldown;
+  g.trigger_cooldown = kLeaveCooldown;
 }
 
 void on_inlane(Engine& e, uint8_t) {
@@ -89,7 +88,7 @@ void on_inlane(Engine& e, uint8_t) {
     set_lamp(g, right ? kRightInlaneLamp : kLeftInlaneLamp, kUnlit);
     light_symbol(e);
   }
-  g.trigger_cooldown = kSymbolCooldown;
+  g.trigger_cooldown = kLeaveCooldown;
 }
 
 void on_inlane_guard(Engine& e, uint8_t) { e.g.trigger_cooldown = kLeaveCooldown; }

@@ -18,9 +18,6 @@ using engine::Engine;
 using engine::GameState;
 using engine::message_at;
 namespace style = engine::style;
-using engine::kFontLarge;
-using engine::kFontMedium;
-using engine::set_lamp;
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();
@@ -85,5 +82,7 @@ constexpr int kFuriesLamp = 35;
 constexpr int kExtraBallLamp = 36;
 
 constexpr uint16_t kMaxMultiplier = 5;
+
+using engine::set_lamp;
 
 }  // namespace table3

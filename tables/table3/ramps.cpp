@@ -48,7 +48,7 @@ void start_hunt(GameState& g, uint16_t mode, int monster_lamp) {
 }
 
 void pay_jackpot(Engine& e) {
-  engine::show_message(e, "JACKPOT", kFontMedium, style::kSnake, message_at(80));
+  engine::show_message(e, "JACKPOT", engine::kFontMedium, style::kSnake, message_at(80));
   gfx::append_dots_large(e.gfx, "30,000,000", message_at(100, 80));
   end_mode(e.g);
   award(e, kJackpot);
@@ -58,7 +58,7 @@ void pay_jackpot(Engine& e) {
 // The locked balls come back into free slots of 0-2, on the table level.
 void release_locked_balls(Engine& e) {
   GameState& g = e.g;
-  engine::show_message(e, "BALLS UNLOCKED", kFontLarge, style::kBreakUp, message_at(40));
+  engine::show_message(e, "BALLS UNLOCKED", engine::kFontLarge, style::kBreakUp, message_at(40));
   g.message_frame = 100;
   start_mode(g, kJackpotMode);
   engine::BallState& b = g.balls;
@@ -95,13 +95,13 @@ void shot_ship_ramp(Engine& e) {
   if (p.quest_stage() <= 2) p.quest_stage() += 1;
   const uint16_t stage = p.quest_stage();
   if (stage >= kSuperJackpotStage) {
-    engine::show_message(e, "PEGASUS = SUPER JACKPOT", kFontMedium, style::kBreakUp,
+    engine::show_message(e, "PEGASUS = SUPER JACKPOT", engine::kFontMedium, style::kBreakUp,
                          message_at(80));
   } else if (stage >= 1) {
     const Stage& s = kStages[stage - 1];
     set_lamp(g, s.lit, kLit);
     set_lamp(g, s.blinking, kBlinking);
-    engine::show_message(e, s.message, kFontMedium, style::kSlideRight, message_at(80));
+    engine::show_message(e, s.message, engine::kFontMedium, style::kSlideRight, message_at(80));
   }
   award(e, kStageAward);
   g.trigger_cooldown = kShotCooldown;
@@ -112,7 +112,7 @@ void shot_pegasus_ramp(Engine& e) {
   Player p(g);
   engine::add_to_score(g, kRampAward);
   if (p.quest_stage() >= kSuperJackpotStage) {
-    engine::show_message(e, "SUPER JACKPOT", kFontLarge, style::kBreakUp, message_at(80));
+    engine::show_message(e, "SUPER JACKPOT", engine::kFontLarge, style::kBreakUp, message_at(80));
     gfx::append_dots_large(e.gfx, "60,000,000", message_at(100, 80));
     award(e, kSuperJackpot);
     p.quest_stage() = 0;
@@ -132,7 +132,7 @@ void shot_pegasus_ramp(Engine& e) {
   }
   p.ramp_bits() |= 2;
   p.shot_bits() |= kPegasusShot;
-  engine::show_message(e, "PEGASUS-1,000,000", kFontLarge, style::kBreakUp, message_at(15));
+  engine::show_message(e, "PEGASUS-1,000,000", engine::kFontLarge, style::kBreakUp, message_at(15));
   award(e, kStageAward);
   g.trigger_cooldown = kShotCooldown;
 }

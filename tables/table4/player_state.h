@@ -17,8 +17,6 @@ namespace table4 {
 // The engine's names the rules use throughout.
 using engine::Engine;
 using engine::GameState;
-using engine::set_lamp;
-using engine::award;
 
 constexpr int kTopLanes = 5;
 constexpr int kSpinnerImages = 6;
@@ -70,5 +68,9 @@ constexpr int kFirstCounterLamp = 51;  // 51-66
 constexpr int kCounterLamps = 16;
 
 constexpr uint16_t kRampStartValue = 1000;
+
+using engine::set_lamp;
+
+using engine::award;
 
 }  // namespace table4

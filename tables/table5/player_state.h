@@ -18,8 +18,6 @@ namespace table5 {
 // The engine's names the rules use throughout.
 using engine::Engine;
 using engine::GameState;
-using engine::set_lamp;
-using engine::award;
 
 constexpr int kTopLanes = 4;
 constexpr int kRightLanes = 3;
@@ -85,6 +83,9 @@ constexpr uint8_t kHoldCooldown = 1;
 constexpr uint8_t kGateCooldown = 2;
 constexpr uint8_t kLeaveCooldown = 15;
 
+using engine::set_lamp;
+
+using engine::award;
 // Marks member i of a set (the targets of a bank, the lanes of a row) and lights its lamp; once
 // all are marked the set starts again, its lamps unlit. A member already marked holds the ball
 // off for a frame only.

@@ -17,8 +17,6 @@ namespace table6 {
 // The engine's names the rules use throughout.
 using engine::Engine;
 using engine::GameState;
-using engine::set_lamp;
-using engine::set_lamps;
 
 constexpr int kRings = 5;
 constexpr int kSwordLanes = 4;
@@ -53,6 +51,9 @@ constexpr int kFirstPaletteLamp = 51;
 constexpr int kFirstSwordLamp = 67;  // two per lane, 67-74
 constexpr int kFirstRingLamp = 75;   // 75-79
 constexpr int kFirstLeftLaneLamp = 80;  // 80-82, beside 50, 75 and 100
+
+using engine::set_lamp;
+using engine::set_lamps;
 
 // The next sword lane lit (lane 4 is followed by lane 1), its two lamps pulsing, the others off.
 void advance_lit_lane(GameState& g);

@@ -10,10 +10,7 @@ namespace {
 
 constexpr uint8_t kFirstBloodColour = 0xFA;
 constexpr int kTargets = 5;
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kHitCooldown = 1;
 constexpr uint8_t kTargetSound = 1;
-constexpr uint8_t kHit = 2;
 constexpr uint8_t kBankShown = 1;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kBankAward = 1'000'000;
@@ -48,7 +45,7 @@ void on_blood_target(Engine& e, uint8_t colour) {
   Player p(g);
   const int i = colour - kFirstBloodColour;
   if (p.blood_hit(i) == 1) {
-    g.trigger_cooldown = kHitCooldown;
+    g.trigger_cooldown = kShortCooldown;
     return;
   }
   set_lamp(g, kBloodTargetLamp + i, kHit);

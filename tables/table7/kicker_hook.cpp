@@ -18,7 +18,6 @@ constexpr uint8_t kSlingshotFrames = 5;
 constexpr uint8_t kBumperFrames = 1;
 constexpr uint8_t kBumperSound = 0;
 constexpr uint8_t kSlingshotSound = 2;
-constexpr uint8_t kHit = 2;
 
 }  // namespace
 

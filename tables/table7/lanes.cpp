@@ -13,8 +13,6 @@ namespace table7 {
 namespace {
 
 constexpr uint8_t kFirstTopLaneColour = 0xCB;
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kShortCooldown = 1;
 constexpr uint8_t kTopLaneSound = 9;
 constexpr uint8_t kLetterSound = 11;
 constexpr uint8_t kTopLadderStep = 3;

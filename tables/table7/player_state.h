@@ -20,7 +20,6 @@ using engine::Engine;
 using engine::GameState;
 using engine::message_at;
 namespace style = engine::style;
-using engine::set_lamp;
 
 enum Ramp : int { kAxeRamp = 0, kSpiderRamp = 1, kWispRamp = 2, kRamps = 3 };
 
@@ -81,6 +80,13 @@ constexpr uint8_t kOff = 0xFD;
 constexpr uint8_t kOn = 0xFE;
 constexpr uint8_t kPulse = 0x0A;
 constexpr uint8_t kSlowPulse = 0x10;
+// A sprite lamp's state while its target or kicker is hit.
+constexpr uint8_t kHit = 2;
+
+// Trigger cooldowns: a shot rests its switches 15 frames; a switch that only holds the ball
+// back, a frame.
+constexpr uint8_t kCooldown = 15;
+constexpr uint8_t kShortCooldown = 1;
 
 // Lamps the rules write.
 constexpr int kTopLaneLampBelow = 4;    // lamp 4 + k for top lane k = 1..4
@@ -105,5 +111,7 @@ constexpr int kLadderStep1Lamp = 75;
 constexpr int kLadderStep2Lamp = 76;
 constexpr int kFirstLetterLamp = 77;    // 77-81: G H O S T
 constexpr int kLadderStep3Lamp = 82;
+
+using engine::set_lamp;
 
 }  // namespace table7

@@ -12,8 +12,6 @@
 namespace table7 {
 namespace {
 
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kLevelCooldown = 1;
 constexpr int16_t kDeadStopFromY = 200;
 constexpr int16_t kSplitLeftUpToX = 140;
 constexpr uint8_t kSpiderSound = 7;
@@ -148,14 +146,14 @@ void ramp_shot(Engine& e, Ramp ramp, uint8_t effect, void (*shot)(Engine&, Playe
 
 void on_ramp_enter(Engine& e, uint8_t) {
   e.g.current_ball_level = 1;
-  e.g.trigger_cooldown = kLevelCooldown;
+  e.g.trigger_cooldown = kShortCooldown;
 }
 
 void on_ramp_exit(Engine& e, uint8_t) {
   GameState& g = e.g;
   if (g.current_ball_level != 1) return;
   g.current_ball_level = 0;
-  g.trigger_cooldown = kLevelCooldown;
+  g.trigger_cooldown = kShortCooldown;
   if (g.cur_y < kDeadStopFromY) return;
   engine::stop_ball(g);
 }
