@@ -123,6 +123,15 @@ void ghost_lane(Engine& e, uint8_t armed, void (*collect)(Engine&, Player),
   }
 }
 
+// A hit on a lit target puts its lamp out; false when it was not lit.
+bool take_lit_target(GameState& g, engine::Word lit, int lamp) {
+  g.trigger_cooldown = kCooldown;
+  if (lit == 0) return false;
+  set_lamp(g, lamp, kOff);
+  lit = 0;
+  return true;
+}
+
 }  // namespace
 
 void on_top_lane(Engine& e, uint8_t colour) {
@@ -147,10 +156,7 @@ void on_top_lane(Engine& e, uint8_t colour) {
 void on_ladder_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  g.trigger_cooldown = kCooldown;
-  if (p.ladder_target_lit() == 0) return;
-  set_lamp(g, kLadderTargetLamp, kOff);
-  p.ladder_target_lit() = 0;
+  if (!take_lit_target(g, p.ladder_target_lit(), kLadderTargetLamp)) return;
   p.right_lane_armed() = 1;
   if (p.ladder_step() < kTopLadderStep) ++p.ladder_step();
   const uint8_t step = p.ladder_step();
@@ -162,10 +168,7 @@ void on_ladder_target(Engine& e, uint8_t) {
 void on_poison_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  g.trigger_cooldown = kCooldown;
-  if (p.poison_target_lit() == 0) return;
-  set_lamp(g, kPoisonTargetLamp, kOff);
-  p.poison_target_lit() = 0;
+  if (!take_lit_target(g, p.poison_target_lit(), kPoisonTargetLamp)) return;
   const bool blood = p.wisp_count() >= kPoisonLit;
   p.wisp_count() = blood ? kBloodLit : kPoisonLit;
   set_lamp(g, kPoisonLamp, blood ? kOff : kPulse);
