@@ -194,8 +194,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
       play_animation_a(e, s);
     } else {
       engine::add_to_score(g, kCrystalBeyondAward);
-      engine::show_message(e, "5,000,000", engine::kFontMedium, style::kSlideLeft,
-                           message_at(1));
+      engine::show_message(e, "5,000,000", engine::kFontMedium, style::kSlideLeft, message_at(1));
     }
   }
   p.crystal_lit() = 0;

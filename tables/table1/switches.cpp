@@ -168,8 +168,7 @@ void on_ramp_enter(Engine& e, uint8_t) {
     p.extra_ball_lit() = 0;
     g.shoot_again_pending = 1;
     set_lamp(g, kShootAgainLamp, gfx::kLampBlinkA);
-    engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, style::kSlideRight,
-                         message_at(1));
+    engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, style::kSlideRight, message_at(1));
   }
   g.current_ball_level = 1;
   p.crystal_lit() = 1;
