@@ -53,13 +53,13 @@ constexpr Block kCrystalBlock{&AnimationArt::crystal, Form::kLinearBothPages, 4,
 constexpr Block kBookBlock{&AnimationArt::book, Form::kPlanarDrawnPage, 3, kPageTurnSound};
 constexpr Block kBonepileBlock{&AnimationArt::bonepile, Form::kPlanarDrawnPage, 4, -1};
 
-const AnimationArt& art_of(engine::Engine& e) {
+const AnimationArt& art_of(Engine& e) {
   static const AnimationArt kNone{};
   const AnimationArt* art = rules(e).animations;
   return art ? *art : kNone;
 }
 
-void draw_frame(engine::Engine& e, const Block& block, int16_t frame) {
+void draw_frame(Engine& e, const Block& block, int16_t frame) {
   const std::span<const uint8_t* const> frames = art_of(e).*block.frames;
   if (frame < 1 || size_t(frame) > frames.size() || !frames[size_t(frame - 1)]) return;
   const uint8_t* sprite = frames[size_t(frame - 1)];
@@ -70,7 +70,7 @@ void draw_frame(engine::Engine& e, const Block& block, int16_t frame) {
   }
 }
 
-void play(engine::Engine& e, const Script& script, const Block& block) {
+void play(Engine& e, const Script& script, const Block& block) {
   for (int16_t entry : script.view()) {
     if (entry == kScriptEnd) return;
     if (entry == kScriptFlash) {
@@ -86,7 +86,7 @@ void play(engine::Engine& e, const Script& script, const Block& block) {
   }
 }
 
-void set_flash_entries(engine::Engine& e, uint8_t a, uint8_t b) {
+void set_flash_entries(Engine& e, uint8_t a, uint8_t b) {
   gfx::set_dac_entry(e.machine, kFlashEntryB, b, b, b);
   gfx::set_dac_entry(e.machine, kFlashEntryA, a, a, a);
 }
@@ -112,21 +112,21 @@ Script bonepile_script(const AnimationArt& art, int n, bool x5) {
   return filled(art.bonepile_script_3, {digit, x5 ? kX5Frame : kSkullFrame});
 }
 
-void flash_lightning_a(engine::Engine& e) {
+void flash_lightning_a(Engine& e) {
   for (uint8_t level : art_of(e).lightning_curve) {
     engine::wait_frame_plain(e);
     set_flash_entries(e, uint8_t(level / 2), level);
   }
 }
 
-void play_animation_a(engine::Engine& e, int s) {
+void play_animation_a(Engine& e, int s) {
   play(e, crystal_script(art_of(e), s), kCrystalBlock);
   set_flash_entries(e, kFlashDim, kFlashDim);
 }
 
-void play_animation_b(engine::Engine& e, int k) { play(e, book_script(art_of(e), k), kBookBlock); }
+void play_animation_b(Engine& e, int k) { play(e, book_script(art_of(e), k), kBookBlock); }
 
-void play_animation_c(engine::Engine& e, int n, bool x5) {
+void play_animation_c(Engine& e, int n, bool x5) {
   play(e, bonepile_script(art_of(e), n, x5), kBonepileBlock);
 }
 

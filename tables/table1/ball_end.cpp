@@ -11,8 +11,6 @@
 namespace table1 {
 namespace {
 
-using engine::Engine;
-
 constexpr const char* kModeNames[] = {
     "                        ",    "CHARM, ANY HOLE-2 MIL",      "FIREBALL, ALL TARGETS-100K",
     "LIGHTNING, ALL TARGETS-180K", "WARRIOR JACKPOT, COINS=MIL",
@@ -57,12 +55,12 @@ void reset_per_ball(Engine& e) { rules(e).ramp_count = 0; }
 void shoot_again_used(Engine& e) { set_lamp(e.g, kShootAgainLamp, gfx::kLampShowA); }
 
 void release_locked_ball(Engine& e) {
-  engine::GameState& g = e.g;
+  GameState& g = e.g;
   Player p(g);
   if (p.ball_locked() != 1 || g.tilted) return;
   if (!g.demo) {
-    engine::show_message(e, "BALL UNLOCKED", engine::kFontLarge, engine::style::kBreakUp,
-                         engine::message_at(kUnlockedRow));
+    engine::show_message(e, "BALL UNLOCKED", engine::kFontLarge, style::kBreakUp,
+                         message_at(kUnlockedRow));
   }
   p.ball_locked() = 0;
   g.trigger_cooldown = kReleaseCooldown;

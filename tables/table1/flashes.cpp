@@ -8,7 +8,7 @@
 namespace table1 {
 namespace {
 
-void toggle(engine::Engine& e, uint8_t& state, uint8_t entry, uint8_t dim) {
+void toggle(Engine& e, uint8_t& state, uint8_t entry, uint8_t dim) {
   state ^= 1;
   const uint8_t level = state ? kFlashBright : dim;
   gfx::set_dac_entry(e.machine, entry, level, level, level);
@@ -27,25 +27,25 @@ constexpr AttractFlash kAttractFlashes[] = {
 
 }  // namespace
 
-void toggle_flash_a(engine::Engine& e) {
+void toggle_flash_a(Engine& e) {
   toggle(e, rules(e).flash_state_a, kFlashEntryA, kFlashDim);
 }
 
-void toggle_flash_b(engine::Engine& e) {
+void toggle_flash_b(Engine& e) {
   toggle(e, rules(e).flash_state_b, kFlashEntryB, kFlashDim);
 }
 
-void toggle_flash_background(engine::Engine& e) {
+void toggle_flash_background(Engine& e) {
   toggle(e, rules(e).flash_state_background, kFlashEntryBackground, kBackgroundDim);
 }
 
-void flashes_at_start_up(engine::Engine& e) {
+void flashes_at_start_up(Engine& e) {
   toggle_flash_a(e);
   toggle_flash_b(e);
   toggle_flash_background(e);
 }
 
-void attract_flashes(engine::Engine& e) {
+void attract_flashes(Engine& e) {
   const uint16_t k = e.g.attract_counter;
   for (const AttractFlash& f : kAttractFlashes) {
     if (k != f.first_frame && k != f.first_frame + 1) continue;
@@ -55,7 +55,7 @@ void attract_flashes(engine::Engine& e) {
   }
 }
 
-void slingshot_lightning(engine::Engine& e) {
+void slingshot_lightning(Engine& e) {
   uint8_t& counter = rules(e).flash_counter;
   if (counter == 0) return;
   if (counter < 3) {
@@ -67,7 +67,7 @@ void slingshot_lightning(engine::Engine& e) {
   if (--counter == 2) counter = 0;
 }
 
-void count_top_kicker_timer(engine::Engine& e) {
+void count_top_kicker_timer(Engine& e) {
   uint8_t& timer = rules(e).top_kicker_timer;
   if (timer != 0) --timer;
 }

@@ -19,10 +19,6 @@
 namespace table1 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-
 constexpr uint8_t kHoleCooldown = 15;
 constexpr uint8_t kGateCooldown = 2;
 
@@ -47,7 +43,6 @@ constexpr uint32_t kCrystalBeyondAward = 5'000'000;
 
 constexpr uint8_t kBonepileSound = 9;
 constexpr int kFirstMillions = 3;
-constexpr int kLastMillions = 11;
 constexpr int16_t kBonepileEjectX = 228, kBonepileEjectY = 83;
 constexpr int16_t kBonepileEjectVx = -100, kBonepileEjectVy = 100;
 constexpr uint32_t kMillion = 1'000'000;
@@ -76,7 +71,7 @@ bool charm_award(Engine& e, int row) {
   GameState& g = e.g;
   if (g.mode != kModeCharm) return false;
   award(e, kCharmAward);
-  engine::show_message(e, "2,000,000", engine::kFontLarge, engine::style::kBreakUp, message_at(row));
+  engine::show_message(e, "2,000,000", engine::kFontLarge, style::kBreakUp, message_at(row));
   engine::wait_frames_x8(e, kCharmWaitX8);
   g.mode_frames = 0;
   g.trigger_cooldown = kHoleCooldown;
@@ -191,7 +186,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
   Player p(g);
   if (!p.crystal_lit()) {
     engine::show_message(e, "HIT RAMP TO LITE CRYSTALBALL", engine::kFontMedium,
-                         engine::style::kSlideLeft, message_at(1));
+                         style::kSlideLeft, message_at(1));
   } else {
     const uint16_t s = p.crystal_step();
     if (s <= kLastCrystalAward && crystal_award(e, s)) {
@@ -199,8 +194,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
       play_animation_a(e, s);
     } else {
       engine::add_to_score(g, kCrystalBeyondAward);
-      engine::show_message(e, "5,000,000", engine::kFontMedium, engine::style::kSlideLeft,
-                           message_at(1));
+      engine::show_message(e, "5,000,000", engine::kFontMedium, style::kSlideLeft, message_at(1));
     }
   }
   p.crystal_lit() = 0;
@@ -215,7 +209,7 @@ void on_bonepile_hole(Engine& e, uint8_t) {
   ++r.bonepile_count;
   engine::play_sound_effect(e, kBonepileSound);
   const bool kicker_lately = r.top_kicker_timer != 0;
-  play_animation_c(e, std::min(kFirstMillions + r.ramp_count, kLastMillions), kicker_lately);
+  play_animation_c(e, kFirstMillions + r.ramp_count, kicker_lately);
   engine::place_ball(g, kBonepileEjectX, kBonepileEjectY, kBonepileEjectVx, kBonepileEjectVy);
   uint32_t amount = kMillion * (r.ramp_count + 1u);
   if (kicker_lately) amount *= kTopKickerFactor;
@@ -256,7 +250,7 @@ void on_jackpot_hole(Engine& e, uint8_t) {
   if (p.jackpot_lit()) {
     p.jackpot_lit() = 0;
     engine::wait_frames(e, kJackpotWaitFrames);
-    engine::show_message(e, "JACKPOT!", engine::kFontLarge, engine::style::kFountain, message_at(1));
+    engine::show_message(e, "JACKPOT!", engine::kFontLarge, style::kFountain, message_at(1));
     set_lamp(g, kJackpotLamp, gfx::kLampShowB);
     const uint32_t jackpot = kJackpots[std::min<uint16_t>(p.jackpot_level(), 2)];
     engine::add_to_score(g, jackpot);

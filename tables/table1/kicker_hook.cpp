@@ -24,7 +24,7 @@ constexpr uint8_t kSlingshotLampFrames = 5;
 constexpr uint8_t kRightFlashSteps = 4;  // entry 0x90
 constexpr uint8_t kLeftFlashSteps = 2;   // entry 0x9F
 
-void top_kicker(engine::GameState& g, Table1Rules& r, uint8_t colour) {
+void top_kicker(GameState& g, Table1Rules& r, uint8_t colour) {
   g.sound_request = kTopKickerSound;
   r.top_kicker_timer = kTopKickerFrames;
   const uint8_t lamp = uint8_t(colour - kKickerLampBelowColour);
@@ -33,7 +33,7 @@ void top_kicker(engine::GameState& g, Table1Rules& r, uint8_t colour) {
   request_score_redraw(g, r);
 }
 
-void slingshot(engine::GameState& g, Table1Rules& r, bool right) {
+void slingshot(GameState& g, Table1Rules& r, bool right) {
   g.sound_request = kSlingshotSound;
   g.bumper_kick = kSlingshotKick;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
@@ -43,7 +43,7 @@ void slingshot(engine::GameState& g, Table1Rules& r, bool right) {
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, Table1Rules& r, uint32_t picture_offset, int slot) {
+void on_kicker_hit(GameState& g, Table1Rules& r, uint32_t picture_offset, int slot) {
   if (const auto hit = engine::start_kicker_hit(g, kPlaces, slot)) {
     if (hit->slingshot) {
       slingshot(g, r, hit->right);

@@ -10,6 +10,6 @@
 namespace table1 {
 
 // picture_offset: the probe pixel (y x 320 + x) on the kicker colour; slot: the ball.
-void on_kicker_hit(engine::GameState& g, Table1Rules& r, uint32_t picture_offset, int slot);
+void on_kicker_hit(GameState& g, Table1Rules& r, uint32_t picture_offset, int slot);
 
 }  // namespace table1

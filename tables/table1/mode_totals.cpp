@@ -11,7 +11,7 @@ constexpr uint32_t kLightningStep = 180'000;
 
 }  // namespace
 
-uint32_t* add_to_running_total(const engine::GameState& g, Table1Rules& r) {
+uint32_t* add_to_running_total(const GameState& g, Table1Rules& r) {
   if (g.mode == kModeFireball) {
     r.mode2_total += kFireballStep;
     return &r.mode2_total;
@@ -23,24 +23,24 @@ uint32_t* add_to_running_total(const engine::GameState& g, Table1Rules& r) {
   return nullptr;
 }
 
-void event_common_tail(engine::Engine& e) {
+void event_common_tail(Engine& e) {
   if (const uint32_t* total = add_to_running_total(e.g, rules(e))) {
     engine::update_score_display(e, *total);
   }
 }
 
-void request_score_redraw(engine::GameState& g, Table1Rules& r) {
+void request_score_redraw(GameState& g, Table1Rules& r) {
   r.panel_total_pending = 0;
   g.score_redraw = 1;
 }
 
-void request_total_redraw(engine::GameState& g, Table1Rules& r, uint32_t total) {
+void request_total_redraw(GameState& g, Table1Rules& r, uint32_t total) {
   r.panel_total = total;
   r.panel_total_pending = 1;
   g.score_redraw = 1;
 }
 
-void draw_requested_total(engine::Engine& e) {
+void draw_requested_total(Engine& e) {
   Table1Rules& r = rules(e);
   if (!r.panel_total_pending || !e.g.score_redraw) return;
   r.panel_total_pending = 0;

@@ -8,10 +8,17 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "table1_player.h"
 
 namespace table1 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::message_at;
+namespace style = engine::style;
 
 constexpr int kTargets = 7;
 
@@ -43,7 +50,7 @@ struct Table1Rules {
   const AnimationArt* animations = nullptr;  // the frames of the hole animations
 };
 
-inline Table1Rules& rules(const engine::Engine& e) { return engine::rules_of<Table1Rules>(e); }
+inline Table1Rules& rules(const Engine& e) { return engine::rules_of<Table1Rules>(e); }
 
 // Lamps that more than one group of rules sets.
 constexpr int kExtraBallLamp = 1;

@@ -11,9 +11,6 @@
 namespace table1 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr uint8_t kFirstTargetColour = 243;
 constexpr uint8_t kSwitchCooldown = 15;
 constexpr int kTargetBarLamp = 13;       // 13-19
@@ -171,8 +168,7 @@ void on_ramp_enter(Engine& e, uint8_t) {
     p.extra_ball_lit() = 0;
     g.shoot_again_pending = 1;
     set_lamp(g, kShootAgainLamp, gfx::kLampBlinkA);
-    engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, engine::style::kSlideRight,
-                         engine::message_at(1));
+    engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, style::kSlideRight, message_at(1));
   }
   g.current_ball_level = 1;
   p.crystal_lit() = 1;

@@ -21,7 +21,7 @@ uint32_t bonus_of_ball(const Table2Rules& r) {
          60'000u * (r.asteroid_shots + r.fleet_hits) + 50'000u * r.jackpot_ramp_shots;
 }
 
-void clear_bonus_counters(engine::Engine& e) {
+void clear_bonus_counters(Engine& e) {
   Table2Rules& r = rules(e);
   r.station_shots = 0;
   r.mode_starts = 0;
@@ -32,8 +32,8 @@ void clear_bonus_counters(engine::Engine& e) {
 }
 
 // The ball's bonus shown once and paid times the multiplier.
-void pay_ball_bonus(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void pay_ball_bonus(Engine& e) {
+  GameState& g = e.g;
   const uint16_t multiplier = Player(g).bonus_multiplier();
   g.bonus_total = bonus_of_ball(rules(e));
   char caption[] = "TOTAL BONUS X ";
@@ -45,14 +45,14 @@ void pay_ball_bonus(engine::Engine& e) {
   clear_bonus_counters(e);
 }
 
-void open_gate(engine::Engine& e) {
+void open_gate(Engine& e) {
   rules(e).gate_closed = 0;
   set_lamp(e.g, kGateLamp, kLit);
   set_shooter_gate(e);
 }
 
 constexpr engine::EndOfBallRows kEndOfBall{
-    .save_style = engine::style::kSlideRight,
+    .save_style = style::kSlideRight,
     .save_at = message_at(1),
     .counts_demo_ball = false,
     .at_rest = engine::AtRest::kWithoutFrameWaits,
@@ -66,6 +66,6 @@ constexpr engine::EndOfBallRows kEndOfBall{
 
 }  // namespace
 
-void end_of_ball(engine::Engine& e) { engine::end_of_ball(e, kEndOfBall); }
+void end_of_ball(Engine& e) { engine::end_of_ball(e, kEndOfBall); }
 
 }  // namespace table2

@@ -9,10 +9,6 @@
 namespace table2 {
 namespace {
 
-using engine::kFontLarge;
-using engine::kFontMedium;
-namespace style = engine::style;
-
 constexpr uint16_t kGuardFrames = 150;
 constexpr uint16_t kModeGuardFrames = 100;
 constexpr uint16_t kAsteroidGuardFrames = 350;
@@ -29,17 +25,17 @@ constexpr size_t kSecondBall = 1;
 constexpr std::array<const char*, 3> kModeNames{
     "SHOOT ASTEROIDS FOR 5 MIL", "SHOOT ASTEROIDS FOR 5 MIL", "HIT ROCKET RAMP TO ADVANCE"};
 
-void start_rocket_ramp_mode(engine::GameState& g, int16_t frames) {
+void start_rocket_ramp_mode(GameState& g, int16_t frames) {
   g.mode = kRocketRampMode;
   g.mode_seconds = kRampModeSeconds;
   g.mode_frames = frames;
 }
 
-void set_devil_moon_lamps(engine::GameState& g, uint8_t state) {
+void set_devil_moon_lamps(GameState& g, uint8_t state) {
   for (const int lamp : kDevilMoonLamps) set_lamp(g, lamp, state);
 }
 
-void raise_satellite_stage(engine::GameState& g, Table2Rules& r) {
+void raise_satellite_stage(GameState& g, Table2Rules& r) {
   Player p(g);
   if (p.satellite_stage() >= 2) return;
   p.satellite_stage() += 1;
@@ -51,8 +47,8 @@ void raise_satellite_stage(engine::GameState& g, Table2Rules& r) {
 }
 
 // Level 1: the second ball, unless it is already in play.
-void devil_moon_multiball(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void devil_moon_multiball(Engine& e) {
+  GameState& g = e.g;
   engine::BallState& b = g.balls;
   if (!b.ball_active[kSecondBall]) {
     b.ball_active[kSecondBall] = 1;
@@ -70,8 +66,8 @@ void devil_moon_multiball(engine::Engine& e) {
 
 std::span<const char* const> mode_names() { return kModeNames; }
 
-void on_devil_moon_hole(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_devil_moon_hole(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Table2Rules& r = rules(e);
   Player p(g);
   if (r.devil_moon_guard != 0) {
@@ -114,8 +110,8 @@ void on_devil_moon_hole(engine::Engine& e, uint8_t) {
   r.devil_moon_guard = kGuardFrames;
 }
 
-void on_rocket_ramp(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_rocket_ramp(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Table2Rules& r = rules(e);
   if (g.current_ball_level != 1) {
     g.trigger_cooldown = 4;
@@ -154,8 +150,8 @@ void on_rocket_ramp(engine::Engine& e, uint8_t) {
   g.mode = 0;
 }
 
-void on_asteroids(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_asteroids(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Table2Rules& r = rules(e);
   ++r.asteroid_shots;
   r.devil_moon_guard = kAsteroidGuardFrames;
@@ -177,15 +173,15 @@ void on_asteroids(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = kHoleCooldown;
 }
 
-void tick_mode_timer(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void tick_mode_timer(Engine& e) {
+  GameState& g = e.g;
   const bool second_ends = g.mode_seconds != 0 && g.mode_frames + 1 >= 60;
   engine::tick_mode_timer(e);
   if (second_ends) g.mode_frames = 0;
 }
 
-void on_mode_end(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void on_mode_end(Engine& e) {
+  GameState& g = e.g;
   set_lamp(g, kModeLamp, kLit);
   if (g.mode != kRocketRampMode) return;
   set_devil_moon_lamps(g, kLit);
@@ -193,6 +189,6 @@ void on_mode_end(engine::Engine& e) {
   Player(g).devil_moon_level() = 0;
 }
 
-void delay_mode_second(engine::Engine& e) { e.g.mode_frames = kMessageDelay; }
+void delay_mode_second(Engine& e) { e.g.mode_frames = kMessageDelay; }
 
 }  // namespace table2

@@ -8,8 +8,8 @@
 namespace table2 {
 
 // The engine's flipper step, with the upper flipper's walls rewritten with the right one's.
-void move_flippers(engine::GameState& g, const engine::PhysicsTable& table, const Table2Rules& r);
+void move_flippers(GameState& g, const engine::PhysicsTable& table, const Table2Rules& r);
 // Fixed factors where only the upper flipper reaches (y <= 250), else the parameters.
-engine::FlipperKickFactors kick_factors(const engine::GameState& g, int slot);
+engine::FlipperKickFactors kick_factors(const GameState& g, int slot);
 
 }  // namespace table2

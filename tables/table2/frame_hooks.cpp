@@ -19,7 +19,7 @@ void count_down(uint16_t& timer) {
 
 }  // namespace
 
-void palette_and_gate(engine::Engine& e) {
+void palette_and_gate(Engine& e) {
   Table2Rules& r = rules(e);
   r.palette_toggle ^= 3;
   if (r.palette_toggle != 1) animate_table_palette(e);
@@ -30,15 +30,15 @@ void palette_and_gate(engine::Engine& e) {
   }
 }
 
-void count_timers(engine::Engine& e) {
+void count_timers(Engine& e) {
   Table2Rules& r = rules(e);
   count_down(r.ramp_timer);
   count_down(r.skill_window);
   count_down(r.devil_moon_guard);
 }
 
-void flash_hit_lamp(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void flash_hit_lamp(Engine& e) {
+  GameState& g = e.g;
   if (g.hit_lamp == 0) return;
   if (g.hit_lamp >= kCountFrom && g.hit_lamp < kCountTo && ++g.hit_lamp != kCountTo) return;
   set_lamp(g, g.hit_lamp, engine::kLampOn);
@@ -46,6 +46,6 @@ void flash_hit_lamp(engine::Engine& e) {
   g.hit_lamp = 0;
 }
 
-void open_skill_window(engine::Engine& e) { rules(e).skill_window = kSkillWindowFrames; }
+void open_skill_window(Engine& e) { rules(e).skill_window = kSkillWindowFrames; }
 
 }  // namespace table2

@@ -19,7 +19,7 @@ constexpr uint8_t kPulseTop = 12;
 constexpr int kRingColours = 16;
 
 // A red level stepping up and down between 0 and 12; 100 leaves the colour alone.
-void pulse(engine::Engine& e, uint8_t colour, uint8_t& level, uint8_t& direction) {
+void pulse(Engine& e, uint8_t colour, uint8_t& level, uint8_t& direction) {
   if (level == kPulseOff) return;
   gfx::set_dac_entry(e.machine, colour, level, 0, 0);
   level = uint8_t(level + direction - 2);
@@ -39,7 +39,7 @@ void step_ring_colour(Glow& glow) {
 
 }  // namespace
 
-void animate_table_palette(engine::Engine& e) {
+void animate_table_palette(Engine& e) {
   Glow& glow = rules(e).glow;
   pulse(e, kPulseColourA, glow.pulse_level_a, glow.pulse_direction_a);
   pulse(e, kPulseColourB, glow.pulse_level_b, glow.pulse_direction_b);
@@ -53,7 +53,7 @@ void animate_table_palette(engine::Engine& e) {
   glow.ring_rotation = uint8_t((glow.ring_rotation + 1) % kRingColours);
 }
 
-void set_shooter_gate(engine::Engine& e) {
+void set_shooter_gate(Engine& e) {
   const uint8_t colour = rules(e).gate_closed == 1 ? kGateWall : kGateOpen;
   for (const GatePixel p : kGatePixels)
     engine::set_picture_colour(e.g.picture, p.y * engine::kPictureWidth + p.x, colour);

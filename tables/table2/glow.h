@@ -22,8 +22,8 @@ struct GatePixel {
 // The gate line from (294, 304) to (313, 291).
 extern const std::array<GatePixel, 26> kGatePixels;
 
-void animate_table_palette(engine::Engine& e);
+void animate_table_palette(Engine& e);
 // Writes the gate into the collision picture as gate_closed says.
-void set_shooter_gate(engine::Engine& e);
+void set_shooter_gate(Engine& e);
 
 }  // namespace table2

@@ -23,14 +23,14 @@ constexpr uint32_t kSatelliteStep = 100'000;
 constexpr int kSatelliteValueX = 76;
 constexpr uint8_t kHoleCooldown = 20;
 
-void add_points(engine::GameState& g, uint32_t points) {
+void add_points(GameState& g, uint32_t points) {
   engine::add_to_score(g, points);
   g.score_redraw = 1;
 }
 
 }  // namespace
 
-void replace_hit_lamp(engine::GameState& g, uint8_t lamp) {
+void replace_hit_lamp(GameState& g, uint8_t lamp) {
   if (g.hit_lamp != 0) {
     const bool counting = g.hit_lamp >= kRightBumperHitLamp && g.hit_lamp < kRightBumperLamp;
     set_lamp(g, counting ? kRightBumperLamp : g.hit_lamp, engine::kLampOn);
@@ -38,7 +38,7 @@ void replace_hit_lamp(engine::GameState& g, uint8_t lamp) {
   g.hit_lamp = lamp;
 }
 
-void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset, int slot) {
+void on_kicker_hit(GameState& g, Table2Rules& r, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {
@@ -64,32 +64,32 @@ void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset
   }
 }
 
-void show_satellite_message(engine::Engine& e) {
+void show_satellite_message(Engine& e) {
   Table2Rules& r = rules(e);
   if (!r.satellite_message_pending) return;
   r.satellite_message_pending = 0;
-  message(e, "SATELLITE BONUS IS NOW", engine::kFontMedium, engine::style::kRise, 15);
+  message(e, "SATELLITE BONUS IS NOW", kFontMedium, style::kRise, 15);
   append_value(e, r.satellite_message_value, kSatelliteValueX);
 }
 
-void on_satellite_hole(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_satellite_hole(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Player p(g);
   ++rules(e).satellite_shots;
   place_ball(g, 201, 20, 40, 0);
   const uint16_t stage = p.satellite_stage();
   if (stage == 0) {
     award(e, 500'000);
-    message(e, "500,000", engine::kFontMedium, engine::style::kHold, 15);
+    message(e, "500,000", kFontMedium, style::kHold, 15);
     g.trigger_cooldown = kHoleCooldown;
     return;
   }
   if (stage == 1) {
     set_lamp(g, kRightBumperLamp, kBlinking);
     p.cannon_on() = 1;
-    message(e, "CANNON IS NOW ON", engine::kFontMedium, engine::style::kSlideLeft, 15);
+    message(e, "CANNON IS NOW ON", kFontMedium, style::kSlideLeft, 15);
   } else {
-    message(e, "COLLECT SATELLITE BONUS", engine::kFontMedium, engine::style::kBreakUp, 15);
+    message(e, "COLLECT SATELLITE BONUS", kFontMedium, style::kBreakUp, 15);
     const uint32_t bonus = p.satellite_bonus();
     award(e, bonus);
     append_value(e, bonus);

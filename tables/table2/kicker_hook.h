@@ -12,11 +12,11 @@
 namespace table2 {
 
 // picture_offset: the probe pixel (y x 320 + x) on the kicker colour; slot: the ball.
-void on_kicker_hit(engine::GameState& g, Table2Rules& r, uint32_t picture_offset, int slot);
+void on_kicker_hit(GameState& g, Table2Rules& r, uint32_t picture_offset, int slot);
 // Step 7, after the flippers: the satellite message the hook asked for.
-void show_satellite_message(engine::Engine& e);
+void show_satellite_message(Engine& e);
 // A new hit lamp: the flash still pending goes back to state 1 first.
-void replace_hit_lamp(engine::GameState& g, uint8_t lamp);
-void on_satellite_hole(engine::Engine& e, uint8_t colour);
+void replace_hit_lamp(GameState& g, uint8_t lamp);
+void on_satellite_hole(Engine& e, uint8_t colour);
 
 }  // namespace table2

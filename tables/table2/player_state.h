@@ -8,10 +8,18 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "table2_player.h"
 
 namespace table2 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+namespace style = engine::style;
+using engine::kFontLarge;
+using engine::kFontMedium;
 
 constexpr int kBankTargets = 4;
 
@@ -76,7 +84,7 @@ struct Table2Rules {
   std::span<const uint16_t* const> upper_flipper_shapes;  // counted lists, upper half
 };
 
-inline Table2Rules& rules(const engine::Engine& e) { return engine::rules_of<Table2Rules>(e); }
+inline Table2Rules& rules(const Engine& e) { return engine::rules_of<Table2Rules>(e); }
 
 using engine::set_lamp;
 

@@ -16,24 +16,24 @@ constexpr uint16_t kAsteroidSeconds = 15;
 constexpr int16_t kJackpotRampSound = 12;
 
 // The ramp's own exits set the ball down with its speed inside this window.
-bool in_exit_window(const engine::GameState& g) {
+bool in_exit_window(const GameState& g) {
   return g.cur_x >= 70 && g.cur_x <= 260 && g.cur_y <= 200;
 }
 
-void launch(engine::GameState& g) {
+void launch(GameState& g) {
   g.current_ball_level = 1;
   engine::set_ball_speed(g, g.cur_vx, kLaunchSpeed);
 }
 
 }  // namespace
 
-void on_ramp_enter(engine::Engine& e, uint8_t) {
+void on_ramp_enter(Engine& e, uint8_t) {
   e.g.current_ball_level = 1;
   e.g.trigger_cooldown = 1;
 }
 
-void on_ramp_exit(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_ramp_exit(Engine& e, uint8_t) {
+  GameState& g = e.g;
   if (g.current_ball_level == 1) {
     g.current_ball_level = 0;
     if (in_exit_window(g)) return;
@@ -42,8 +42,8 @@ void on_ramp_exit(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = 1;
 }
 
-void on_jackpot_ramp(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_jackpot_ramp(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Table2Rules& r = rules(e);
   Player p(g);
   ++r.jackpot_ramp_shots;
@@ -53,15 +53,15 @@ void on_jackpot_ramp(engine::Engine& e, uint8_t) {
     return;
   }
   p.jackpot_value() += kJackpotStep;
-  message(e, "1 MIL ADDED TO JACKPOT", engine::kFontMedium, engine::style::kBreakUp, 15);
+  message(e, "1 MIL ADDED TO JACKPOT", kFontMedium, style::kBreakUp, 15);
   append_value(e, p.jackpot_value());
   place_ball(g, 26, 140, 20, 30);
   g.trigger_cooldown = 20;
   if (r.glow.ring_limit < kRingLimitMax) ++r.glow.ring_limit;
 }
 
-void on_rocket_kicker(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_rocket_kicker(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Table2Rules& r = rules(e);
   if (r.ramp_timer != 0) {
     r.ramp_timer = 0;
@@ -74,7 +74,7 @@ void on_rocket_kicker(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = kLaunchCooldown;
   if (r.skill_window != 0) {
     award(e, 1'000'000);
-    message(e, "SKILL SHOT - 1MILL", engine::kFontMedium, engine::style::kBreakUp, 15);
+    message(e, "SKILL SHOT - 1MILL", kFontMedium, style::kBreakUp, 15);
     return;
   }
   if (g.mode != 0) return;

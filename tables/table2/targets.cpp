@@ -10,10 +10,6 @@
 namespace table2 {
 namespace {
 
-using engine::kFontLarge;
-using engine::kFontMedium;
-namespace style = engine::style;
-
 constexpr uint8_t kFirstBankColour = 0xF3;
 constexpr int16_t kTargetSound = 1;
 constexpr int16_t kStationSound = 11;
@@ -30,19 +26,19 @@ constexpr std::array<uint8_t, 2> kExitLamp{27, 28};
 constexpr uint8_t kRightEntryColour = 0xCC;
 constexpr uint8_t kLeftExitColour = 0xCE;
 
-void fleet_lamps(engine::GameState& g, uint8_t state) {
+void fleet_lamps(GameState& g, uint8_t state) {
   for (const uint8_t lamp : kFleetLamps) set_lamp(g, lamp, state);
 }
 
 // The three lamps of bank target t.
-void set_bank_lamps(engine::GameState& g, int t, std::array<uint8_t, 3> states) {
+void set_bank_lamps(GameState& g, int t, std::array<uint8_t, 3> states) {
   for (size_t k = 0; k < states.size(); ++k) set_lamp(g, kFirstBankLamps[k] + t, states[k]);
 }
 
-void throw_to_top(engine::GameState& g) { place_ball(g, 201, 20, 40, 0); }
+void throw_to_top(GameState& g) { place_ball(g, 201, 20, 40, 0); }
 
 // The station text of a shot count n; extra points paid with it.
-std::string station_text(uint16_t n, uint32_t& extra, engine::GameState& g) {
+std::string station_text(uint16_t n, uint32_t& extra, GameState& g) {
   if (n <= 4) return std::string(1, char('0' + n)) + " OF 5 FOR EXTRABALL";
   if (n == 5) {
     set_lamp(g, kExtraBallLamp, kBlinking);
@@ -60,8 +56,8 @@ std::string station_text(uint16_t n, uint32_t& extra, engine::GameState& g) {
 
 }  // namespace
 
-void on_target_bank(engine::Engine& e, uint8_t colour) {
-  engine::GameState& g = e.g;
+void on_target_bank(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
   Player p(g);
   const int t = colour - kFirstBankColour;  // target i - 1
   if (p.bank_hit(t) == 1) {
@@ -101,8 +97,8 @@ void on_target_bank(engine::Engine& e, uint8_t colour) {
   message(e, text, kFontLarge, style::kWaveLeft, 15);
 }
 
-void on_space_station(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_space_station(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Player p(g);
   if (p.station_state() == 0) return;
   sound(g, kStationSound);
@@ -126,8 +122,8 @@ void on_space_station(engine::Engine& e, uint8_t) {
   engine::update_score_display(e, engine::player_score(g));
 }
 
-void on_fleet_target(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_fleet_target(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Player p(g);
   ++rules(e).fleet_hits;
   sound(g, kFleetSound);
@@ -140,8 +136,8 @@ void on_fleet_target(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = kCooldown;
 }
 
-void on_return_lane_entry(engine::Engine& e, uint8_t colour) {
-  engine::GameState& g = e.g;
+void on_return_lane_entry(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
   Player p(g);
   const int side = colour == kRightEntryColour ? 1 : 0;
   if (p.lane_entry_open(side) == 0) return;
@@ -156,8 +152,8 @@ void on_return_lane_entry(engine::Engine& e, uint8_t colour) {
   }
 }
 
-void on_return_lane_exit(engine::Engine& e, uint8_t colour) {
-  engine::GameState& g = e.g;
+void on_return_lane_exit(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
   Player p(g);
   const int side = colour == kLeftExitColour ? 0 : 1;
   if (p.lane_exit_armed(side) == 0) return;

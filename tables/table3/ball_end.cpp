@@ -13,9 +13,6 @@
 namespace table3 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr uint8_t kMysteryPicks = 20;
 
 // The tens character of a caption's count: two before its "X".

@@ -13,11 +13,6 @@
 namespace table3 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-namespace style = engine::style;
-
 constexpr int16_t kLoopFromX = 146;
 constexpr int16_t kLaneX = 297, kLaneY = 346;
 constexpr int16_t kUpperLeftX = 78, kUpperLeftY = 69, kUpperLeftVx = 165, kUpperLeftVy = 111;

@@ -19,7 +19,7 @@ constexpr uint8_t kRightSlingshotLamp = 17;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, int slot) {
+void on_kicker_hit(GameState& g, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   engine::award_from_hook(g, kSlingshotAward);

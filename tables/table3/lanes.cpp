@@ -9,14 +9,8 @@
 namespace table3 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-namespace style = engine::style;
-
 constexpr int16_t kRightSideFromX = 145;
 constexpr int16_t kLeftOutlaneMaxX = 140;
-constexpr uint8_t kSymbolCooldown = 15;
 constexpr uint8_t kKickbackFrames = 8;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kSetAward = 1'000'000;
@@ -79,7 +73,7 @@ void light_symbol(Engine& e) {
                          message_at(2));
     gfx::append_dots_medium(e.gfx, "HIT SYMBOL HOLE TO COLLECT", message_at(18, 4));
   }
-  g.trigger_cooldown = kSymbolCooldown;
+  g.trigger_cooldown = kLeaveCooldown;
 }
 
 void on_inlane(Engine& e, uint8_t) {
@@ -94,7 +88,7 @@ void on_inlane(Engine& e, uint8_t) {
     set_lamp(g, right ? kRightInlaneLamp : kLeftInlaneLamp, kUnlit);
     light_symbol(e);
   }
-  g.trigger_cooldown = kSymbolCooldown;
+  g.trigger_cooldown = kLeaveCooldown;
 }
 
 void on_inlane_guard(Engine& e, uint8_t) { e.g.trigger_cooldown = kLeaveCooldown; }

@@ -7,10 +7,17 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "table3_player.h"
 
 namespace table3 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::message_at;
+namespace style = engine::style;
 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();
@@ -35,7 +42,7 @@ struct Table3Rules {
   uint16_t symbol_hole_count = 0;
 };
 
-inline Table3Rules& rules(const engine::Engine& e) { return engine::rules_of<Table3Rules>(e); }
+inline Table3Rules& rules(const Engine& e) { return engine::rules_of<Table3Rules>(e); }
 
 // Shot bits of the multiplier's five shots.
 enum ShotBit : uint8_t {

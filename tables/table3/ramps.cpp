@@ -11,11 +11,6 @@
 namespace table3 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-using engine::message_at;
-namespace style = engine::style;
-
 constexpr int16_t kLeftEntranceMaxX = 100;
 constexpr int16_t kLowExitY = 180;
 constexpr uint8_t kRampSound = 9;

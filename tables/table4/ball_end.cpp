@@ -10,16 +10,16 @@ namespace {
 constexpr uint32_t kBonusPerShot = 1000;
 constexpr uint16_t kShootAgainFrames = 120;
 
-void stop_spinner(engine::Engine& e) { rules(e).spinner_speed = 0; }
+void stop_spinner(Engine& e) { rules(e).spinner_speed = 0; }
 
 // The ball's ramp and scoop shots times the multiplier, paid multiplier times.
-void pay_ramp_bonus(engine::Engine& e) {
+void pay_ramp_bonus(Engine& e) {
   const uint16_t multiplier = Player(e.g).bonus_multiplier();
   const uint32_t part = uint32_t(rules(e).ramp_count) * multiplier * kBonusPerShot;
   for (int k = 0; k < multiplier; ++k) award(e, part);
 }
 
-void clear_ramps_and_counter(engine::Engine& e) {
+void clear_ramps_and_counter(Engine& e) {
   rules(e).ramp_count = 0;
   for (int n = 0; n < kCounterLamps; ++n) set_lamp(e.g, kFirstCounterLamp + n, kCounterOff);
 }
@@ -36,8 +36,8 @@ constexpr engine::EndOfBallRows kEndOfBall{
 
 }  // namespace
 
-void end_of_ball(engine::Engine& e) { engine::end_of_ball(e, kEndOfBall); }
+void end_of_ball(Engine& e) { engine::end_of_ball(e, kEndOfBall); }
 
-void before_game_over(engine::Engine& e) { engine::show_table_at_rest(e); }
+void before_game_over(Engine& e) { engine::show_table_at_rest(e); }
 
 }  // namespace table4

@@ -19,8 +19,8 @@ void count_down(uint8_t& frames) {
 
 }  // namespace
 
-void after_start_message(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void after_start_message(Engine& e) {
+  GameState& g = e.g;
   if (!g.demo) g.message_frame = kStartMessageFrame;
   engine::BallState& b = g.balls;
   b.ball_active[kCaptiveSlot] = 1;
@@ -30,8 +30,8 @@ void after_start_message(engine::Engine& e) {
   b.ball_vy[kCaptiveSlot] = kCaptiveV;
 }
 
-void count_rules(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void count_rules(Engine& e) {
+  GameState& g = e.g;
   Table4Rules& r = rules(e);
   count_down(r.small_shot_rearm);
   if (r.pair_window > 0 && --r.pair_window == 0) {
@@ -52,10 +52,10 @@ void count_rules(engine::Engine& e) {
   count_down(r.gate_cooldown);
 }
 
-void on_plunger_release(engine::Engine& e) {
+void on_plunger_release(Engine& e) {
   engine::start_one_shot(e.g, kLaunchRate, kLaunchEffect);
 }
 
-bool gate_holds_triggers(const engine::Engine& e) { return rules(e).gate_cooldown != 0; }
+bool gate_holds_triggers(const Engine& e) { return rules(e).gate_cooldown != 0; }
 
 }  // namespace table4

@@ -20,7 +20,7 @@ constexpr int kLeftSlingshotLamp = 20, kRightSlingshotLamp = 21;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, uint8_t colour, int slot) {
+void on_kicker_hit(GameState& g, uint8_t colour, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   g.sound_request = kKickerSound;

@@ -11,8 +11,6 @@
 namespace table4 {
 namespace {
 
-using engine::GameState;
-
 constexpr std::array<int16_t, kTopLanes - 1> kLaneBelowX{120, 145, 169, 194};
 constexpr uint16_t kMaxMultiplier = 5;
 constexpr int kMultiplierLampBelow = 20;  // lamp 20 + multiplier: 22 for 2x ... 25 for 5x
@@ -48,7 +46,7 @@ bool all_lanes_made(GameState& g) {
   return true;
 }
 
-void raise_multiplier(engine::Engine& e) {
+void raise_multiplier(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   for (int lane = 1; lane <= kTopLanes; ++lane) p.top_lane_flag(lane) = kLit;
@@ -65,7 +63,7 @@ bool left_side(const GameState& g) { return g.cur_x <= kLeftSideMaxX; }
 
 }  // namespace
 
-void on_top_lane(engine::Engine& e, uint8_t) {
+void on_top_lane(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   const int lane = lane_of(g.cur_x);
@@ -79,21 +77,21 @@ void on_top_lane(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = 15;
 }
 
-void change_lanes(engine::Engine& e) {
+void change_lanes(Engine& e) {
   GameState& g = e.g;
   if (!engine::flipper_press_begins(g, rules(e).lane_change_latch)) return;
   engine::rotate_lanes(std::span(&Player(g).top_lane_flag(1), kTopLanes));
   show_lane_flags(g);
 }
 
-void on_inlane(engine::Engine& e, uint8_t) {
+void on_inlane(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   (left_side(g) ? p.kickback_left_armed() : p.kickback_right_armed()) = 1;
   g.trigger_cooldown = 15;
 }
 
-void on_outlane(engine::Engine& e, uint8_t) {
+void on_outlane(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   const bool left = left_side(g);
@@ -107,13 +105,13 @@ void on_outlane(engine::Engine& e, uint8_t) {
                                kKickbackFlashFrames);
 }
 
-void on_gate_right(engine::Engine& e, uint8_t) {
+void on_gate_right(Engine& e, uint8_t) {
   GameState& g = e.g;
   engine::one_way_gate(g, engine::GatePasses::kRightwards, 0, kGatePush);
   g.trigger_cooldown = 2;
 }
 
-void on_gate_left(engine::Engine& e, uint8_t) {
+void on_gate_left(Engine& e, uint8_t) {
   GameState& g = e.g;
   engine::one_way_gate(g, engine::GatePasses::kLeftwards, 0, kGatePush);
   rules(e).gate_cooldown = 2;

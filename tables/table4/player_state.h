@@ -14,6 +14,10 @@
 
 namespace table4 {
 
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+
 constexpr int kTopLanes = 5;
 constexpr int kSpinnerImages = 6;
 // The spinner's PlanarSprites at (28,148), in turning order; image 0 is the picture's own.
@@ -44,7 +48,7 @@ struct Table4Rules {
   const SpinnerFrames* spinner_images = nullptr;  // the table's data
 };
 
-inline Table4Rules& rules(const engine::Engine& e) { return engine::rules_of<Table4Rules>(e); }
+inline Table4Rules& rules(const Engine& e) { return engine::rules_of<Table4Rules>(e); }
 
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;

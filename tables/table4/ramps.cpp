@@ -7,8 +7,6 @@
 namespace table4 {
 namespace {
 
-using engine::GameState;
-
 constexpr uint32_t kTimerShotAward = 20000;
 constexpr uint8_t kRampCooldown = 15;
 constexpr uint16_t kDoubleRampsForAward = 10;
@@ -19,7 +17,7 @@ constexpr uint8_t kLeftRampRaisedBit = 1;
 constexpr uint8_t kBothExtraBallBits = 3;
 constexpr int kLeftRamp10000Lamp = 12, kLeftRamp5000Lamp = 13, kLeftRamp1000Lamp = 14;
 
-void ramp_shot(engine::Engine& e, uint8_t bit) {
+void ramp_shot(Engine& e, uint8_t bit) {
   start_slide(e, kSlideRate, kRampSlideEffect);
   Player p(e.g);
   p.ramp_bits() |= bit;
@@ -38,7 +36,7 @@ void light_extra_ball(GameState& g) {
   p.ramp_a_value() = 0;
 }
 
-void pay_double_ramp(engine::Engine& e) {
+void pay_double_ramp(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   if (p.ramp_bits() != (kRightRampBit | kLeftRampBit)) return;
@@ -68,17 +66,17 @@ void pay_ramp_ramp_scoop(GameState& g) {
 
 }  // namespace
 
-void start_slide(engine::Engine& e, uint16_t rate, uint8_t effect) {
+void start_slide(Engine& e, uint16_t rate, uint8_t effect) {
   engine::start_rate_sweep(e.g, 0, rate, effect);
 }
 
-void count_ramp_shot(engine::Engine& e) {
+void count_ramp_shot(Engine& e) {
   uint16_t& count = rules(e).ramp_count;
   ++count;
   if (count <= kCounterLamps) set_lamp(e.g, kFirstCounterLamp - 1 + count, kCounterLit);
 }
 
-void on_ramp_a(engine::Engine& e, uint8_t) {
+void on_ramp_a(Engine& e, uint8_t) {
   GameState& g = e.g;
   ramp_shot(e, kRightRampBit);
   Player p(g);
@@ -89,12 +87,12 @@ void on_ramp_a(engine::Engine& e, uint8_t) {
   award(e, p.timer_shot_frames() != 0 ? kTimerShotAward : p.ramp_a_value());
 }
 
-void on_ramp_b(engine::Engine& e, uint8_t) {
+void on_ramp_b(Engine& e, uint8_t) {
   ramp_shot(e, kLeftRampBit);
   award(e, Player(e.g).ramp_b_value());
 }
 
-void event_common_tail(engine::Engine& e) {
+void event_common_tail(Engine& e) {
   light_extra_ball(e.g);
   pay_double_ramp(e);
   pay_ramp_ramp_scoop(e.g);

@@ -8,8 +8,6 @@
 namespace table4 {
 namespace {
 
-using engine::GameState;
-
 constexpr int16_t kLeftTargetBelowX = 145;
 constexpr uint8_t kPairWindowFrames = 100;
 constexpr uint8_t kBothTargets = 3;
@@ -34,7 +32,7 @@ constexpr uint32_t kTimerShotAward = 10000;
 constexpr uint16_t kTimerShotFrames = 1000;
 constexpr uint16_t kTimerShotRate = 17000;
 
-void complete_pair(engine::Engine& e) {
+void complete_pair(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   rules(e).pair_hits = 0;
@@ -52,7 +50,7 @@ void complete_pair(engine::Engine& e) {
 
 }  // namespace
 
-void on_target_pair(engine::Engine& e, uint8_t) {
+void on_target_pair(Engine& e, uint8_t) {
   GameState& g = e.g;
   Table4Rules& r = rules(e);
   const bool left = g.cur_x < kLeftTargetBelowX;
@@ -63,7 +61,7 @@ void on_target_pair(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = 1;
 }
 
-void on_scoop(engine::Engine& e, uint8_t) {
+void on_scoop(Engine& e, uint8_t) {
   GameState& g = e.g;
   uint8_t& hold = rules(e).scoop_hold;
   if (hold == 0) {
@@ -91,7 +89,7 @@ void on_scoop(engine::Engine& e, uint8_t) {
   g.trigger_cooldown = 15;
 }
 
-void on_shot_small(engine::Engine& e, uint8_t) {
+void on_shot_small(Engine& e, uint8_t) {
   uint8_t& rearm = rules(e).small_shot_rearm;
   if (rearm == 0) {
     award(e, kSmallShotAward);
@@ -100,7 +98,7 @@ void on_shot_small(engine::Engine& e, uint8_t) {
   e.g.trigger_cooldown = 1;
 }
 
-void on_shot_medium(engine::Engine& e, uint8_t) {
+void on_shot_medium(Engine& e, uint8_t) {
   uint8_t& rearm = rules(e).medium_shot_rearm;
   if (rearm == 0) {
     award(e, kMediumShotAward);
@@ -110,7 +108,7 @@ void on_shot_medium(engine::Engine& e, uint8_t) {
   e.g.trigger_cooldown = 1;
 }
 
-void on_timer_shot(engine::Engine& e, uint8_t) {
+void on_timer_shot(Engine& e, uint8_t) {
   GameState& g = e.g;
   award(e, kTimerShotAward);
   Player(g).timer_shot_frames() = kTimerShotFrames;

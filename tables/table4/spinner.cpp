@@ -21,7 +21,7 @@ constexpr int kSlowestWait = 9;
 int word_at(const uint8_t* p) { return p[0] | p[1] << 8; }
 
 // Draws the current image (advancing first every other call) and copies it into the picture.
-void animate_spinner(engine::Engine& e) {
+void animate_spinner(Engine& e) {
   Table4Rules& r = rules(e);
   if (r.spinner_drawn_once == 0) {
     r.spinner_frame = uint16_t((r.spinner_frame + 1) % kSpinnerImages);
@@ -34,7 +34,7 @@ void animate_spinner(engine::Engine& e) {
   copy_frame_to_picture(image, e.g.picture);
 }
 
-void count_advance(engine::Engine& e) {
+void count_advance(Engine& e) {
   Table4Rules& r = rules(e);
   if (++r.spinner_steps < kSpinnerImages) return;
   r.spinner_steps = 0;
@@ -44,12 +44,12 @@ void count_advance(engine::Engine& e) {
 
 }  // namespace
 
-void on_spinner(engine::Engine& e, uint8_t) {
+void on_spinner(Engine& e, uint8_t) {
   rules(e).spinner_speed = uint16_t(std::abs(e.g.cur_vy));
   e.g.trigger_cooldown = 3;
 }
 
-void step_spinner(engine::Engine& e) {
+void step_spinner(Engine& e) {
   Table4Rules& r = rules(e);
   if (r.spinner_redraw_due) {
     animate_spinner(e);

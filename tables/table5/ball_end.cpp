@@ -11,8 +11,6 @@
 namespace table5 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
 using engine::message_at;
 
 constexpr uint32_t kLadderStep = 1'000;

@@ -23,7 +23,7 @@ constexpr uint8_t kRightSlingshotLamp = 47;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
+void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {

@@ -9,9 +9,6 @@
 namespace table5 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr uint16_t kMaxMultiplier = 5;
 constexpr uint32_t kTopLaneAward = 300;
 constexpr uint32_t kTopLaneSetAward = 10'000;

@@ -8,9 +8,6 @@
 namespace table5 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr uint32_t kFiveThousand = 5'000;
 constexpr uint32_t kThousand = 1'000;
 

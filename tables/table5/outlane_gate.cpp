@@ -10,7 +10,7 @@ constexpr uint8_t kGateWall = 0xED;
 constexpr uint8_t kGatePlain = 0x01;
 
 // Each point fills its pixel and the one to its right.
-void write_pairs(engine::GameState& g, engine::PixelList points, uint8_t colour) {
+void write_pairs(GameState& g, engine::PixelList points, uint8_t colour) {
   for (const uint16_t offset : points) {
     engine::set_picture_colour(g.picture, engine::kLowerHalf + offset, colour);
     engine::set_picture_colour(g.picture, engine::kLowerHalf + offset + 1, colour);
@@ -19,7 +19,7 @@ void write_pairs(engine::GameState& g, engine::PixelList points, uint8_t colour)
 
 }  // namespace
 
-void set_outlane_gate(engine::Engine& e) {
+void set_outlane_gate(Engine& e) {
   const Table5Rules& r = rules(e);
   const bool open = r.outlane_gate_open == 1;
   write_pairs(e.g, r.gate.diagonal, open ? kGateWall : kGatePlain);
@@ -27,7 +27,7 @@ void set_outlane_gate(engine::Engine& e) {
   set_lamp(e.g, kGateLamp, uint8_t(r.outlane_gate_open + 1));
 }
 
-void close_outlane_gate(engine::Engine& e) {
+void close_outlane_gate(Engine& e) {
   rules(e).outlane_gate_open = 0;
   set_outlane_gate(e);
 }

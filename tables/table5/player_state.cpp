@@ -35,7 +35,7 @@ constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
-SetMark mark_in_set(engine::GameState& g, std::span<uint8_t> set, int i, int first_lamp,
+SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp,
                     uint8_t marked, uint8_t unmarked) {
   uint8_t& member = set[size_t(i)];
   if (member == marked) {
@@ -53,7 +53,7 @@ SetMark mark_in_set(engine::GameState& g, std::span<uint8_t> set, int i, int fir
   return SetMark::kSetMade;
 }
 
-void raise_bumper_value(engine::GameState& g) {
+void raise_bumper_value(GameState& g) {
   Player p(g);
   if (p.bumper_value() >= kMaxBumperValue) return;
   p.bumper_value() += kBumperValueStep;

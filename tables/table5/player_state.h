@@ -15,6 +15,10 @@
 
 namespace table5 {
 
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+
 constexpr int kTopLanes = 4;
 constexpr int kRightLanes = 3;
 constexpr int kBumpersTargets = 7;
@@ -40,7 +44,7 @@ struct Table5Rules {
   OutlaneGate gate{};  // put in by make_profile
 };
 
-inline Table5Rules& rules(const engine::Engine& e) { return engine::rules_of<Table5Rules>(e); }
+inline Table5Rules& rules(const Engine& e) { return engine::rules_of<Table5Rules>(e); }
 
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;
@@ -86,9 +90,9 @@ using engine::award;
 // all are marked the set starts again, its lamps unlit. A member already marked holds the ball
 // off for a frame only.
 enum class SetMark { kAlreadyMarked, kMarked, kSetMade };
-SetMark mark_in_set(engine::GameState& g, std::span<uint8_t> set, int i, int first_lamp,
+SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp,
                     uint8_t marked, uint8_t unmarked);
 // The bumper value goes up by 100 to at most 400, and its lamp lights.
-void raise_bumper_value(engine::GameState& g);
+void raise_bumper_value(GameState& g);
 
 }  // namespace table5

@@ -20,8 +20,8 @@ constexpr uint32_t kBallValue = 1'000;
 }  // namespace
 
 // The payment compares the count with the balls lit now: balls lit during the hold stop it.
-void on_saucer(engine::Engine& e, uint8_t) {
-  engine::GameState& g = e.g;
+void on_saucer(Engine& e, uint8_t) {
+  GameState& g = e.g;
   Player p(g);
   uint16_t& timer = rules(e).saucer_timer;
   g.trigger_cooldown = kHoldCooldown;

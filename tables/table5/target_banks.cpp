@@ -10,8 +10,6 @@ namespace table5 {
 namespace {
 
 using engine::BallState;
-using engine::Engine;
-using engine::GameState;
 
 constexpr int kFirstBumpersLamp = 12;
 constexpr int kFirstPoolLamp = 19;

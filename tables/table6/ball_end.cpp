@@ -10,9 +10,6 @@
 namespace table6 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr int16_t kServeSound = 5;
 
 void per_ball_reset(Engine& e) {

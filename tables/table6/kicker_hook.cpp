@@ -17,7 +17,7 @@ constexpr int16_t kSlingshotSound = 2;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, int slot) {
+void on_kicker_hit(GameState& g, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (!hit->slingshot) {

@@ -24,7 +24,7 @@ constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
-void advance_lit_lane(engine::GameState& g) {
+void advance_lit_lane(GameState& g) {
   set_lamps(g, kFirstSwordLamp, kFirstSwordLamp + 2 * kSwordLanes - 1, kPaletteOff);
   uint8_t& lane = Player(g).lit_lane();
   lane = uint8_t(lane % kSwordLanes + 1);

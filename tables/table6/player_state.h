@@ -14,6 +14,10 @@
 
 namespace table6 {
 
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+
 constexpr int kRings = 5;
 constexpr int kSwordLanes = 4;
 
@@ -28,7 +32,7 @@ struct Table6Rules {
   uint8_t scoop_hold = 0;                  // frames left of the scoop's hold, 0 free
 };
 
-inline Table6Rules& rules(const engine::Engine& e) { return engine::rules_of<Table6Rules>(e); }
+inline Table6Rules& rules(const Engine& e) { return engine::rules_of<Table6Rules>(e); }
 
 // Lamp states the rules write.
 constexpr uint8_t kUnlit = 1;
@@ -52,6 +56,6 @@ using engine::set_lamp;
 using engine::set_lamps;
 
 // The next sword lane lit (lane 4 is followed by lane 1), its two lamps pulsing, the others off.
-void advance_lit_lane(engine::GameState& g);
+void advance_lit_lane(GameState& g);
 
 }  // namespace table6

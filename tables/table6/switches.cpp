@@ -8,9 +8,6 @@
 namespace table6 {
 namespace {
 
-using engine::Engine;
-using engine::GameState;
-
 constexpr uint8_t kSwordSound = 7;  // every rate-played sound of the rules
 constexpr uint8_t kSwitchCooldown = 15;
 

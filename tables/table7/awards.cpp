@@ -6,11 +6,11 @@
 
 namespace table7 {
 
-void say(engine::Engine& e, std::string_view text, uint8_t style, uint8_t font) {
-  engine::show_message(e, text, font, style, engine::message_at(1));
+void say(Engine& e, std::string_view text, uint8_t style, uint8_t font) {
+  engine::show_message(e, text, font, style, message_at(1));
 }
 
-void count_ghost_bonus(engine::GameState& g) {
+void count_ghost_bonus(GameState& g) {
   const uint16_t count = uint16_t(ghost_bonus_count(g) + 1);
   g.bonus_total = (g.bonus_total & 0xFFFF0000u) | count;
   if (count <= kGhostBonusLamps) set_lamp(g, kGhostBonusLampBelow + count, kPulse);

@@ -12,19 +12,17 @@
 namespace table7 {
 namespace {
 
-using engine::message_at;
-
 constexpr uint32_t kGhostBonusValue = 100'000;
 constexpr uint16_t kShortWait = 40;
 constexpr uint16_t kLongWait = 120;
 
-void reopen_gate(engine::Engine& e) {
+void reopen_gate(Engine& e) {
   rules(e).gate_closed = 0;
   set_shooter_gate(e);
 }
 
-void pay_ghost_bonus(engine::Engine& e) {
-  engine::GameState& g = e.g;
+void pay_ghost_bonus(Engine& e) {
+  GameState& g = e.g;
   const uint16_t count = ghost_bonus_count(g);
   g.bonus_total = count * kGhostBonusValue;
   if (count != 0)
@@ -48,8 +46,8 @@ constexpr engine::EndOfBallRows kEndOfBall{
 
 }  // namespace
 
-void end_of_ball(engine::Engine& e) { engine::end_of_ball(e, kEndOfBall); }
+void end_of_ball(Engine& e) { engine::end_of_ball(e, kEndOfBall); }
 
-void before_game_over(engine::Engine& e) { engine::wait_frames(e, kShortWait); }
+void before_game_over(Engine& e) { engine::wait_frames(e, kShortWait); }
 
 }  // namespace table7

@@ -10,10 +10,7 @@ namespace {
 
 constexpr uint8_t kFirstBloodColour = 0xFA;
 constexpr int kTargets = 5;
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kHitCooldown = 1;
 constexpr uint8_t kTargetSound = 1;
-constexpr uint8_t kHit = 2;
 constexpr uint8_t kBankShown = 1;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kBankAward = 1'000'000;
@@ -25,8 +22,8 @@ bool bank_complete(Player p) {
   return true;
 }
 
-void complete_bank(engine::Engine& e, Player p) {
-  engine::GameState& g = e.g;
+void complete_bank(Engine& e, Player p) {
+  GameState& g = e.g;
   for (int i = 0; i < kTargets; ++i) {
     p.blood_hit(i) = 0;
     set_lamp(g, kBloodTargetLamp + i, kBankShown);
@@ -36,19 +33,19 @@ void complete_bank(engine::Engine& e, Player p) {
   engine::add_to_score(g, kBankAward);
   if (p.blood_lit() == 1) {
     p.blood_lit() = 0;
-    say(e, "TEN MILLION POINTS", engine::style::kRise);
+    say(e, "TEN MILLION POINTS", style::kRise);
     engine::add_to_score(g, kBloodAward);
   }
 }
 
 }  // namespace
 
-void on_blood_target(engine::Engine& e, uint8_t colour) {
-  engine::GameState& g = e.g;
+void on_blood_target(Engine& e, uint8_t colour) {
+  GameState& g = e.g;
   Player p(g);
   const int i = colour - kFirstBloodColour;
   if (p.blood_hit(i) == 1) {
-    g.trigger_cooldown = kHitCooldown;
+    g.trigger_cooldown = kShortCooldown;
     return;
   }
   set_lamp(g, kBloodTargetLamp + i, kHit);

@@ -18,13 +18,13 @@ constexpr uint8_t kGlowFrames = 5;
 constexpr int16_t kGateClosesAtX = 230;
 constexpr int kFramesPerSide = 4;
 
-void paint_hidden(engine::Engine& e, const HiddenColours& hidden, uint8_t level) {
+void paint_hidden(Engine& e, const HiddenColours& hidden, uint8_t level) {
   for (int i = 0; i < hidden.count; ++i) gfx::set_dac_entry(e.machine, hidden.colour[size_t(i)], 0, 0, level);
 }
 
 }  // namespace
 
-void animate_ghost_glow(engine::Engine& e) {
+void animate_ghost_glow(Engine& e) {
   Table7Rules& r = rules(e);
   const uint8_t level = r.glow_level;
   for (int k = 0; k < kGlowColours; ++k) {
@@ -38,7 +38,7 @@ void animate_ghost_glow(engine::Engine& e) {
     r.glow_direction = r.glow_direction == kFalling ? kRising : kFalling;
 }
 
-void show_flippers(engine::Engine& e, int frame) {
+void show_flippers(Engine& e, int frame) {
   if (!e.g.palette_flippers) return engine::show_flipper_frame(e, frame);
   if (frame < 0 || frame >= 2 * kFramesPerSide) return;
   Table7Rules& r = rules(e);
@@ -56,7 +56,7 @@ void show_flippers(engine::Engine& e, int frame) {
   }
 }
 
-void set_shooter_gate(engine::Engine& e) {
+void set_shooter_gate(Engine& e) {
   Table7Rules& r = rules(e);
   if (r.gate_closed == r.gate_shown_closed) return;
   r.gate_shown_closed = r.gate_closed;
@@ -68,7 +68,7 @@ void set_shooter_gate(engine::Engine& e) {
   }
 }
 
-void gate_and_glow(engine::Engine& e) {
+void gate_and_glow(Engine& e) {
   Table7Rules& r = rules(e);
   if (r.gate_closed == 0 && e.g.balls.ball_x[0] <= kGateClosesAtX) {
     r.gate_closed = 1;

@@ -18,11 +18,10 @@ constexpr uint8_t kSlingshotFrames = 5;
 constexpr uint8_t kBumperFrames = 1;
 constexpr uint8_t kBumperSound = 0;
 constexpr uint8_t kSlingshotSound = 2;
-constexpr uint8_t kHit = 2;
 
 }  // namespace
 
-void on_kicker_hit(engine::GameState& g, uint32_t picture_offset, int slot) {
+void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {

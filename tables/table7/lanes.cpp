@@ -12,12 +12,7 @@
 namespace table7 {
 namespace {
 
-namespace style = engine::style;
-using engine::GameState;
-
 constexpr uint8_t kFirstTopLaneColour = 0xCB;
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kShortCooldown = 1;
 constexpr uint8_t kTopLaneSound = 9;
 constexpr uint8_t kLetterSound = 11;
 constexpr uint8_t kTopLadderStep = 3;
@@ -43,7 +38,7 @@ void light_next_target(GameState& g, Player p) {
   p.poison_target_lit() = poison ? 1 : 0;
 }
 
-void collect_ladder_step(engine::Engine& e, Player p) {
+void collect_ladder_step(Engine& e, Player p) {
   GameState& g = e.g;
   switch (p.ladder_step()) {
     case 1:
@@ -75,7 +70,7 @@ void collect_ladder_step(engine::Engine& e, Player p) {
   g.trigger_cooldown = kCooldown;
 }
 
-void collect_left_lane_award(engine::Engine& e, Player p) {
+void collect_left_lane_award(Engine& e, Player p) {
   GameState& g = e.g;
   if (p.left_lane_award() == kJackpotAward) {
     say(e, "JACKPOT!!!", style::kBreakUp, engine::kFontLarge);
@@ -91,7 +86,7 @@ void collect_left_lane_award(engine::Engine& e, Player p) {
   g.trigger_cooldown = kCooldown;
 }
 
-void award_ghost_letter(engine::Engine& e, Player p) {
+void award_ghost_letter(Engine& e, Player p) {
   GameState& g = e.g;
   p.letter_at_right() = 0;
   sound(g, kLetterSound);
@@ -114,7 +109,7 @@ void award_ghost_letter(engine::Engine& e, Player p) {
 }
 
 // A ghost lane: its armed award first, else its lit letter, else it lights the other lane's.
-void ghost_lane(engine::Engine& e, uint8_t armed, void (*collect)(engine::Engine&, Player),
+void ghost_lane(Engine& e, uint8_t armed, void (*collect)(Engine&, Player),
                 uint8_t letter_here, uint8_t& letter_there, const char* lights, uint8_t effect) {
   Player p(e.g);
   if (armed != 0) {
@@ -128,9 +123,18 @@ void ghost_lane(engine::Engine& e, uint8_t armed, void (*collect)(engine::Engine
   }
 }
 
+// A hit on a lit target puts its lamp out; false when it was not lit.
+bool take_lit_target(GameState& g, engine::Word lit, int lamp) {
+  g.trigger_cooldown = kCooldown;
+  if (lit == 0) return false;
+  set_lamp(g, lamp, kOff);
+  lit = 0;
+  return true;
+}
+
 }  // namespace
 
-void on_top_lane(engine::Engine& e, uint8_t colour) {
+void on_top_lane(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   Table7Rules& r = rules(e);
   const int k = colour - kFirstTopLaneColour + 1;
@@ -149,13 +153,10 @@ void on_top_lane(engine::Engine& e, uint8_t colour) {
   light_next_target(g, Player(g));
 }
 
-void on_ladder_target(engine::Engine& e, uint8_t) {
+void on_ladder_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  g.trigger_cooldown = kCooldown;
-  if (p.ladder_target_lit() == 0) return;
-  set_lamp(g, kLadderTargetLamp, kOff);
-  p.ladder_target_lit() = 0;
+  if (!take_lit_target(g, p.ladder_target_lit(), kLadderTargetLamp)) return;
   p.right_lane_armed() = 1;
   if (p.ladder_step() < kTopLadderStep) ++p.ladder_step();
   const uint8_t step = p.ladder_step();
@@ -164,32 +165,29 @@ void on_ladder_target(engine::Engine& e, uint8_t) {
   set_lamp(g, kLadderStep3Lamp, step == 3 ? kPulse : kOff);
 }
 
-void on_poison_target(engine::Engine& e, uint8_t) {
+void on_poison_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  g.trigger_cooldown = kCooldown;
-  if (p.poison_target_lit() == 0) return;
-  set_lamp(g, kPoisonTargetLamp, kOff);
-  p.poison_target_lit() = 0;
+  if (!take_lit_target(g, p.poison_target_lit(), kPoisonTargetLamp)) return;
   const bool blood = p.wisp_count() >= kPoisonLit;
   p.wisp_count() = blood ? kBloodLit : kPoisonLit;
   set_lamp(g, kPoisonLamp, blood ? kOff : kPulse);
   set_lamp(g, kBloodLamp, blood ? kPulse : kOff);
 }
 
-void on_right_ghost_lane(engine::Engine& e, uint8_t) {
+void on_right_ghost_lane(Engine& e, uint8_t) {
   Player p(e.g);
   ghost_lane(e, p.right_lane_armed(), collect_ladder_step, p.letter_at_right(), p.letter_at_left(),
              "RIGHT GHOST LANE LITES LETTER", style::kRise);
 }
 
-void on_left_ghost_lane(engine::Engine& e, uint8_t) {
+void on_left_ghost_lane(Engine& e, uint8_t) {
   Player p(e.g);
   ghost_lane(e, p.left_lane_armed(), collect_left_lane_award, p.letter_at_left(),
              p.letter_at_right(), "LEFT GHOST LANE LITES LETTER", style::kSlideRight);
 }
 
-void change_lanes(engine::Engine& e) {
+void change_lanes(Engine& e) {
   GameState& g = e.g;
   Table7Rules& r = rules(e);
   if (!engine::flipper_press_begins(g, r.lane_change_latch)) return;

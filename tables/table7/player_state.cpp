@@ -41,7 +41,7 @@ constexpr int kFourthPlayerLitBonusLamp = 60;
 std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
-void mark_fourth_player_record(engine::GameState& g) {
+void mark_fourth_player_record(GameState& g) {
   uint8_t* lamps = g.player_records[kFourthPlayer].data() + engine::kLampTableAt;
   for (int lamp = kBloodToHitLamp; lamp < kBloodToHitLamp + 5; ++lamp) lamps[lamp] = kOff;
   lamps[kFourthPlayerLitBonusLamp] = kPulse;

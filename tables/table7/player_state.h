@@ -8,11 +8,18 @@
 #include <span>
 
 #include "engine/context.h"
+#include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
 #include "table7_player.h"
 
 namespace table7 {
+
+// The engine's names the rules use throughout.
+using engine::Engine;
+using engine::GameState;
+using engine::message_at;
+namespace style = engine::style;
 
 enum Ramp : int { kAxeRamp = 0, kSpiderRamp = 1, kWispRamp = 2, kRamps = 3 };
 
@@ -34,7 +41,7 @@ constexpr uint8_t kSpiderNext = 10;  // axe_count: the next axe shot lights the 
 // The start of every player's game: score 0, the initial LampTable, the fields' initial values.
 std::span<const uint8_t> player_block_start();
 // Player 4's record starts with the blood-target lamps off and the second ghost-bonus lamp lit.
-void mark_fourth_player_record(engine::GameState& g);
+void mark_fourth_player_record(GameState& g);
 // The LampTable of the attract scroll.
 std::span<const uint8_t> attract_lamps();
 
@@ -66,13 +73,20 @@ struct Table7Rules {
   std::span<const uint16_t> gate_pixels{};
 };
 
-inline Table7Rules& rules(const engine::Engine& e) { return engine::rules_of<Table7Rules>(e); }
+inline Table7Rules& rules(const Engine& e) { return engine::rules_of<Table7Rules>(e); }
 
 // Palette lamp states.
 constexpr uint8_t kOff = 0xFD;
 constexpr uint8_t kOn = 0xFE;
 constexpr uint8_t kPulse = 0x0A;
 constexpr uint8_t kSlowPulse = 0x10;
+// A sprite lamp's state while its target or kicker is hit.
+constexpr uint8_t kHit = 2;
+
+// Trigger cooldowns: a shot rests its switches 15 frames; a switch that only holds the ball
+// back, a frame.
+constexpr uint8_t kCooldown = 15;
+constexpr uint8_t kShortCooldown = 1;
 
 // Lamps the rules write.
 constexpr int kTopLaneLampBelow = 4;    // lamp 4 + k for top lane k = 1..4

@@ -12,11 +12,6 @@
 namespace table7 {
 namespace {
 
-namespace style = engine::style;
-using engine::GameState;
-
-constexpr uint8_t kCooldown = 15;
-constexpr uint8_t kLevelCooldown = 1;
 constexpr int16_t kDeadStopFromY = 200;
 constexpr int16_t kSplitLeftUpToX = 140;
 constexpr uint8_t kSpiderSound = 7;
@@ -34,7 +29,7 @@ constexpr uint32_t kPoisonAward = 750'000;
 constexpr uint32_t kBumperStep = 30'000;
 
 // A message whose first character is a count digit.
-void say_count(engine::Engine& e, const char* text, uint8_t count, uint8_t effect) {
+void say_count(Engine& e, const char* text, uint8_t count, uint8_t effect) {
   std::array<char, 32> line{};
   std::snprintf(line.data(), line.size(), "%s", text);
   line[0] = char('0' + count);
@@ -62,7 +57,7 @@ void ramp_tail(GameState& g, Player p) {
 }
 
 // The spider ramp's cases, also the any-ramp award of the other two ramps.
-void spider_ramp_shot(engine::Engine& e, Player p) {
+void spider_ramp_shot(Engine& e, Player p) {
   GameState& g = e.g;
   p.ramp_made(kSpiderRamp) = 1;
   sound(g, kSpiderSound);
@@ -85,7 +80,7 @@ void spider_ramp_shot(engine::Engine& e, Player p) {
   ramp_tail(g, p);
 }
 
-void axe_shot(engine::Engine& e, Player p) {
+void axe_shot(Engine& e, Player p) {
   GameState& g = e.g;
   if (p.axe_count() >= kSpiderNext) {
     if (p.axe_count() != kSpiderNext) return;
@@ -108,7 +103,7 @@ void axe_shot(engine::Engine& e, Player p) {
   }
 }
 
-void wisp_shot(engine::Engine& e, Player p) {
+void wisp_shot(Engine& e, Player p) {
   GameState& g = e.g;
   if (p.left_lane_award() == kRightGhostPathAward && p.left_lane_armed() == 1) {
     say(e, "FIVE HUNDRED THOUSAND", style::kSlideLeft);
@@ -138,7 +133,7 @@ void wisp_shot(engine::Engine& e, Player p) {
 }
 
 // The axe and wisp ramps: their own shot, unless any ramp pays the spider's ten million.
-void ramp_shot(engine::Engine& e, Ramp ramp, uint8_t effect, void (*shot)(engine::Engine&, Player)) {
+void ramp_shot(Engine& e, Ramp ramp, uint8_t effect, void (*shot)(Engine&, Player)) {
   Player p(e.g);
   p.ramp_made(ramp) = 1;
   sound(e.g, effect);
@@ -149,27 +144,27 @@ void ramp_shot(engine::Engine& e, Ramp ramp, uint8_t effect, void (*shot)(engine
 
 }  // namespace
 
-void on_ramp_enter(engine::Engine& e, uint8_t) {
+void on_ramp_enter(Engine& e, uint8_t) {
   e.g.current_ball_level = 1;
-  e.g.trigger_cooldown = kLevelCooldown;
+  e.g.trigger_cooldown = kShortCooldown;
 }
 
-void on_ramp_exit(engine::Engine& e, uint8_t) {
+void on_ramp_exit(Engine& e, uint8_t) {
   GameState& g = e.g;
   if (g.current_ball_level != 1) return;
   g.current_ball_level = 0;
-  g.trigger_cooldown = kLevelCooldown;
+  g.trigger_cooldown = kShortCooldown;
   if (g.cur_y < kDeadStopFromY) return;
   engine::stop_ball(g);
 }
 
-void on_axe_ramp(engine::Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, kAxeSound, axe_shot); }
+void on_axe_ramp(Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, kAxeSound, axe_shot); }
 
-void on_spider_ramp(engine::Engine& e, uint8_t) { spider_ramp_shot(e, Player(e.g)); }
+void on_spider_ramp(Engine& e, uint8_t) { spider_ramp_shot(e, Player(e.g)); }
 
-void on_wisp_ramp(engine::Engine& e, uint8_t) { ramp_shot(e, kWispRamp, kWispSound, wisp_shot); }
+void on_wisp_ramp(Engine& e, uint8_t) { ramp_shot(e, kWispRamp, kWispSound, wisp_shot); }
 
-void on_split_switch(engine::Engine& e, uint8_t) {
+void on_split_switch(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   sound(g, kSplitSound);
