@@ -26,4 +26,14 @@ gfx::SpriteBox planar_box(const uint8_t* sprite) {
   return ::testing::AssertionSuccess();
 }
 
+void expect_frames_and_plunger(std::span<const uint8_t* const> frames, size_t count, const uint8_t* plunger,
+                               uint16_t plunger_y, const gfx::GraphicsTable& rows) {
+  ASSERT_EQ(frames.size(), count);
+  for (size_t f = 0; f < count; ++f) EXPECT_EQ(planar_box(frames[f]), rows.flipper_frames[f]) << "frame " << f;
+  gfx::SpriteBox box = planar_box(plunger);
+  EXPECT_EQ(box.y, plunger_y);
+  box.y = 0;
+  EXPECT_EQ(box, rows.plunger);
+}
+
 }  // namespace engine::test

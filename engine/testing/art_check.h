@@ -2,7 +2,9 @@
 // boxes the graphics rows give them.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include <gtest/gtest.h>
 
@@ -19,5 +21,10 @@ gfx::SpriteBox planar_box(const uint8_t* sprite);
 // The flipper frames in the graphics rows' boxes, the plunger of the rows' size (its y is the
 // draw's), the pause banner 66 x 13, the locked ball 14 x 14, eleven 12 x 17 digits.
 ::testing::AssertionResult art_fits_engine(const gfx::GeneratedArt& art, const gfx::GraphicsTable& rows);
+
+// `count` flipper frames, each in its box of the graphics rows, and the plunger drawn from row
+// `plunger_y` in the rows' box, whose y the draw gives (0 there).
+void expect_frames_and_plunger(std::span<const uint8_t* const> frames, size_t count, const uint8_t* plunger,
+                               uint16_t plunger_y, const gfx::GraphicsTable& rows);
 
 }  // namespace engine::test

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/physics/picture.h"
+#include "engine/testing/art_check.h"
 #include "graphics/graphics_table.h"
 #include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
@@ -16,12 +17,8 @@ namespace {
 
 namespace d = table5_data;
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
-
-gfx::SpriteBox planar_box(const uint8_t* s) {
-  return {static_cast<uint16_t>(word(s, 0)), static_cast<uint16_t>(word(s, 1)),
-          static_cast<uint16_t>(word(s, 2)), static_cast<uint16_t>(word(s, 3))};
-}
+using engine::test::planar_box;
+using engine::test::sprite_word;
 
 bool solid(uint8_t c) { return c >= 207 && c <= 239 && !(c >= 211 && c <= 230); }
 
@@ -93,13 +90,7 @@ TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
 }
 
 TEST(Table5Flippers, FramesStandWhereTheEngineDrawsThem) {
-  const gfx::GraphicsTable g = table5::rows().graphics;
-  ASSERT_EQ(std::size(d::flipper_frames), 8u);
-  for (int f = 0; f < 8; ++f) EXPECT_EQ(planar_box(d::flipper_frames[f]), g.flipper_frames[f]) << "frame " << f;
-  gfx::SpriteBox plunger = planar_box(d::plunger);
-  EXPECT_EQ(plunger.y, 366);
-  plunger.y = 0;
-  EXPECT_EQ(plunger, g.plunger);
+  engine::test::expect_frames_and_plunger(d::flipper_frames, 8, d::plunger, 366, table5::rows().graphics);
 }
 
 TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
@@ -115,12 +106,12 @@ TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
     ASSERT_NE(d::lamp_images[2 * (n - 1) + 1], nullptr) << "lamp " << n;
   }
   for (const auto& p : places) {
-    EXPECT_EQ(word(d::lamp_images[2 * (p.lamp - 1)], 0), p.x) << "lamp " << p.lamp;
-    EXPECT_EQ(word(d::lamp_images[2 * (p.lamp - 1)], 1), p.y) << "lamp " << p.lamp;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (p.lamp - 1)], 0), p.x) << "lamp " << p.lamp;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (p.lamp - 1)], 1), p.y) << "lamp " << p.lamp;
   }
   for (int k = 0; k < 9; ++k) {  // the bonus ladder, 1 at the bottom
-    EXPECT_EQ(word(d::lamp_images[2 * (29 + k)], 0), 140) << "ladder " << k + 1;
-    EXPECT_EQ(word(d::lamp_images[2 * (29 + k)], 1), 353 - 18 * k) << "ladder " << k + 1;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (29 + k)], 0), 140) << "ladder " << k + 1;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (29 + k)], 1), 353 - 18 * k) << "ladder " << k + 1;
   }
 }
 
@@ -140,10 +131,10 @@ TEST(Table5Lamps, LampTablesHoldEightyTwoLampsAndTheirStartStates) {
 }
 
 TEST(Table5Sprites, EngineSpritesHaveTheirSizes) {
-  EXPECT_EQ(word(d::pause_banner, 2), 66);
-  EXPECT_EQ(word(d::pause_banner, 3), 13);
-  EXPECT_EQ(word(d::locked_ball, 2), 14);
-  EXPECT_EQ(word(d::locked_ball, 3), 14);
+  EXPECT_EQ(sprite_word(d::pause_banner, 2), 66);
+  EXPECT_EQ(sprite_word(d::pause_banner, 3), 13);
+  EXPECT_EQ(sprite_word(d::locked_ball, 2), 14);
+  EXPECT_EQ(sprite_word(d::locked_ball, 3), 14);
   ASSERT_EQ(std::size(d::score_digits), 11u);
   for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar_box(digit), (gfx::SpriteBox{0, 0, 3, 17}));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
