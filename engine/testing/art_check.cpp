@@ -1,5 +1,7 @@
 #include "engine/testing/art_check.h"
 
+#include "graphics/sprite_format.h"
+
 namespace engine::test {
 
 gfx::SpriteBox planar_box(const uint8_t* sprite) {
@@ -24,6 +26,15 @@ gfx::SpriteBox planar_box(const uint8_t* sprite) {
   for (const uint8_t* digit : art.digits)
     if (!(planar_box(digit) == gfx::SpriteBox{0, 0, 3, 17})) return ::testing::AssertionFailure() << "a digit is not 12 x 17";
   return ::testing::AssertionSuccess();
+}
+
+void expect_art_in_rows(const gfx::GeneratedArt& art, gfx::GraphicsTable rows, gfx::SpriteBox plunger) {
+  gfx::ArtViews views;
+  gfx::use_generated_art(rows, views, art);
+  EXPECT_EQ(gfx::check_graphics_art(rows), "");
+  EXPECT_EQ(planar_box(art.plunger), plunger);
+  for (size_t f = 0; f < art.flipper_frames.size(); ++f)
+    EXPECT_EQ(planar_box(art.flipper_frames[f]), rows.flipper_frames[f]) << "frame " << f;
 }
 
 void expect_frames_and_plunger(std::span<const uint8_t* const> frames, size_t count, const uint8_t* plunger,

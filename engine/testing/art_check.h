@@ -22,6 +22,10 @@ gfx::SpriteBox planar_box(const uint8_t* sprite);
 // draw's), the pause banner 66 x 13, the locked ball 14 x 14, eleven 12 x 17 digits.
 ::testing::AssertionResult art_fits_engine(const gfx::GeneratedArt& art, const gfx::GraphicsTable& rows);
 
+// The art handed to the graphics rows as the program hands it: the rows' own check finds
+// nothing wrong, the plunger stands in `plunger` and each flipper frame in its box of the rows.
+void expect_art_in_rows(const gfx::GeneratedArt& art, gfx::GraphicsTable rows, gfx::SpriteBox plunger);
+
 // `count` flipper frames, each in its box of the graphics rows, and the plunger drawn from row
 // `plunger_y` in the rows' box, whose y the draw gives (0 there).
 void expect_frames_and_plunger(std::span<const uint8_t* const> frames, size_t count, const uint8_t* plunger,

@@ -9,6 +9,7 @@
 #include "engine/physics/picture.h"
 #include "flipper_shape_data.h"
 #include "engine/testing/art_check.h"
+#include "engine/testing/lamp_table_check.h"
 #include "graphics/graphics_table.h"
 #include "table3_data.h"
 #include "tables/table3/rows.h"
@@ -216,13 +217,9 @@ TEST(Table3Lamps, HoleLampsShowTheHeldBall) {
 }
 
 TEST(Table3Lamps, LampTablesEndAfterLampFifty) {
-  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
-    EXPECT_EQ(t[0], 1);   // the scheduler's counter
-    EXPECT_EQ(t[51], 0xFF);
+  engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 50);
+  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table})
     for (int n = 37; n <= 50; ++n) EXPECT_EQ(t[n], 0) << "lamp " << n;
-  }
-  EXPECT_EQ(sizeof d::attract_lamp_table, 52u);
-  EXPECT_EQ(sizeof d::start_lamp_table, 52u);
   EXPECT_EQ(d::start_lamp_table[24], 3);  // the first sky-ship stage blinks
 }
 

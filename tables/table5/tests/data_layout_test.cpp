@@ -7,6 +7,7 @@
 
 #include "engine/physics/picture.h"
 #include "engine/testing/art_check.h"
+#include "engine/testing/lamp_table_check.h"
 #include "graphics/graphics_table.h"
 #include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
@@ -116,12 +117,9 @@ TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
 }
 
 TEST(Table5Lamps, LampTablesHoldEightyTwoLampsAndTheirStartStates) {
-  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
-    EXPECT_EQ(t[0], 1);  // the scheduler's counter
-    EXPECT_EQ(t[83], 0xFF);
+  engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 82);
+  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table})
     for (int n = 58; n <= 82; ++n) EXPECT_EQ(t[n], 0) << "lamp " << n;
-  }
-  EXPECT_EQ(sizeof d::attract_lamp_table, 84u);
   EXPECT_EQ(d::start_lamp_table[5], 2);   // bumper value 100
   EXPECT_EQ(d::start_lamp_table[43], 0);  // the gate's lamp, set by the start-up
   for (int n = 51; n <= 57; ++n) {
