@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "table3_data.h"
 #include "tables/table3/tests/data_table_sim.h"
@@ -19,30 +20,22 @@ constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 constexpr uint8_t kRampEntry = 240, kGate = 254;
 
+bool out_of_the_lane(Point p) { return p.x < 240 && p.y < 200; }
+
 bool left_the_lane(const TableSim& sim) {
   for (const Point p : sim.trail())
-    if (p.x < 240 && p.y < 200) return true;
+    if (out_of_the_lane(p)) return true;
   return false;
 }
 
 const engine::test::DropArea kDropArea{table3_data::picture, {211, 239}, {4, 9}, {297, 330}};
 
 TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
-  for (const int pull : {300, 400, 500, 600, 708}) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(kGate)) << "pull " << pull;
-    EXPECT_TRUE(left_the_lane(sim)) << "pull " << pull;
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
-  }
+  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708}, kGate, out_of_the_lane);
 }
 
 TEST(Table3Plunger, ASoftPlungeFallsBackToThePlunger) {
-  TableSim sim;
-  engine::test::plunge_from(sim, kServe, 250);
-  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
-  EXPECT_FALSE(sim.dispatched(kGate));
+  engine::test::expect_falls_back<TableSim>(kServe, 250, kGate);
 }
 
 // The second ball of DUAL BALL is shot up the lane from halfway.
