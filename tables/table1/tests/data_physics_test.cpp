@@ -64,14 +64,9 @@ TEST(Table1Ejects, BallsPutByTheRulesFitWhereTheyArePut) {
   engine::test::expect_balls_fit(table1_data::picture, wall, places);
 }
 
-struct Eject {
-  const char* name;
-  int x, y, vx, vy, cooldown;
-};
-
 // Each place a rule puts a ball back into play (with the cooldown its handler sets).
 TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
-  const Eject ejects[] = {
+  const engine::test::PutBall ejects[] = {
       {"crystal-ball hole", 267, 153, -80, -40, 15},
       {"bonepile hole", 228, 83, -100, 100, 15},
       {"lock hole", 272, 149, -70, 50, 15},
@@ -79,11 +74,9 @@ TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
       {"lock release", 267, 153, -40, 20, 25},
       {"left ramp exit", 9, 140, 0, 0, 21},
   };
-  for (const Eject& e : ejects) {
+  for (const engine::test::PutBall& e : ejects) {
     TableSim sim;
-    sim.place(e.x, e.y, e.vx, e.vy);
-    sim.set_trigger_cooldown(static_cast<uint8_t>(e.cooldown));
-    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << e.name;
+    EXPECT_EQ(engine::test::run_put(sim, e), Outcome::kFlippers) << e.name;
   }
 }
 

@@ -77,24 +77,16 @@ TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(3), [] { return TableSim(true); }, lane), 500);
 }
 
-struct Eject {
-  const char* name;
-  int x, y, vx, vy, cooldown;
-};
-
 // Each place a rule puts a ball back into play, with the cooldown its handler sets.
 TEST(Table3Ejects, EveryEjectReturnsTheBallToPlay) {
-  const Eject ejects[] = {
+  const engine::test::PutBall ejects[] = {
       {"Minotaur and sword hole eject", 78, 69, 165, 111, 15},
       {"symbol hole eject and release", 235, 91, 180, 0, 15},
       {"ball stopped at the lowest exit", 16, 200, 0, 0, 15},
   };
-  for (const Eject& e : ejects) {
+  for (const engine::test::PutBall& e : ejects) {
     TableSim sim;
-    sim.place(e.x, e.y, e.vx, e.vy);
-    sim.set_trigger_cooldown(uint8_t(e.cooldown));
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(in_play(end)) << e.name << ": " << outcome_name(end) << " at " << where(sim);
+    engine::test::expect_back_in_play(sim, e);
   }
 }
 
