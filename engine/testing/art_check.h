@@ -18,8 +18,13 @@ inline int sprite_word(const uint8_t* sprite, int i) { return sprite[2 * i] | sp
 // A PlanarSprite's x, y, bytes per plane row and rows.
 gfx::SpriteBox planar_box(const uint8_t* sprite);
 
+// The sprites the engine draws at sizes of its own: the pause banner 66 x 13, the locked ball
+// 14 x 14, eleven 12 x 17 digits.
+::testing::AssertionResult engine_sprites_sized(const uint8_t* pause_banner, const uint8_t* locked_ball,
+                                                std::span<const uint8_t* const> digits);
+
 // The flipper frames in the graphics rows' boxes, the plunger of the rows' size (its y is the
-// draw's), the pause banner 66 x 13, the locked ball 14 x 14, eleven 12 x 17 digits.
+// draw's), and the engine's sprites sized as above.
 ::testing::AssertionResult art_fits_engine(const gfx::GeneratedArt& art, const gfx::GraphicsTable& rows);
 
 // The art handed to the graphics rows as the program hands it: the rows' own check finds

@@ -226,14 +226,9 @@ TEST(Table3Lamps, LampTablesEndAfterLampFifty) {
 TEST(Table3Sprites, EngineSpritesHaveTheirSizes) {
   EXPECT_EQ(sprite_word(d::pause_banner, 0), 64);
   EXPECT_EQ(sprite_word(d::pause_banner, 1), 3);
-  EXPECT_EQ(sprite_word(d::pause_banner, 2), 66);
-  EXPECT_EQ(sprite_word(d::pause_banner, 3), 13);
-  EXPECT_EQ(sprite_word(d::locked_ball, 2), 14);
-  EXPECT_EQ(sprite_word(d::locked_ball, 3), 14);
+  EXPECT_TRUE(engine::test::engine_sprites_sized(d::pause_banner, d::locked_ball, d::score_digits));
   EXPECT_EQ(sprite_word(d::ball_sprite_template, 0), 15);
   EXPECT_EQ(sprite_word(d::ball_sprite_template, 1), 14);
-  ASSERT_EQ(std::size(d::score_digits), 11u);
-  for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar_box(digit), (gfx::SpriteBox{0, 0, 3, 17}));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
 }
 

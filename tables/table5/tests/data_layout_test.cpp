@@ -18,7 +18,6 @@ namespace {
 
 namespace d = table5_data;
 
-using engine::test::planar_box;
 using engine::test::sprite_word;
 
 bool solid(uint8_t c) { return c >= 207 && c <= 239 && !(c >= 211 && c <= 230); }
@@ -129,12 +128,7 @@ TEST(Table5Lamps, LampTablesHoldEightyTwoLampsAndTheirStartStates) {
 }
 
 TEST(Table5Sprites, EngineSpritesHaveTheirSizes) {
-  EXPECT_EQ(sprite_word(d::pause_banner, 2), 66);
-  EXPECT_EQ(sprite_word(d::pause_banner, 3), 13);
-  EXPECT_EQ(sprite_word(d::locked_ball, 2), 14);
-  EXPECT_EQ(sprite_word(d::locked_ball, 3), 14);
-  ASSERT_EQ(std::size(d::score_digits), 11u);
-  for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar_box(digit), (gfx::SpriteBox{0, 0, 3, 17}));
+  EXPECT_TRUE(engine::test::engine_sprites_sized(d::pause_banner, d::locked_ball, d::score_digits));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
   // The numerals' palette entries start out, as the pool balls' lamps do.
   for (int c = 0xA0; c <= 0xA6; ++c) EXPECT_EQ(d::palette[3 * c + 1], 12) << "entry " << c;
