@@ -40,6 +40,9 @@ inline void expect_drained(const TiltedDrops& drops, int more_than) {
   EXPECT_GT(drops.dropped, more_than);
 }
 
+// `put`'s ball on `sim` comes back into play.
+void expect_back_in_play(PictureSim& sim, const PutBall& put);
+
 // Every ball put at `places` fits: no wall under it.
 void expect_balls_fit(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall,
                       std::span<const Point> places);

@@ -148,6 +148,12 @@ void plunge_from(PictureSim& sim, Point rest, int pull) {
   sim.plunge(pull);
 }
 
+Outcome run_put(PictureSim& sim, const PutBall& put) {
+  sim.place(put.x, put.y, put.vx, put.vy);
+  sim.set_trigger_cooldown(uint8_t(put.cooldown));
+  return sim.run(3600);
+}
+
 std::string to_string(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
 
 std::string where(const PictureSim& sim) { return to_string({sim.balls().ball_x[0], sim.balls().ball_y[0]}); }

@@ -134,6 +134,14 @@ class PictureSim {
 // it.
 void plunge_from(PictureSim& sim, Point rest, int pull);
 
+// A ball a rule puts somewhere: where, its speed, and the trigger cooldown its handler sets.
+struct PutBall {
+  const char* name;
+  int x, y, vx, vy, cooldown;
+};
+// `put`'s ball on `sim`, run for a minute.
+Outcome run_put(PictureSim& sim, const PutBall& put);
+
 // A place as the runs' messages write it: "(x, y)".
 std::string to_string(Point p);
 // Where slot 0's ball is.

@@ -90,6 +90,12 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
     if (hit_cooldown_ == Cooldown::kRunOut) this->g.trigger_cooldown = 0;
     dispatch_playfield_event(this->e, colour);
   }
+  // The kicker just touched acted as a wall: no kick, no cooldown, no sound.
+  void expect_no_kick() {
+    EXPECT_EQ(this->g.bumper_kick, 0);
+    EXPECT_EQ(this->g.trigger_cooldown, 0);
+    EXPECT_EQ(this->g.sound_request, kNoSound);
+  }
   uint8_t lamp(int n) { return lamp_state(this->g, n); }
   uint32_t score() const { return player_score(this->g); }
   void set_score(uint32_t s) { set_player_score(this->g, s); }

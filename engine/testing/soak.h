@@ -14,6 +14,7 @@
 
 #include "engine/testing/picture_sim.h"
 #include "engine/testing/program_run.h"
+#include "engine/testing/real_table_run.h"
 
 namespace engine::test {
 
@@ -45,10 +46,10 @@ SoakReport soak(const SoakSetup& setup);
 // stuck ball), and the line and test property of the rule colours met.
 void expect_clean_soak(const SoakSetup& setup, const SoakReport& report);
 
-// A table's soak with its program run as Run: played, then checked as above.
-template <class Run>
+// A table's soak, its program run on its rules, data and profile: played, then checked as above.
+template <class Rules, auto data_view, auto make_profile>
 void soak_table(SoakSetup setup) {
-  setup.make_run = make_run<Run>;
+  setup.make_run = make_run<RealTableRun<Rules, data_view, make_profile>>;
   expect_clean_soak(setup, soak(setup));
 }
 

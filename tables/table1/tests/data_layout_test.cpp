@@ -7,13 +7,14 @@
 #include <vector>
 
 #include "engine/physics/physics_table.h"
+#include "engine/testing/art_check.h"
 #include "table1_data.h"
 
 namespace {
 
 namespace d = table1_data;
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
+using engine::test::sprite_word;
 
 struct Box {
   int x, y, w, h;
@@ -22,8 +23,13 @@ struct Box {
 std::ostream& operator<<(std::ostream& o, const Box& b) {
   return o << "(" << b.x << ", " << b.y << ") " << b.w << " x " << b.h;
 }
-Box planar(const uint8_t* s) { return {word(s, 0), word(s, 1), 4 * word(s, 2), word(s, 3)}; }
-Box linear(const uint8_t* s) { return {word(s, 0), word(s, 1), word(s, 2), word(s, 3)}; }
+Box linear(const uint8_t* s) { return {sprite_word(s, 0), sprite_word(s, 1), sprite_word(s, 2), sprite_word(s, 3)}; }
+// A planar sprite's third word counts bytes per plane row: four pixels each.
+Box planar(const uint8_t* s) {
+  Box b = linear(s);
+  b.w *= 4;
+  return b;
+}
 
 const uint8_t* lamp_a(int n) { return d::lamp_images[2 * (n - 1)]; }
 const uint8_t* lamp_b(int n) { return d::lamp_images[2 * (n - 1) + 1]; }
@@ -55,10 +61,10 @@ TEST(Table1Lamps, ImagesForLampsOneToFortyNineOnly) {
 TEST(Table1Sprites, EngineSpritesHaveTheirPlacesAndSizes) {
   EXPECT_EQ(planar(d::plunger), (Box{300, 361, 12, 39}));
   EXPECT_EQ(linear(d::pause_banner), (Box{64, 3, 66, 13}));
-  EXPECT_EQ(word(d::locked_ball, 2), 14);
-  EXPECT_EQ(word(d::locked_ball, 3), 14);
-  EXPECT_EQ(word(d::ball_sprite_template, 0), 15);
-  EXPECT_EQ(word(d::ball_sprite_template, 1), 14);
+  EXPECT_EQ(sprite_word(d::locked_ball, 2), 14);
+  EXPECT_EQ(sprite_word(d::locked_ball, 3), 14);
+  EXPECT_EQ(sprite_word(d::ball_sprite_template, 0), 15);
+  EXPECT_EQ(sprite_word(d::ball_sprite_template, 1), 14);
   const Box frames[] = {{76, 358, 60, 41}, {76, 358, 56, 40}, {76, 358, 60, 38}, {72, 358, 64, 40},
                         {160, 358, 64, 40}, {160, 358, 64, 40}, {160, 358, 64, 40}, {160, 358, 64, 40}};
   for (int f = 0; f < 8; ++f) EXPECT_EQ(planar(d::flipper_frames[f]), frames[f]) << "flipper frame " << f;

@@ -12,6 +12,7 @@
 #include "table1_data.h"
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "tables/table1/tests/data_table_sim.h"
 
@@ -24,25 +25,13 @@ constexpr int kMinute = 3600;  // frames
 bool in_upper_playfield(Point p) { return p.x < 244 && p.y < 120; }
 
 TEST(Table1Plunger, FirmPlungesPassTheGateIntoTheUpperPlayfield) {
-  for (const int pull : {348, 504, 708}) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run(kMinute);
-    bool upper = false;
-    for (const Point p : sim.trail()) upper = upper || in_upper_playfield(p);
-    EXPECT_TRUE(sim.dispatched(254)) << "pull " << pull << " never met the one-way gate";
-    EXPECT_TRUE(upper) << "pull " << pull << " never reached the upper playfield";
-    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained) << "pull " << pull << ": " << outcome_name(end);
-  }
+  engine::test::expect_plunges_pass<TableSim>(kServe, {348, 504, 708}, 254, in_upper_playfield);
 }
 
 // The gate sits 283 rows above the resting ball: a pull of 300 lifts it about 257 rows
 // (gravity 4 per frame), so it falls back and waits for the plunger again.
 TEST(Table1Plunger, ASoftPlungeFallsBackToThePlunger) {
-  TableSim sim;
-  engine::test::plunge_from(sim, kServe, 300);
-  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
-  EXPECT_FALSE(sim.dispatched(254));
+  engine::test::expect_falls_back<TableSim>(kServe, 300, 254);
 }
 
 const engine::test::DropArea kDropArea{table1_data::picture, {207, 239}, {1, 18}, {305, 330}};
@@ -75,14 +64,9 @@ TEST(Table1Ejects, BallsPutByTheRulesFitWhereTheyArePut) {
   engine::test::expect_balls_fit(table1_data::picture, wall, places);
 }
 
-struct Eject {
-  const char* name;
-  int x, y, vx, vy, cooldown;
-};
-
 // Each place a rule puts a ball back into play (with the cooldown its handler sets).
 TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
-  const Eject ejects[] = {
+  const engine::test::PutBall ejects[] = {
       {"crystal-ball hole", 267, 153, -80, -40, 15},
       {"bonepile hole", 228, 83, -100, 100, 15},
       {"lock hole", 272, 149, -70, 50, 15},
@@ -90,11 +74,9 @@ TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
       {"lock release", 267, 153, -40, 20, 25},
       {"left ramp exit", 9, 140, 0, 0, 21},
   };
-  for (const Eject& e : ejects) {
+  for (const engine::test::PutBall& e : ejects) {
     TableSim sim;
-    sim.place(e.x, e.y, e.vx, e.vy);
-    sim.set_trigger_cooldown(static_cast<uint8_t>(e.cooldown));
-    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << e.name;
+    EXPECT_EQ(engine::test::run_put(sim, e), Outcome::kFlippers) << e.name;
   }
 }
 

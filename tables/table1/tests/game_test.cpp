@@ -5,17 +5,13 @@
 
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table1/profile.h"
 
 namespace table1::test {
-
-using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>;
-
 namespace {
 
-using Table1Program = engine::test::TableProgram<1, GameRun>;
+using Table1Program = engine::test::TableProgram<1, Table1Rules, data_view, make_profile>;
 
 constexpr engine::test::GameChecks kChecks{.names_table = false};
 

@@ -2,14 +2,10 @@
 // stuck; reports how many of table1's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table1/profile.h"
 
 namespace table1::test {
-
-using GameRun = engine::test::RealTableRun<Table1Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table1: its handlers' and its kickers'.
@@ -17,7 +13,8 @@ constexpr uint8_t kRuleColours[] = {199, 200, 201, 202, 203, 208, 209, 210, 240,
                                     243, 244, 245, 246, 247, 248, 249, 251, 253, 254};
 
 TEST(Table1Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::soak_table<GameRun>({.table = "table1", .rule_colours = kRuleColours});
+  engine::test::soak_table<Table1Rules, data_view, make_profile>(
+      {.table = "table1", .rule_colours = kRuleColours});
 }
 
 }  // namespace

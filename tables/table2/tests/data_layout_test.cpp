@@ -9,6 +9,7 @@
 
 #include "engine/physics/picture.h"
 #include "engine/physics/probe_points.h"
+#include "engine/testing/art_check.h"
 #include "flipper_shape_data.h"
 #include "graphics/generated_art.h"
 #include "graphics/sprite_format.h"
@@ -85,13 +86,9 @@ TEST(Table2Lamps, WhichImageEqualsThePicture) {
 
 TEST(Table2Sprites, ArtFitsTheEnginesRowsOfTableTwo) {
   // Plunger, pause banner, locked ball, the twelve flipper frames, digits and lamp images.
-  gfx::GraphicsTable table = table2::rows().graphics;
-  gfx::ArtViews views;
-  gfx::use_generated_art(table, views,
-                         {d::plunger, d::pause_banner, d::locked_ball, d::flipper_frames, d::score_digits, d::lamp_images});
-  EXPECT_EQ(gfx::check_graphics_art(table), "");
-  EXPECT_EQ(planar(d::plunger).box, (gfx::SpriteBox{300, 361, 3, 39}));
-  for (int f = 0; f < 12; ++f) EXPECT_EQ(planar(d::flipper_frames[f]).box, table.flipper_frames[f]) << "frame " << f;
+  const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
+                              d::flipper_frames, d::score_digits, d::lamp_images};
+  engine::test::expect_art_in_rows(art, table2::rows().graphics, {300, 361, 3, 39});
   const auto ball = gfx::read_short_sprite(gfx::short_bytes(d::ball_sprite_template));
   ASSERT_TRUE(ball.has_value());
   EXPECT_EQ(ball->width, 15);

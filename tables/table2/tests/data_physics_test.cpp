@@ -126,28 +126,24 @@ TEST(Table2Walls, BallsDrivenHardAtTheEdgesStayOnTheTable) {
 }
 
 struct Put {
-  const char* name;
-  int x, y, vx, vy, cooldown;
+  engine::test::PutBall ball;
   bool asteroid_mode;
 };
 
 // Where the rules put a ball, with the cooldown its handler sets: the ball returns to play.
 TEST(Table2Ejects, EveryPlaceTheRulesPutABallReturnsIt) {
   const Put puts[] = {
-      {"satellite hole, station and lane exits", 201, 20, 40, 0, 20, false},
-      {"jackpot ramp", 26, 140, 20, 30, 20, false},
-      {"asteroids", 65, 122, 210, -196, 5, false},
-      {"asteroids in their mode", 65, 126, 200, -180, 5, true},
-      {"back down the rocket ramp", 14, 221, 50, 60, 25, false},
+      {{"satellite hole, station and lane exits", 201, 20, 40, 0, 20}, false},
+      {{"jackpot ramp", 26, 140, 20, 30, 20}, false},
+      {{"asteroids", 65, 122, 210, -196, 5}, false},
+      {{"asteroids in their mode", 65, 126, 200, -180, 5}, true},
+      {{"back down the rocket ramp", 14, 221, 50, 60, 25}, false},
   };
   for (const Put& p : puts) {
     TableSim sim;
     sim.close_gate();
     sim.asteroid_mode = p.asteroid_mode;
-    sim.place(p.x, p.y, p.vx, p.vy);
-    sim.set_trigger_cooldown(uint8_t(p.cooldown));
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(in_play(end)) << p.name << ": " << outcome_name(end) << " at " << where(sim);
+    engine::test::expect_back_in_play(sim, p.ball);
   }
 }
 

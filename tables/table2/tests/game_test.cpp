@@ -4,17 +4,13 @@
 
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table2/profile.h"
 
 namespace table2::test {
-
-using GameRun = engine::test::RealTableRun<Table2Rules, data_view, make_profile>;
-
 namespace {
 
-using Table2Program = engine::test::TableProgram<2, GameRun>;
+using Table2Program = engine::test::TableProgram<2, Table2Rules, data_view, make_profile>;
 
 TEST_F(Table2Program, OnePlayerThreeBallsEndsWithGameOverAndZantorReadsTheScore) {
   expect_games({{'1', '3'}});

@@ -55,9 +55,7 @@ TEST_F(KickersTest, TheKickerIsToldByThePlaceOfTheBallAndTheColour) {
 TEST_F(KickersTest, TiltedKickersAreWallsAndTheCannonPaysAMillion) {
   g.tilted = 1;
   kick(240, 20, 240, 20);
-  EXPECT_EQ(g.bumper_kick, 0);
-  EXPECT_EQ(g.trigger_cooldown, 0);
-  EXPECT_EQ(g.sound_request, engine::kNoSound);
+  expect_no_kick();
   g.tilted = 0;
   player().cannon_on() = 1;
   kick(240, 20, 240, 20);

@@ -2,14 +2,10 @@
 // stuck; reports how many of table2's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table2/profile.h"
 
 namespace table2::test {
-
-using GameRun = engine::test::RealTableRun<Table2Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table2: its handlers' and its kickers'.
@@ -18,7 +14,8 @@ constexpr uint8_t kRuleColours[] = {0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD0, 0xD1, 0x
                                     0xFB, 0xFD, 0xFE};
 
 TEST(Table2Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::soak_table<GameRun>({.table = "table2", .rule_colours = kRuleColours});
+  engine::test::soak_table<Table2Rules, data_view, make_profile>(
+      {.table = "table2", .rule_colours = kRuleColours});
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "engine/physics/physics_table.h"
 #include "engine/physics/picture.h"
 #include "flipper_shape_data.h"
+#include "engine/testing/art_check.h"
+#include "engine/testing/lamp_table_check.h"
 #include "graphics/graphics_table.h"
 #include "table3_data.h"
 #include "tables/table3/rows.h"
@@ -19,12 +21,8 @@ namespace d = table3_data;
 constexpr int kUpperShapeShift = 318;  // the upper-right flipper's shapes are written this far on
 constexpr int kHalf = 200 * 320;       // pixel lists index the picture's lower half
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
-
-gfx::SpriteBox planar_box(const uint8_t* s) {
-  return {static_cast<uint16_t>(word(s, 0)), static_cast<uint16_t>(word(s, 1)),
-          static_cast<uint16_t>(word(s, 2)), static_cast<uint16_t>(word(s, 3))};
-}
+using engine::test::planar_box;
+using engine::test::sprite_word;
 
 // The picture as the physics sees it: flipper art cleared at start-up.
 std::vector<uint8_t> collision_picture() {
@@ -91,13 +89,7 @@ TEST(Table3Places, RampMadeSwitchIsOutOfReachOfTheTableLevel) {
 }
 
 TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
-  const gfx::GraphicsTable g = table3::rows().graphics;
-  ASSERT_EQ(std::size(d::flipper_frames), 12u);
-  for (int f = 0; f < 12; ++f) EXPECT_EQ(planar_box(d::flipper_frames[f]), g.flipper_frames[f]) << "frame " << f;
-  gfx::SpriteBox plunger = planar_box(d::plunger);
-  EXPECT_EQ(plunger.y, 364);
-  plunger.y = 0;
-  EXPECT_EQ(plunger, g.plunger);
+  engine::test::expect_frames_and_plunger(d::flipper_frames, 12, d::plunger, 364, table3::rows().graphics);
 }
 
 // Every shape pixel, written as the program writes it, lies off the walls and switches (erasing
@@ -203,8 +195,8 @@ TEST(Table3Lamps, LampsStandWhereTheRulesLightThem) {
     const uint8_t* b = d::lamp_images[2 * (n - 1) + 1];
     ASSERT_EQ(a != nullptr && b != nullptr, n <= 36) << "lamp " << n;
     if (n > 36) continue;
-    EXPECT_EQ(word(a, 0), places[n - 1][0]) << "lamp " << n;
-    EXPECT_EQ(word(a, 1), places[n - 1][1]) << "lamp " << n;
+    EXPECT_EQ(sprite_word(a, 0), places[n - 1][0]) << "lamp " << n;
+    EXPECT_EQ(sprite_word(a, 1), places[n - 1][1]) << "lamp " << n;
   }
 }
 
@@ -213,7 +205,7 @@ TEST(Table3Lamps, HoleLampsShowTheHeldBall) {
   // in at least the ball's inner 8 x 8.
   for (int n : {18, 19, 20}) {
     const uint8_t* b = d::lamp_images[2 * (n - 1) + 1];
-    const int w = 4 * word(b, 2), h = word(b, 3);
+    const int w = 4 * sprite_word(b, 2), h = sprite_word(b, 3);
     int ball_pixels = 0;
     for (int r = 0; r < h; ++r)
       for (int k = 0; k < w; ++k) {
@@ -225,27 +217,18 @@ TEST(Table3Lamps, HoleLampsShowTheHeldBall) {
 }
 
 TEST(Table3Lamps, LampTablesEndAfterLampFifty) {
-  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
-    EXPECT_EQ(t[0], 1);   // the scheduler's counter
-    EXPECT_EQ(t[51], 0xFF);
+  engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 50);
+  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table})
     for (int n = 37; n <= 50; ++n) EXPECT_EQ(t[n], 0) << "lamp " << n;
-  }
-  EXPECT_EQ(sizeof d::attract_lamp_table, 52u);
-  EXPECT_EQ(sizeof d::start_lamp_table, 52u);
   EXPECT_EQ(d::start_lamp_table[24], 3);  // the first sky-ship stage blinks
 }
 
 TEST(Table3Sprites, EngineSpritesHaveTheirSizes) {
-  EXPECT_EQ(word(d::pause_banner, 0), 64);
-  EXPECT_EQ(word(d::pause_banner, 1), 3);
-  EXPECT_EQ(word(d::pause_banner, 2), 66);
-  EXPECT_EQ(word(d::pause_banner, 3), 13);
-  EXPECT_EQ(word(d::locked_ball, 2), 14);
-  EXPECT_EQ(word(d::locked_ball, 3), 14);
-  EXPECT_EQ(word(d::ball_sprite_template, 0), 15);
-  EXPECT_EQ(word(d::ball_sprite_template, 1), 14);
-  ASSERT_EQ(std::size(d::score_digits), 11u);
-  for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar_box(digit), (gfx::SpriteBox{0, 0, 3, 17}));
+  EXPECT_EQ(sprite_word(d::pause_banner, 0), 64);
+  EXPECT_EQ(sprite_word(d::pause_banner, 1), 3);
+  EXPECT_TRUE(engine::test::engine_sprites_sized(d::pause_banner, d::locked_ball, d::score_digits));
+  EXPECT_EQ(sprite_word(d::ball_sprite_template, 0), 15);
+  EXPECT_EQ(sprite_word(d::ball_sprite_template, 1), 14);
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
 }
 

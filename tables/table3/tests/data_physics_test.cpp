@@ -8,6 +8,7 @@
 
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "table3_data.h"
 #include "tables/table3/tests/data_table_sim.h"
@@ -19,30 +20,22 @@ constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 constexpr uint8_t kRampEntry = 240, kGate = 254;
 
+bool out_of_the_lane(Point p) { return p.x < 240 && p.y < 200; }
+
 bool left_the_lane(const TableSim& sim) {
   for (const Point p : sim.trail())
-    if (p.x < 240 && p.y < 200) return true;
+    if (out_of_the_lane(p)) return true;
   return false;
 }
 
 const engine::test::DropArea kDropArea{table3_data::picture, {211, 239}, {4, 9}, {297, 330}};
 
 TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
-  for (const int pull : {300, 400, 500, 600, 708}) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(kGate)) << "pull " << pull;
-    EXPECT_TRUE(left_the_lane(sim)) << "pull " << pull;
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
-  }
+  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708}, kGate, out_of_the_lane);
 }
 
 TEST(Table3Plunger, ASoftPlungeFallsBackToThePlunger) {
-  TableSim sim;
-  engine::test::plunge_from(sim, kServe, 250);
-  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
-  EXPECT_FALSE(sim.dispatched(kGate));
+  engine::test::expect_falls_back<TableSim>(kServe, 250, kGate);
 }
 
 // The second ball of DUAL BALL is shot up the lane from halfway.
@@ -84,24 +77,16 @@ TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(3), [] { return TableSim(true); }, lane), 500);
 }
 
-struct Eject {
-  const char* name;
-  int x, y, vx, vy, cooldown;
-};
-
 // Each place a rule puts a ball back into play, with the cooldown its handler sets.
 TEST(Table3Ejects, EveryEjectReturnsTheBallToPlay) {
-  const Eject ejects[] = {
+  const engine::test::PutBall ejects[] = {
       {"Minotaur and sword hole eject", 78, 69, 165, 111, 15},
       {"symbol hole eject and release", 235, 91, 180, 0, 15},
       {"ball stopped at the lowest exit", 16, 200, 0, 0, 15},
   };
-  for (const Eject& e : ejects) {
+  for (const engine::test::PutBall& e : ejects) {
     TableSim sim;
-    sim.place(e.x, e.y, e.vx, e.vy);
-    sim.set_trigger_cooldown(uint8_t(e.cooldown));
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(in_play(end)) << e.name << ": " << outcome_name(end) << " at " << where(sim);
+    engine::test::expect_back_in_play(sim, e);
   }
 }
 

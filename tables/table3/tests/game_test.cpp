@@ -5,20 +5,16 @@
 
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table3/profile.h"
 
 namespace table3::test {
-
-using GameRun = engine::test::RealTableRun<Table3Rules, data_view, make_profile>;
-
 namespace {
 
 // A saved ball plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-using Table3Program = engine::test::TableProgram<3, GameRun>;
+using Table3Program = engine::test::TableProgram<3, Table3Rules, data_view, make_profile>;
 
 TEST_F(Table3Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '5'}}, {.frames = kFrameLimit, .balls_played_again = true});

@@ -10,10 +10,6 @@
 namespace table3::test {
 namespace {
 
-using engine::kFontLarge;
-using engine::message_at;
-namespace style = engine::style;
-
 using EndOfBallTest = engine::test::EndOfBallTest<Table3Test>;
 
 TEST_F(EndOfBallTest, BonusLinesCappedAt99TimesTheMultiplier) {

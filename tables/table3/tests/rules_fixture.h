@@ -5,12 +5,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages.h"
 #include "engine/testing/art_kit.h"
 #include "engine/testing/rules_test.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/profile.h"
 
 namespace table3::test {
+
+// The fonts, effects and places the tests' messages are written with.
+using engine::kFontLarge;
+using engine::kFontLargeAt;
+using engine::kFontMedium;
+using engine::message_at;
+namespace style = engine::style;
 
 // The fixture's data, owned here; view points into it.
 struct FixtureData : engine::test::FixtureTable<Table3Data> {

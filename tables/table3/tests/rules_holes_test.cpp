@@ -9,12 +9,6 @@
 namespace table3::test {
 namespace {
 
-using engine::kFontLarge;
-using engine::kFontLargeAt;
-using engine::kFontMedium;
-using engine::message_at;
-namespace style = engine::style;
-
 class HolesTest : public Table3Test {
  protected:
   HolesTest() { g.balls.ball_active = {1, 0, 0, 0, 0}; }

@@ -8,11 +8,6 @@
 namespace table3::test {
 namespace {
 
-using engine::kFontLarge;
-using engine::kFontMedium;
-using engine::message_at;
-namespace style = engine::style;
-
 class LanesTest : public Table3Test {
  protected:
   void target(int i) {

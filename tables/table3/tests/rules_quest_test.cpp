@@ -9,11 +9,6 @@
 namespace table3::test {
 namespace {
 
-using engine::kFontLarge;
-using engine::kFontMedium;
-using engine::message_at;
-namespace style = engine::style;
-
 class QuestTest : public Table3Test {
  protected:
   // A ramp from its entrance (left x 18, right x 213) down to the ramp-made switch.

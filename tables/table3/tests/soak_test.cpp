@@ -2,14 +2,10 @@
 // stuck; reports how many of table3's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table3/profile.h"
 
 namespace table3::test {
-
-using GameRun = engine::test::RealTableRun<Table3Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table3: its handlers' and its slingshots'.
@@ -18,7 +14,7 @@ constexpr uint8_t kRuleColours[] = {0xB8, 0xF0, 0xF1, 0xF2, 0xF3, 0xF4, 0xF5, 0x
 
 TEST(Table3Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   // The sword hole holds its ball up to 390 frames.
-  engine::test::soak_table<GameRun>(
+  engine::test::soak_table<Table3Rules, data_view, make_profile>(
       {.table = "table3", .rule_colours = kRuleColours, .stuck_frames = 400});
 }
 

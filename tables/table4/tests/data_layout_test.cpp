@@ -5,6 +5,7 @@
 #include <cstring>
 #include <set>
 
+#include "engine/testing/art_check.h"
 #include "graphics/graphics_table.h"
 #include "table1_data.h"
 #include "table4_data.h"
@@ -14,12 +15,7 @@ namespace {
 
 namespace d = table4_data;
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
-
-gfx::SpriteBox planar_box(const uint8_t* s) {
-  return {static_cast<uint16_t>(word(s, 0)), static_cast<uint16_t>(word(s, 1)),
-          static_cast<uint16_t>(word(s, 2)), static_cast<uint16_t>(word(s, 3))};
-}
+using engine::test::planar_box;
 
 // The pixel (x, y) of a planar sprite, by picture coordinates.
 uint8_t planar_pixel(const uint8_t* s, int x, int y) {

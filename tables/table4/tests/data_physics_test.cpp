@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/plunge_checks.h"
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
 
@@ -19,16 +20,7 @@ const engine::test::DropArea kDropArea{table4_data::picture, {208, 239}, {4, 9},
 bool in_top_lanes(Point p) { return p.x >= 90 && p.x < 230 && p.y < 80; }
 
 TEST(Table4Plunger, PlungesPassTheGateIntoTheTopLanes) {
-  for (const int pull : {350, 500, 708}) {
-    TableSim sim;
-    engine::test::plunge_from(sim, kServe, pull);
-    const Outcome end = sim.run(kMinute);
-    bool top = false;
-    for (const Point p : sim.trail()) top = top || in_top_lanes(p);
-    EXPECT_TRUE(sim.dispatched(kGateLeft)) << "pull " << pull << " never met the gate";
-    EXPECT_TRUE(top) << "pull " << pull << " never reached the top lanes";
-    EXPECT_TRUE(end == Outcome::kFlippers || end == Outcome::kDrained) << "pull " << pull << ": " << outcome_name(end);
-  }
+  engine::test::expect_plunges_pass<TableSim>(kServe, {350, 500, 708}, kGateLeft, in_top_lanes);
 }
 
 // Between a pull that falls back and one that passes the gate, a ball that tops the arch short
@@ -44,10 +36,7 @@ TEST(Table4Plunger, EveryPullFallsBackOrReachesPlay) {
 }
 
 TEST(Table4Plunger, ASoftPlungeFallsBackToThePlunger) {
-  TableSim sim;
-  engine::test::plunge_from(sim, kServe, 250);
-  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
-  EXPECT_FALSE(sim.dispatched(kGateLeft));
+  engine::test::expect_falls_back<TableSim>(kServe, 250, kGateLeft);
 }
 
 // The captive ball's lane.

@@ -6,23 +6,19 @@
 
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table4/profile.h"
 
 namespace table4::test {
-
-using engine::test::Tail;
-using GameRun = engine::test::RealTableRun<Table4Rules, data_view, make_profile>;
-
 namespace {
 
 using engine::test::GameInput;
+using engine::test::Tail;
 
 // A ball that scored nothing plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
 
-using Table4Program = engine::test::TableProgram<4, GameRun>;
+using Table4Program = engine::test::TableProgram<4, Table4Rules, data_view, make_profile>;
 
 TEST_F(Table4Program, GamesOnKeyboardOrJoystickEndAtGameOverAndZantorReadsTheScores) {
   expect_games({{'1', '7', GameInput::kSpace}, {'2', '7', GameInput::kJoystick}},

@@ -10,10 +10,6 @@
 namespace table4::test {
 namespace {
 
-using engine::kFontLarge;
-using engine::message_at;
-namespace style = engine::style;
-
 using EndOfBallTest = engine::test::EndOfBallTest<Table4Test>;
 
 TEST_F(EndOfBallTest, TheBonusIsTheShotsTimesTheMultiplierSquaredTimes1000) {

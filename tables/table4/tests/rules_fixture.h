@@ -6,12 +6,18 @@
 #include <string>
 #include <vector>
 
+#include "engine/messages.h"
 #include "engine/testing/art_kit.h"
 #include "engine/testing/rules_test.h"
 #include "tables/table4/player_state.h"
 #include "tables/table4/profile.h"
 
 namespace table4::test {
+
+// The fonts, effects and places the tests' messages are written with.
+using engine::kFontLarge;
+using engine::message_at;
+namespace style = engine::style;
 
 // The fixture's spinner image n is all of colour kSpinnerColour + n.
 constexpr uint8_t kSpinnerColour = 0xC0;

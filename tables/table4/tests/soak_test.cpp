@@ -3,14 +3,10 @@
 // and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table4/profile.h"
 
 namespace table4::test {
-
-using GameRun = engine::test::RealTableRun<Table4Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table4: its handlers' and its bumpers' and slingshots'.
@@ -18,7 +14,7 @@ constexpr uint8_t kRuleColours[] = {0xD0, 0xD1, 0xD2, 0xF2, 0xF3, 0xF4, 0xF5, 0x
                                     0xF7, 0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE};
 
 TEST(Table4Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::soak_table<GameRun>(
+  engine::test::soak_table<Table4Rules, data_view, make_profile>(
       {.table = "table4", .rule_colours = kRuleColours, .watched_slots = 2});
 }
 

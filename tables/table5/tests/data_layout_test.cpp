@@ -6,6 +6,8 @@
 #include <vector>
 
 #include "engine/physics/picture.h"
+#include "engine/testing/art_check.h"
+#include "engine/testing/lamp_table_check.h"
 #include "graphics/graphics_table.h"
 #include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
@@ -16,12 +18,7 @@ namespace {
 
 namespace d = table5_data;
 
-int word(const uint8_t* s, int i) { return s[2 * i] | s[2 * i + 1] << 8; }
-
-gfx::SpriteBox planar_box(const uint8_t* s) {
-  return {static_cast<uint16_t>(word(s, 0)), static_cast<uint16_t>(word(s, 1)),
-          static_cast<uint16_t>(word(s, 2)), static_cast<uint16_t>(word(s, 3))};
-}
+using engine::test::sprite_word;
 
 bool solid(uint8_t c) { return c >= 207 && c <= 239 && !(c >= 211 && c <= 230); }
 
@@ -93,13 +90,7 @@ TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
 }
 
 TEST(Table5Flippers, FramesStandWhereTheEngineDrawsThem) {
-  const gfx::GraphicsTable g = table5::rows().graphics;
-  ASSERT_EQ(std::size(d::flipper_frames), 8u);
-  for (int f = 0; f < 8; ++f) EXPECT_EQ(planar_box(d::flipper_frames[f]), g.flipper_frames[f]) << "frame " << f;
-  gfx::SpriteBox plunger = planar_box(d::plunger);
-  EXPECT_EQ(plunger.y, 366);
-  plunger.y = 0;
-  EXPECT_EQ(plunger, g.plunger);
+  engine::test::expect_frames_and_plunger(d::flipper_frames, 8, d::plunger, 366, table5::rows().graphics);
 }
 
 TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
@@ -115,22 +106,19 @@ TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
     ASSERT_NE(d::lamp_images[2 * (n - 1) + 1], nullptr) << "lamp " << n;
   }
   for (const auto& p : places) {
-    EXPECT_EQ(word(d::lamp_images[2 * (p.lamp - 1)], 0), p.x) << "lamp " << p.lamp;
-    EXPECT_EQ(word(d::lamp_images[2 * (p.lamp - 1)], 1), p.y) << "lamp " << p.lamp;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (p.lamp - 1)], 0), p.x) << "lamp " << p.lamp;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (p.lamp - 1)], 1), p.y) << "lamp " << p.lamp;
   }
   for (int k = 0; k < 9; ++k) {  // the bonus ladder, 1 at the bottom
-    EXPECT_EQ(word(d::lamp_images[2 * (29 + k)], 0), 140) << "ladder " << k + 1;
-    EXPECT_EQ(word(d::lamp_images[2 * (29 + k)], 1), 353 - 18 * k) << "ladder " << k + 1;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (29 + k)], 0), 140) << "ladder " << k + 1;
+    EXPECT_EQ(sprite_word(d::lamp_images[2 * (29 + k)], 1), 353 - 18 * k) << "ladder " << k + 1;
   }
 }
 
 TEST(Table5Lamps, LampTablesHoldEightyTwoLampsAndTheirStartStates) {
-  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
-    EXPECT_EQ(t[0], 1);  // the scheduler's counter
-    EXPECT_EQ(t[83], 0xFF);
+  engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 82);
+  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table})
     for (int n = 58; n <= 82; ++n) EXPECT_EQ(t[n], 0) << "lamp " << n;
-  }
-  EXPECT_EQ(sizeof d::attract_lamp_table, 84u);
   EXPECT_EQ(d::start_lamp_table[5], 2);   // bumper value 100
   EXPECT_EQ(d::start_lamp_table[43], 0);  // the gate's lamp, set by the start-up
   for (int n = 51; n <= 57; ++n) {
@@ -140,12 +128,7 @@ TEST(Table5Lamps, LampTablesHoldEightyTwoLampsAndTheirStartStates) {
 }
 
 TEST(Table5Sprites, EngineSpritesHaveTheirSizes) {
-  EXPECT_EQ(word(d::pause_banner, 2), 66);
-  EXPECT_EQ(word(d::pause_banner, 3), 13);
-  EXPECT_EQ(word(d::locked_ball, 2), 14);
-  EXPECT_EQ(word(d::locked_ball, 3), 14);
-  ASSERT_EQ(std::size(d::score_digits), 11u);
-  for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar_box(digit), (gfx::SpriteBox{0, 0, 3, 17}));
+  EXPECT_TRUE(engine::test::engine_sprites_sized(d::pause_banner, d::locked_ball, d::score_digits));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
   // The numerals' palette entries start out, as the pool balls' lamps do.
   for (int c = 0xA0; c <= 0xA6; ++c) EXPECT_EQ(d::palette[3 * c + 1], 12) << "entry " << c;

@@ -8,19 +8,15 @@
 #include <string>
 
 #include "engine/scan_codes.h"
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "table5_data.h"
 #include "tables/table5/profile.h"
 
 namespace table5::test {
-
-using engine::test::Tail;
-using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>;
-
 namespace {
 
-using Table5Program = engine::test::TableProgram<5, GameRun>;
+using engine::test::Tail;
+using Table5Program = engine::test::TableProgram<5, Table5Rules, data_view, make_profile>;
 
 TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   // No ball save, no extra ball here: a player may score nothing; the first one here always
@@ -42,7 +38,7 @@ TEST(Table5Game, PlayersStartFromTheDatasLampTables) {
 // A multiball of ball 0, held in the saucer, and ball 1 resting in the lane: holding Space
 // plunges ball 1 and counts as no nudge.
 TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
-  GameRun run(Tail{});
+  Table5Program::GameRun run(Tail{});
   engine::GameState& g = run.engine().g;
   engine::BallState& b = g.balls;
   constexpr uint64_t kPlaced = 900;

@@ -74,9 +74,7 @@ TEST_F(BanksTest, ABumperPaysTheBumperValueAndAFlashPutsTheLastOneOut) {
 TEST_F(BanksTest, TiltedKickersAreWalls) {
   g.tilted = 1;
   kick(30, 90, 40, 100);
-  EXPECT_EQ(g.bumper_kick, 0);
-  EXPECT_EQ(g.trigger_cooldown, 0);
-  EXPECT_EQ(g.sound_request, engine::kNoSound);
+  expect_no_kick();
   EXPECT_EQ(score(), 0u);
 }
 

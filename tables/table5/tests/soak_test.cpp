@@ -2,14 +2,10 @@
 // stuck; reports how many of table5's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table5/profile.h"
 
 namespace table5::test {
-
-using GameRun = engine::test::RealTableRun<Table5Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table5: its handlers' and its kickers'.
@@ -20,7 +16,7 @@ constexpr uint8_t kRuleColours[] = {0xC0, 0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0x
 
 TEST(Table5Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   // The saucer holds its ball up to 273 frames with seven pool balls lit.
-  engine::test::soak_table<GameRun>(
+  engine::test::soak_table<Table5Rules, data_view, make_profile>(
       {.table = "table5", .rule_colours = kRuleColours, .stuck_frames = 300});
 }
 

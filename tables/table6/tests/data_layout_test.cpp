@@ -6,6 +6,8 @@
 #include <cstring>
 
 #include "engine/physics/physics_table.h"
+#include "engine/testing/art_check.h"
+#include "engine/testing/lamp_table_check.h"
 #include "graphics/generated_art.h"
 #include "graphics/graphics_table.h"
 #include "graphics/sprite_format.h"
@@ -77,13 +79,9 @@ TEST(Table6Kickers, TheBallsPlaceTellsTheKickersApart) {
 
 TEST(Table6Sprites, ArtFitsTheEnginesRowsOfTableSix) {
   // Plunger, pause banner, locked ball, the eight flipper frames, digits and lamp images.
-  gfx::GraphicsTable table = table6::rows().graphics;
-  gfx::ArtViews views;
-  gfx::use_generated_art(table, views,
-                         {d::plunger, d::pause_banner, d::locked_ball, d::flipper_frames, d::score_digits, d::lamp_images});
-  EXPECT_EQ(gfx::check_graphics_art(table), "");
-  EXPECT_EQ(planar(d::plunger).box, (gfx::SpriteBox{300, 363, 3, 37}));
-  for (int f = 0; f < 8; ++f) EXPECT_EQ(planar(d::flipper_frames[f]).box, table.flipper_frames[f]) << "frame " << f;
+  const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
+                              d::flipper_frames, d::score_digits, d::lamp_images};
+  engine::test::expect_art_in_rows(art, table6::rows().graphics, {300, 363, 3, 37});
   const auto banner = gfx::read_linear_sprite(gfx::linear_bytes(d::pause_banner));
   ASSERT_TRUE(banner.has_value());
   EXPECT_EQ(banner->x, 64);
@@ -125,16 +123,11 @@ TEST(Table6Lamps, PaletteLampColoursAreInThePictureAndStartDark) {
 }
 
 TEST(Table6Lamps, LampTablesHoldEightyTwoLamps) {
-  EXPECT_EQ(sizeof d::attract_lamp_table, 84u);
-  EXPECT_EQ(sizeof d::start_lamp_table, 84u);
+  engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 82);
   const uint8_t attract_upper[] = {10, 10, 30, 30, 50, 50, 70, 70, 5, 10, 20, 30, 40, 30, 60, 90};
   for (int n = 67; n <= 82; ++n) EXPECT_EQ(d::attract_lamp_table[n], attract_upper[n - 67]) << "lamp " << n;
   for (int n = 1; n <= 50; ++n) EXPECT_EQ(d::start_lamp_table[n], 0) << "lamp " << n;
   for (int n = 51; n <= 82; ++n) EXPECT_EQ(d::start_lamp_table[n], 0xFD) << "lamp " << n;
-  for (const uint8_t* t : {d::attract_lamp_table, d::start_lamp_table}) {
-    EXPECT_EQ(t[0], 1);
-    EXPECT_EQ(t[83], 0xFF);
-  }
 }
 
 // The ball is table1's sprite: its shading entries are table1's. Palette flippers show entry

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/plunge_checks.h"
 #include "table6_data.h"
 #include "tables/table6/tests/data_table_sim.h"
 
@@ -52,10 +53,7 @@ TEST(Table6Plunger, MediumPullsMakeTheRingsAndAFullOneTheLeftLane) {
 
 // 300 does not reach the gate: the ball falls back onto the plunger.
 TEST(Table6Plunger, AWeakPullFallsBackOntoThePlunger) {
-  TableSim sim;
-  engine::test::plunge_from(sim, kServe, 300);
-  EXPECT_EQ(sim.run(kMinute), Outcome::kPlunger);
-  EXPECT_FALSE(sim.dispatched(kGate));
+  engine::test::expect_falls_back<TableSim>(kServe, 300, kGate);
 }
 
 // The gate spans the passage: a ball moving right along it, however high, is turned back

@@ -7,18 +7,14 @@
 #include <iterator>
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table6/profile.h"
 
 namespace table6::test {
-
-using engine::test::Tail;
-using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>;
-
 namespace {
 
-using Table6Program = engine::test::TableProgram<6, GameRun>;
+using engine::test::Tail;
+using Table6Program = engine::test::TableProgram<6, Table6Rules, data_view, make_profile>;
 
 TEST_F(Table6Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '9'}}, {.scored = engine::test::GameChecks::Scored::kNobodySure});

@@ -2,14 +2,10 @@
 // stuck; reports how many of table6's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table6/profile.h"
 
 namespace table6::test {
-
-using GameRun = engine::test::RealTableRun<Table6Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table6: its kickers' and its handlers'.
@@ -18,7 +14,7 @@ constexpr uint8_t kRuleColours[] = {0xD0, 0xD1, 0xD2, 0xF2, 0xF3, 0xF4, 0xF5, 0x
 
 TEST(Table6Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
   // The scoop holds its ball 49 frames.
-  engine::test::soak_table<GameRun>(
+  engine::test::soak_table<Table6Rules, data_view, make_profile>(
       {.table = "table6", .rule_colours = kRuleColours, .stuck_frames = 60});
 }
 

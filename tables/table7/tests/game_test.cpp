@@ -8,16 +8,13 @@
 #include <span>
 #include <string>
 
-#include "engine/testing/real_table_run.h"
 #include "launcher/testing/table_program_fixture.h"
 #include "tables/table7/profile.h"
 
 namespace table7::test {
+namespace {
 
 using engine::test::Tail;
-using GameRun = engine::test::RealTableRun<Table7Rules, data_view, make_profile>;
-
-namespace {
 
 // A saved ball plays again, so games run longer than the launcher's default.
 constexpr uint64_t kFrameLimit = 250'000;
@@ -25,7 +22,7 @@ constexpr uint64_t kFrameLimit = 250'000;
 // nothing is played again: the flippers play too.
 constexpr engine::test::GameKeys kKeys{.flip_period = 23};
 
-using Table7Program = engine::test::TableProgram<7, GameRun>;
+using Table7Program = engine::test::TableProgram<7, Table7Rules, data_view, make_profile>;
 
 TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '5'}},
@@ -35,7 +32,7 @@ TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
 // The gate's pixels in a game on the real picture: all open or all closed, never a trigger or a
 // kicker colour; closed once a ball, opened at its end.
 TEST(Table7Gate, ClosesOncePerBallAndOpensAtItsEnd) {
-  GameRun run(Tail{.players = '1', .balls = '3'});
+  Table7Program::GameRun run(Tail{.players = '1', .balls = '3'});
   for (const engine::test::KeyHold& k : engine::test::game_keys(kFrameLimit, kKeys))
     run.hold(k.down, k.up, k.code);
   const engine::GameState& g = run.engine().g;

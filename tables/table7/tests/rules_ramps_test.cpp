@@ -20,6 +20,14 @@ class RampsTest : public Table7Test {
     ball_at(150, 100, 0, 0, 1);
     hit(colour);
   }
+  // Shots 1 to `shots` of the ramp, each counted in `text` ("1 OF ...") with its own number.
+  void expect_counted(uint8_t colour, int shots, std::string text, uint8_t effect) {
+    for (int n = 1; n <= shots; ++n) {
+      ramp(colour);
+      text[0] = char('0' + n);
+      EXPECT_TRUE(showing(text, effect)) << n;
+    }
+  }
   void blood_bank() {
     for (int i = 0; i < 5; ++i) hit(uint8_t(k::kBloodTarget1 + i));
   }
@@ -51,12 +59,7 @@ TEST_F(RampsTest, TheRampLevelIsEnteredAndLeftAndALowExitStopsTheBall) {
 }
 
 TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
-  for (int n = 1; n <= 7; ++n) {
-    ramp(k::kAxeRamp);
-    std::string text = "1 OF 8 AXES FOR EXTRA BALL";
-    text[0] = char('0' + n);
-    EXPECT_TRUE(showing(text, style::kSlideLeft)) << n;
-  }
+  expect_counted(k::kAxeRamp, 7, "1 OF 8 AXES FOR EXTRA BALL", style::kSlideLeft);
   EXPECT_EQ(g.sound_request, 8);
   EXPECT_EQ(g.trigger_cooldown, 15);
   ramp(k::kAxeRamp);
@@ -147,12 +150,7 @@ TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
 }
 
 TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
-  for (int n = 1; n <= 4; ++n) {
-    ramp(k::kWispRamp);
-    std::string text = "1 OF 5 WISPS TO LIGHT GHOST";
-    text[0] = char('0' + n);
-    EXPECT_TRUE(showing(text, style::kSlideRight)) << n;
-  }
+  expect_counted(k::kWispRamp, 4, "1 OF 5 WISPS TO LIGHT GHOST", style::kSlideRight);
   EXPECT_EQ(g.sound_request, 9);
   player().left_lane_award() = kJackpotAward;  // replaced by the path
   ramp(k::kWispRamp);

@@ -2,14 +2,10 @@
 // stuck; reports how many of table7's trigger and kicker colours the balls met.
 #include <gtest/gtest.h>
 
-#include "engine/testing/real_table_run.h"
 #include "engine/testing/soak.h"
 #include "tables/table7/profile.h"
 
 namespace table7::test {
-
-using GameRun = engine::test::RealTableRun<Table7Rules, data_view, make_profile>;
-
 namespace {
 
 // The colours with a rule of table7: its handlers' and its kickers'.
@@ -18,7 +14,8 @@ constexpr uint8_t kRuleColours[] = {0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD0, 0xD1, 0x
                                     0xF8, 0xF9, 0xFA, 0xFB, 0xFC, 0xFD, 0xFE};
 
 TEST(Table7Soak, ThirtyMinutesOfDemoPlayWithoutAStuckBall) {
-  engine::test::soak_table<GameRun>({.table = "table7", .rule_colours = kRuleColours});
+  engine::test::soak_table<Table7Rules, data_view, make_profile>(
+      {.table = "table7", .rule_colours = kRuleColours});
 }
 
 }  // namespace
