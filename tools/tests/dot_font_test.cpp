@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "dot_font_glyphs.h"
+#include "error_of.h"
 
 namespace datac {
 namespace {
@@ -61,12 +62,8 @@ TEST(DotFonts, TextFormFaultsNameTheLine) {
                        Bad{"font small\nglyph 0x41\n#..x\n", "s.font:3: rows use '#'"},
                        Bad{"font small\n" + glyphs + "glyph 0x41\n", "given twice"},
                        Bad{"font small\n", "glyph 0x20 is missing"}}) {
-    try {
-      parse_dot_font(b.text, "s.font");
-      ADD_FAILURE() << "accepted: " << b.text;
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find(b.message), std::string::npos) << e.what();
-    }
+    const std::string error = error_of([&] { parse_dot_font(b.text, "s.font"); });
+    EXPECT_NE(error.find(b.message), std::string::npos) << b.text << " gives: " << error;
   }
 }
 

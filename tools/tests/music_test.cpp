@@ -2,11 +2,11 @@
 // each named with its line.
 #include <gtest/gtest.h>
 
-#include <stdexcept>
 #include <string>
 
 #include "datac/emit.h"
 #include "datac/parser.h"
+#include "error_of.h"
 
 namespace datac {
 namespace {
@@ -104,12 +104,7 @@ TEST(Music, FaultsNameTheLineAndWhatIsWrong) {
       {"bytes tune 1\n" + kTune, "t.desc:2: the name 'tune' is used twice"},
   };
   for (const Bad& b : cases) {
-    std::string error;
-    try {
-      compile(b.text);
-    } catch (const std::runtime_error& e) {
-      error = e.what();
-    }
+    const std::string error = error_of([&] { compile(b.text); });
     EXPECT_NE(error.find(b.message), std::string::npos) << b.text << " gives: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }

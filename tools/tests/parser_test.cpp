@@ -8,23 +8,13 @@
 #include <fstream>
 
 #include "datac/text_file.h"
+#include "error_of.h"
 
 namespace datac {
 namespace {
 
 Model compile(const std::string& text) {
   return compile_description({{"t.desc", text, "."}}, {DATA_FONT_DIR});
-}
-
-// The error a step throws; empty when it succeeds.
-template <typename Step>
-std::string error_of(Step step) {
-  try {
-    step();
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return {};
 }
 
 std::string speaker_rest(int from) {

@@ -5,20 +5,12 @@
 #include <gtest/gtest.h>
 
 #include "datac/parser.h"
+#include "error_of.h"
 
 namespace datac {
 namespace {
 
 Model compile(const std::string& text) { return compile_description({{"p.desc", text, "."}}, {}); }
-
-std::string error_of(const std::string& text) {
-  try {
-    compile(text);
-  } catch (const std::runtime_error& e) {
-    return e.what();
-  }
-  return {};
-}
 
 const std::string kBlock = "player_block 40 lamps 20\n";  // head bytes 0-26
 
@@ -94,7 +86,7 @@ TEST(PlayerLayout, FaultsNameTheLineAndWhatIsWrong) {
       {kBlock + "field byte a 2147483647\n", "p.desc:2: field 'a' (bytes 2147483647-"},
   };
   for (const Bad& b : cases) {
-    const std::string error = error_of(b.text);
+    const std::string error = error_of([&] { compile(b.text); });
     EXPECT_EQ(error.find(b.message), 0u) << b.text << " gives: " << error;
     EXPECT_EQ(error.find('\n'), std::string::npos) << error;
   }

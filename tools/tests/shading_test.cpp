@@ -3,9 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <set>
-#include <stdexcept>
 
 #include "datac/parser.h"
+#include "error_of.h"
 
 namespace datac {
 namespace {
@@ -125,13 +125,9 @@ TEST(Shading, StatementsStopOnFaultsWithTheirLine) {
                  Case{"halo 3 0 0 9 9 around within 0 1", "at least one"},
                  Case{"shadow -1 2 2 0 0 9 9 from 1 within 0 within 2", "twice"}}) {
     SCOPED_TRACE(t.text);
-    try {
-      compile(std::string("picture 0\n") + t.text + "\n");
-      ADD_FAILURE() << "no error";
-    } catch (const std::runtime_error& e) {
-      EXPECT_NE(std::string(e.what()).find("t.desc:2: "), std::string::npos) << e.what();
-      EXPECT_NE(std::string(e.what()).find(t.message), std::string::npos) << e.what();
-    }
+    const std::string error = error_of([&] { compile(std::string("picture 0\n") + t.text + "\n"); });
+    EXPECT_NE(error.find("t.desc:2: "), std::string::npos) << "gives: " << error;
+    EXPECT_NE(error.find(t.message), std::string::npos) << "gives: " << error;
   }
 }
 
