@@ -72,6 +72,13 @@ struct SpeakerList {
   std::string where;
 };
 
+// A use of an effect the rules post, named in the description.
+struct SoundName {
+  std::string name;
+  int effect = 0;
+  std::string where;
+};
+
 struct NamedBytes {
   std::string name;
   std::vector<uint8_t> bytes;
@@ -190,6 +197,7 @@ struct Model {
   std::vector<NumberArray> arrays;
   std::vector<NamedBytes> byte_blocks;  // fonts and palette-flipper lists
   std::vector<SpeakerList> speaker;
+  std::vector<SoundName> sound_names;
   Music music;
   PlayerLayout player;
 
