@@ -8,14 +8,12 @@
 #include "graphics/generated_art.h"
 #include "graphics/sprites.h"
 #include "graphics/video.h"
+#include "table1_data.h"
 #include "tables/table1/flashes.h"
 #include "tables/table1/player_state.h"
 
 namespace table1 {
 namespace {
-
-constexpr uint8_t kThunderSound = 8;
-constexpr uint8_t kPageTurnSound = 10;
 
 // The script with its slots taking the values in order.
 Script filled(std::span<const int16_t> script, std::initializer_list<int16_t> values) {
@@ -50,7 +48,7 @@ struct Block {
   int16_t frame_one_sound;  // started whenever frame 1 is shown, -1 none
 };
 constexpr Block kCrystalBlock{&AnimationArt::crystal, Form::kLinearBothPages, 4, -1};
-constexpr Block kBookBlock{&AnimationArt::book, Form::kPlanarDrawnPage, 3, kPageTurnSound};
+constexpr Block kBookBlock{&AnimationArt::book, Form::kPlanarDrawnPage, 3, table1_data::kPageTurnSound};
 constexpr Block kBonepileBlock{&AnimationArt::bonepile, Form::kPlanarDrawnPage, 4, -1};
 
 const AnimationArt& art_of(Engine& e) {
@@ -75,7 +73,7 @@ void play(Engine& e, const Script& script, const Block& block) {
     if (entry == kScriptEnd) return;
     if (entry == kScriptFlash) {
       flash_lightning_a(e);
-      engine::play_sound_effect(e, kThunderSound);
+      engine::play_sound_effect(e, table1_data::kThunderSound);
       continue;
     }
     draw_frame(e, block, entry);

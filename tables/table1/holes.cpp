@@ -11,6 +11,7 @@
 #include "engine/state.h"
 #include "graphics/lamps.h"
 #include "graphics/sprites.h"
+#include "table1_data.h"
 #include "tables/table1/animations.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/player_state.h"
@@ -41,7 +42,6 @@ constexpr uint32_t kCrystalAward = 1'050;
 constexpr uint16_t kLastCrystalAward = 8;
 constexpr uint32_t kCrystalBeyondAward = 5'000'000;
 
-constexpr uint8_t kBonepileSound = 9;
 constexpr int kFirstMillions = 3;
 constexpr int16_t kBonepileEjectX = 228, kBonepileEjectY = 83;
 constexpr int16_t kBonepileEjectVx = -100, kBonepileEjectVy = 100;
@@ -207,7 +207,7 @@ void on_bonepile_hole(Engine& e, uint8_t) {
   GameState& g = e.g;
   Table1Rules& r = rules(e);
   ++r.bonepile_count;
-  engine::play_sound_effect(e, kBonepileSound);
+  engine::play_sound_effect(e, table1_data::kBonepileSound);
   const bool kicker_lately = r.top_kicker_timer != 0;
   play_animation_c(e, kFirstMillions + r.ramp_count, kicker_lately);
   engine::place_ball(g, kBonepileEjectX, kBonepileEjectY, kBonepileEjectVx, kBonepileEjectVy);

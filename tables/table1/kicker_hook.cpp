@@ -3,6 +3,7 @@
 #include "engine/kicker_hit.h"
 #include "engine/player_block.h"
 #include "graphics/lamps.h"
+#include "table1_data.h"
 #include "tables/table1/mode_totals.h"
 
 namespace table1 {
@@ -14,8 +15,6 @@ constexpr engine::KickerPlaces kPlaces{.cooldown = 7, .slingshots_below_y = 200,
 constexpr uint8_t kSlingshotKick = 8;
 constexpr uint8_t kTopKickerFrames = 40;
 constexpr uint32_t kTopKickerAward = 7'000;
-constexpr int16_t kTopKickerSound = 0;
-constexpr int16_t kSlingshotSound = 12;
 constexpr int kKickerLampBelowColour = 181;  // colours 208-210 light lamps 27-29
 constexpr uint8_t kLeftSlingshotLamp = 46;
 constexpr uint8_t kRightSlingshotLamp = 47;
@@ -25,7 +24,7 @@ constexpr uint8_t kRightFlashSteps = 4;  // entry 0x90
 constexpr uint8_t kLeftFlashSteps = 2;   // entry 0x9F
 
 void top_kicker(GameState& g, Table1Rules& r, uint8_t colour) {
-  g.sound_request = kTopKickerSound;
+  g.sound_request = table1_data::kTopKickerSound;
   r.top_kicker_timer = kTopKickerFrames;
   const uint8_t lamp = uint8_t(colour - kKickerLampBelowColour);
   engine::start_hit_lamp_flash(g, lamp, gfx::kLampShowB, kHitLampFrames);
@@ -34,7 +33,7 @@ void top_kicker(GameState& g, Table1Rules& r, uint8_t colour) {
 }
 
 void slingshot(GameState& g, Table1Rules& r, bool right) {
-  g.sound_request = kSlingshotSound;
+  g.sound_request = table1_data::kSlingshotSound;
   g.bumper_kick = kSlingshotKick;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
   engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, gfx::kLampShowB,

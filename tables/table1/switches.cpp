@@ -5,6 +5,7 @@
 #include "engine/player_block.h"
 #include "engine/state.h"
 #include "graphics/lamps.h"
+#include "table1_data.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/player_state.h"
 
@@ -19,9 +20,7 @@ constexpr int kMultiplierLampBase = 28;  // lamp 28 + m for multiplier m (2X-5X:
 constexpr uint8_t kMaxMultiplier = 5;
 constexpr uint32_t kBankAward = 1'000'000;
 constexpr uint32_t kTargetAward = 10'000;
-constexpr int16_t kTargetSound = 1;
 
-constexpr int16_t kGoldSound = 11;
 constexpr int kFirstCoinLamp = 34;  // 34-39
 constexpr uint16_t kCoins = 6;
 constexpr uint16_t kGoldLadder = 7;  // the seventh hit resets the coins
@@ -29,7 +28,6 @@ constexpr uint32_t kGoldAward = 100'000;
 constexpr uint16_t kMaxJackpotLevel = 2;
 constexpr uint32_t kWarriorAward = 1'000'000;
 
-constexpr int16_t kKickbackSound = 7;
 constexpr int16_t kKickbackY = 359;
 constexpr int16_t kKickbackVy = -300;
 constexpr uint8_t kOutlaneLampFrames = 6;
@@ -65,7 +63,7 @@ void fire_kickback(Engine& e, const Kickback& k) {
   GameState& g = e.g;
   Player p(g);
   if ((p.*k.armed)()) {
-    g.sound_request = kKickbackSound;
+    g.sound_request = table1_data::kKickbackSound;
     (p.*k.armed)() = 0;
     set_lamp(g, k.skull_lamp, gfx::kLampBlinkA);
     set_lamp(g, k.candle_lamp, gfx::kLampShowB);
@@ -126,7 +124,7 @@ void on_target_bank(Engine& e, uint8_t colour) {
   for (int t = 0; t < kTargets; ++t) all_down = all_down && p.target_down(t);
   if (all_down) complete_bank(e);
   award(e, kTargetAward);
-  g.sound_request = kTargetSound;
+  g.sound_request = table1_data::kTargetSound;
   g.trigger_cooldown = kSwitchCooldown;
   event_common_tail(e);
 }
@@ -139,7 +137,7 @@ void on_dragon_gold_target(Engine& e, uint8_t) {
     g.mode_seconds = 1;
     set_lamp(g, kWarriorLamp, gfx::kLampShowB);
   } else {
-    g.sound_request = kGoldSound;
+    g.sound_request = table1_data::kGoldSound;
     ++rules(e).gold_count;
     gold_ladder(g);
     engine::add_to_score(g, kGoldAward * Player(g).gold_step());

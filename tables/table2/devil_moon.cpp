@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/mode_timer.h"
+#include "table2_data.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -15,9 +16,6 @@ constexpr uint16_t kAsteroidGuardFrames = 350;
 constexpr uint16_t kRampFrames = 500;
 constexpr uint16_t kRampModeSeconds = 10;
 constexpr uint8_t kHoleCooldown = 5;
-constexpr int16_t kHoleSound = 14;
-constexpr int16_t kRocketRampSound = 10;
-constexpr int16_t kAsteroidsSound = 15;
 constexpr uint8_t kPulseStart = 5;
 constexpr int16_t kMessageDelay = -40;
 constexpr size_t kSecondBall = 1;
@@ -79,7 +77,7 @@ void on_devil_moon_hole(Engine& e, uint8_t) {
     r.devil_moon_guard = kModeGuardFrames;
     return;
   }
-  sound(g, kHoleSound);
+  sound(g, table2_data::kHoleSound);
   raise_satellite_stage(g, r);
   switch (p.devil_moon_level()) {
     case 0:
@@ -117,7 +115,7 @@ void on_rocket_ramp(Engine& e, uint8_t) {
     g.trigger_cooldown = 4;
     return;
   }
-  sound(g, kRocketRampSound);
+  sound(g, table2_data::kRocketRampSound);
   if (r.ramp_timer != 0) return;
   if (g.mode != kRocketRampMode) {
     r.ramp_timer = kRampFrames;
@@ -158,7 +156,7 @@ void on_asteroids(Engine& e, uint8_t) {
   if (g.mode != kAsteroidMode) {
     award(e, 50'000);
     place_ball(g, 65, 122, 210, -196);
-    sound(g, kAsteroidsSound);
+    sound(g, table2_data::kAsteroidsSound);
     g.trigger_cooldown = kHoleCooldown;
     message(e, "INTO THE ASTEROIDS", kFontMedium, style::kBreakUp, 15);
     return;

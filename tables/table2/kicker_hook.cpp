@@ -2,6 +2,7 @@
 
 #include "engine/kicker_hit.h"
 #include "engine/messages.h"
+#include "table2_data.h"
 #include "tables/table2/awards.h"
 
 namespace table2 {
@@ -14,9 +15,6 @@ constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumper
 constexpr uint8_t kRightBumperHitLamp = 16;   // counts up to 21, the right bumper's lamp
 constexpr uint8_t kLeftSlingshotLamp = 37;
 constexpr uint8_t kRightSlingshotLamp = 38;
-constexpr int16_t kBumperSound = 0;
-constexpr int16_t kSlingshotSound = 2;
-constexpr int16_t kRightBumperSound = 9;
 constexpr uint32_t kCannonAward = 1'000'000;
 constexpr uint32_t kBumperAward = 35'000;
 constexpr uint32_t kSatelliteStep = 100'000;
@@ -45,17 +43,17 @@ void on_kicker_hit(GameState& g, Table2Rules& r, uint32_t picture_offset, int sl
     const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
     replace_hit_lamp(g, lamp);
     set_lamp(g, lamp, kLit);
-    sound(g, kSlingshotSound);
+    sound(g, table2_data::kSlingshotSound);
   } else if (hit->x >= kRightBumperFromX) {
     replace_hit_lamp(g, kRightBumperHitLamp);
-    sound(g, kRightBumperSound);
+    sound(g, table2_data::kRightBumperSound);
     set_lamp(g, kRightBumperLamp, kLit);
     if (Player(g).cannon_on() == 1) add_points(g, kCannonAward);
   } else {
     const uint8_t n = uint8_t(g.picture[picture_offset] - kFirstKickerColour);
     replace_hit_lamp(g, n);
     set_lamp(g, n, kLit);
-    sound(g, kBumperSound);
+    sound(g, table2_data::kBumperSound);
     Player p(g);
     p.satellite_bonus() += kSatelliteStep;
     r.satellite_message_value = p.satellite_bonus();

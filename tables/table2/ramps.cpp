@@ -2,6 +2,7 @@
 
 #include "engine/ball_moves.h"
 
+#include "table2_data.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -13,7 +14,6 @@ constexpr uint8_t kRingLimitMax = 50;
 constexpr int16_t kLaunchSpeed = -280;
 constexpr uint8_t kLaunchCooldown = 45;
 constexpr uint16_t kAsteroidSeconds = 15;
-constexpr int16_t kJackpotRampSound = 12;
 
 // The ramp's own exits set the ball down with its speed inside this window.
 bool in_exit_window(const GameState& g) {
@@ -47,7 +47,7 @@ void on_jackpot_ramp(Engine& e, uint8_t) {
   Table2Rules& r = rules(e);
   Player p(g);
   ++r.jackpot_ramp_shots;
-  sound(g, kJackpotRampSound);
+  sound(g, table2_data::kJackpotRampSound);
   if (p.jackpot_value() >= kJackpotMax) {
     g.trigger_cooldown = 1;
     return;

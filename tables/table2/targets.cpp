@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/score_display.h"
+#include "table2_data.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/player_state.h"
 
@@ -11,11 +12,6 @@ namespace table2 {
 namespace {
 
 constexpr uint8_t kFirstBankColour = 0xF3;
-constexpr int16_t kTargetSound = 1;
-constexpr int16_t kStationSound = 11;
-constexpr int16_t kFleetSound = 14;
-constexpr int16_t kLaneEntrySound = 8;
-constexpr int16_t kLaneExitSound = 7;
 constexpr uint8_t kCooldown = 15;
 constexpr uint8_t kLaneCooldown = 20;
 constexpr uint16_t kMaxMultiplier = 5;
@@ -64,7 +60,7 @@ void on_target_bank(Engine& e, uint8_t colour) {
     g.trigger_cooldown = 1;
     return;
   }
-  sound(g, kTargetSound);
+  sound(g, table2_data::kTargetSound);
   set_bank_lamps(g, t, {kLit, kLit, kUnlit});
   p.bank_hit(t) = 1;
   bool complete = true;
@@ -101,7 +97,7 @@ void on_space_station(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   if (p.station_state() == 0) return;
-  sound(g, kStationSound);
+  sound(g, table2_data::kStationSound);
   if (p.station_state() == 2) {
     message(e, "JACKPOT SET TO MAX", kFontMedium, style::kBreakUp, 15);
     p.jackpot_value() = kJackpotMax;
@@ -126,7 +122,7 @@ void on_fleet_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   ++rules(e).fleet_hits;
-  sound(g, kFleetSound);
+  sound(g, table2_data::kFleetSound);
   if (p.fleet_armed() == 1) {
     message(e, "INVADING FLEET BONUS - 3MIL", kFontMedium, style::kRise, 15);
     award(e, 3'000'000);
@@ -141,7 +137,7 @@ void on_return_lane_entry(Engine& e, uint8_t colour) {
   Player p(g);
   const int side = colour == kRightEntryColour ? 1 : 0;
   if (p.lane_entry_open(side) == 0) return;
-  sound(g, kLaneEntrySound);
+  sound(g, table2_data::kLaneEntrySound);
   p.lane_entry_open(side) = 0;
   set_lamp(g, kEntryLamp[side], kLit);
   p.lane_exit_armed(side) = 1;
@@ -157,7 +153,7 @@ void on_return_lane_exit(Engine& e, uint8_t colour) {
   Player p(g);
   const int side = colour == kLeftExitColour ? 0 : 1;
   if (p.lane_exit_armed(side) == 0) return;
-  sound(g, kLaneExitSound);
+  sound(g, table2_data::kLaneExitSound);
   p.lane_exit_armed(side) = 0;
   set_lamp(g, kExitLamp[side], kLit);
   throw_to_top(g);

@@ -6,6 +6,7 @@
 
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
+#include "table3_data.h"
 #include "tables/table3/lanes.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/shots.h"
@@ -30,13 +31,10 @@ constexpr uint16_t kAwardAt = 152;
 constexpr uint16_t kAfterAward = 80;
 constexpr uint16_t kSymbolHold = 30;
 constexpr uint16_t kMaxTimerSetting = 89;
-constexpr uint8_t kSlaySound = 12;
-constexpr uint8_t kSpinSound = 7;
-constexpr uint8_t kSymbolSound = 8;
 
 void eject_upper_left(GameState& g, int lamp) {
   place_ball(g, kUpperLeftX, kUpperLeftY, kUpperLeftVx, kUpperLeftVy);
-  g.sound_request = kHoleSound;
+  g.sound_request = table3_data::kHoleSound;
   set_lamp(g, lamp, kUnlit);
   g.trigger_cooldown = kLeaveCooldown;
 }
@@ -78,7 +76,7 @@ void shot_minotaur_hole(Engine& e) {
   GameState& g = e.g;
   Table3Rules& r = rules(e);
   if (r.minotaur_hold == 0) {
-    g.sound_request = kHoleSound;
+    g.sound_request = table3_data::kHoleSound;
     Player(g).shot_bits() |= kMinotaurShot;
     ++r.minotaur_hole_count;
     r.minotaur_hold = kMinotaurHold;
@@ -166,7 +164,7 @@ bool slay_monster(Engine& e) {
   Player p(g);
   for (const Slaying& s : kSlayings) {
     if (p.quest_stage() != s.stage || g.mode != s.mode) continue;
-    g.sound_request = kSlaySound;
+    g.sound_request = table3_data::kSlaySound;
     end_mode(g);
     p.quest_stage() = uint16_t(s.stage + 1);
     engine::show_message(e, s.message, engine::kFontMedium, style::kSlideLeft, message_at(100));
@@ -253,7 +251,7 @@ void mystery(Engine& e) {
   const auto& b = g.balls.ball_active;
   if (g.mode != 0 || (b[0] != 0) + (b[1] != 0) + (b[2] != 0) > 1) return;
   if (r.sword_hold == kSpinTimes[r.spin_step]) {
-    g.sound_request = kSpinSound;
+    g.sound_request = table3_data::kSpinSound;
     ++r.spin_step;
     r.mystery_pick = r.mystery_counter;
     show_pit(e, r.mystery_pick);
@@ -273,7 +271,7 @@ void collect_symbol(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   p.symbol_lit() = 0;
-  g.sound_request = kSymbolSound;
+  g.sound_request = table3_data::kSymbolSound;
   set_lamp(g, kFirstSymbolLamp - 1 + p.symbols_lit(), kLit);
   engine::show_message(e, "SYMBOL IS LIT", engine::kFontMedium, style::kBreakUp, message_at(15));
   if (p.symbols_lit() < 4) return;
@@ -301,7 +299,7 @@ void shot_sword_hole(Engine& e, uint8_t) {
     award(e, kHoleAward);
     Player(g).shot_bits() |= kSwordShot;
     ++r.sword_hole_count;
-    g.sound_request = kHoleSound;
+    g.sound_request = table3_data::kHoleSound;
     r.sword_hold = kSwordHold;
     r.spin_step = 0;
   } else if (--r.sword_hold != kSlayAt || !slay_monster(e)) {
@@ -321,7 +319,7 @@ void shot_symbol_hole(Engine& e, uint8_t) {
   if (r.symbol_hold == 0) {
     award(e, kHoleAward);
     ++r.symbol_hole_count;
-    g.sound_request = kHoleSound;
+    g.sound_request = table3_data::kHoleSound;
     r.symbol_hold = kSymbolHold;
   } else {
     --r.symbol_hold;
@@ -335,7 +333,7 @@ void shot_symbol_hole(Engine& e, uint8_t) {
     hold_ball(g, kSymbolHoleLamp);
   } else {
     place_ball(g, kSymbolEjectX, kSymbolEjectY, kSymbolEjectVx, 0);
-    g.sound_request = kHoleSound;
+    g.sound_request = table3_data::kHoleSound;
     set_lamp(g, kSymbolHoleLamp, kUnlit);
     g.trigger_cooldown = kLeaveCooldown;
   }

@@ -2,6 +2,7 @@
 
 #include "engine/kicker_hit.h"
 #include "engine/player_block.h"
+#include "table3_data.h"
 #include "tables/table3/player_state.h"
 
 namespace table3 {
@@ -13,7 +14,6 @@ constexpr engine::KickerPlaces kPlaces{.cooldown_of = engine::KickerGate::kKicke
                                        .right_slingshot_from_x = 126};
 constexpr uint8_t kSlingshotFrames = 4;
 constexpr uint32_t kSlingshotAward = 10'000;
-constexpr uint8_t kSlingshotSound = 2;
 constexpr uint8_t kLeftSlingshotLamp = 16;
 constexpr uint8_t kRightSlingshotLamp = 17;
 
@@ -23,7 +23,7 @@ void on_kicker_hit(GameState& g, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   engine::award_from_hook(g, kSlingshotAward);
-  g.sound_request = kSlingshotSound;
+  g.sound_request = table3_data::kSlingshotSound;
   engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
                                kSlingshotFrames);
 }

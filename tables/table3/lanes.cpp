@@ -3,6 +3,7 @@
 #include "engine/ball_moves.h"
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
+#include "table3_data.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/shots.h"
 
@@ -15,9 +16,6 @@ constexpr uint8_t kKickbackFrames = 8;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kSetAward = 1'000'000;
 constexpr uint32_t kKickbackAward = 20'000;
-constexpr uint8_t kTargetSound = 1;
-constexpr uint8_t kKickbackSound = 0;
-constexpr uint8_t kDrainSound = 10;
 constexpr int kFirstSymbols = 4;
 
 struct Kickback {
@@ -32,7 +30,7 @@ void fire_kickback(Engine& e, const Kickback& k) {
   engine::place_ball(g, k.x, g.cur_y, k.vx, -450);
   engine::start_hit_lamp_flash(g, uint8_t(k.flash_lamp), kLit, kKickbackFrames);
   set_lamp(g, k.armed_lamp, kUnlit);
-  g.sound_request = kKickbackSound;
+  g.sound_request = table3_data::kKickbackSound;
   award(e, kKickbackAward);
 }
 
@@ -43,7 +41,7 @@ void complete_target_set(Engine& e) {
     p.target_hit(i) = 0;
     set_lamp(g, kFirstTargetLamp + i, kUnlit);
   }
-  g.sound_request = kTargetSound;
+  g.sound_request = table3_data::kTargetSound;
   engine::add_to_score(g, kSetAward);
   p.banks_completed() += 1;
   if ((p.locked_balls() & 1) == 0) {
@@ -105,7 +103,7 @@ void on_target_bank(Engine& e, uint8_t colour) {
   p.target_hit(i) = 1;
   if (p.target_hit(1) && p.target_hit(2) && p.target_hit(3)) complete_target_set(e);
   award(e, kTargetAward);
-  g.sound_request = kTargetSound;
+  g.sound_request = table3_data::kTargetSound;
   g.trigger_cooldown = kLeaveCooldown;
 }
 
@@ -118,7 +116,7 @@ void on_outlane(Engine& e, uint8_t) {
     armed = 0;
     fire_kickback(e, left ? kLeftKickback : kRightKickback);
   } else {
-    g.sound_request = kDrainSound;
+    g.sound_request = table3_data::kDrainSound;
   }
   g.trigger_cooldown = kLeaveCooldown;
 }

@@ -5,6 +5,7 @@
 #include "engine/ball_moves.h"
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
+#include "table3_data.h"
 #include "tables/table3/player_state.h"
 #include "tables/table3/shots.h"
 
@@ -13,8 +14,6 @@ namespace {
 
 constexpr int16_t kLeftEntranceMaxX = 100;
 constexpr int16_t kLowExitY = 180;
-constexpr uint8_t kRampSound = 9;
-constexpr uint8_t kReleaseSound = 15;
 constexpr uint8_t kShotCooldown = 10;
 constexpr uint8_t kGuardCooldown = 5;
 constexpr uint32_t kRampAward = 20'000;
@@ -74,7 +73,7 @@ void release_locked_balls(Engine& e) {
     b.ball_level[slot] = 0;
   }
   Player(g).locked_balls() = 0;
-  g.sound_request = kReleaseSound;
+  g.sound_request = table3_data::kReleaseSound;
   g.trigger_cooldown = kLeaveCooldown;
 }
 
@@ -168,7 +167,7 @@ void on_ramp_exit(Engine& e, uint8_t) {
 void on_ramp_guard(Engine& e, uint8_t) { e.g.trigger_cooldown = kGuardCooldown; }
 
 void on_ramp_made(Engine& e, uint8_t) {
-  e.g.sound_request = kRampSound;
+  e.g.sound_request = table3_data::kRampSound;
   if (rules(e).ramp_side == 2) {
     shot_pegasus_ramp(e);
   } else {

@@ -21,7 +21,6 @@ void end_mode(engine::GameState& g);
 // The ten characters of a number with leading blanks (held in the engine's number_text).
 std::string_view ten_digits(engine::GameState& g, uint32_t value);
 
-constexpr uint8_t kHoleSound = 11;
 constexpr uint8_t kHoldCooldown = 1;
 constexpr uint8_t kLeaveCooldown = 15;
 

@@ -6,6 +6,7 @@
 #include "engine/ball_moves.h"
 #include "engine/lane_change.h"
 #include "engine/state.h"
+#include "table4_data.h"
 #include "tables/table4/player_state.h"
 
 namespace table4 {
@@ -16,8 +17,6 @@ constexpr uint16_t kMaxMultiplier = 5;
 constexpr int kMultiplierLampBelow = 20;  // lamp 20 + multiplier: 22 for 2x ... 25 for 5x
 constexpr uint32_t kAllLanesAward = 5000;
 constexpr uint32_t kLaneAward = 500;
-constexpr int16_t kLaneSound = 9;
-constexpr int16_t kKickbackSound = 10;
 constexpr int16_t kLeftSideMaxX = 145;
 constexpr int kLeftKickbackLamp = 26, kRightKickbackLamp = 27;
 constexpr int16_t kKickbackY = 357, kLeftKickbackX = 4, kRightKickbackX = 282;
@@ -69,7 +68,7 @@ void on_top_lane(Engine& e, uint8_t) {
   const int lane = lane_of(g.cur_x);
   g.trigger_cooldown = 1;
   if (p.top_lane_flag(lane) == kUnlit) return;
-  g.sound_request = kLaneSound;
+  g.sound_request = table4_data::kLaneSound;
   p.top_lane_flag(lane) = kUnlit;
   if (all_lanes_made(g)) raise_multiplier(e);
   award(e, kLaneAward);
@@ -99,7 +98,7 @@ void on_outlane(Engine& e, uint8_t) {
   g.trigger_cooldown = 15;
   if (!armed) return;
   armed = 0;
-  g.sound_request = kKickbackSound;
+  g.sound_request = table4_data::kKickbackSound;
   engine::place_ball(g, left ? kLeftKickbackX : kRightKickbackX, kKickbackY, 0, kKickbackVy);
   engine::start_hit_lamp_flash(g, left ? kLeftKickbackLamp : kRightKickbackLamp, kLit,
                                kKickbackFlashFrames);

@@ -2,6 +2,7 @@
 
 #include "engine/ball_moves.h"
 #include "engine/state.h"
+#include "table4_data.h"
 #include "tables/table4/player_state.h"
 #include "tables/table4/ramps.h"
 
@@ -20,7 +21,6 @@ constexpr int kLadderLampBelow = 7;  // lamp 7 + step: 9, 10, 11 for steps 2, 3,
 
 constexpr uint8_t kScoopHoldFrames = 50;
 constexpr uint8_t kScoopAwardAt = 45;
-constexpr int16_t kScoopSound = 10;
 constexpr int kScoopLamp = 37;
 constexpr int16_t kEjectX = 227, kEjectY = 135, kEjectVx = -55, kEjectVy = 190;
 
@@ -65,7 +65,7 @@ void on_scoop(Engine& e, uint8_t) {
   GameState& g = e.g;
   uint8_t& hold = rules(e).scoop_hold;
   if (hold == 0) {
-    g.sound_request = kScoopSound;
+    g.sound_request = table4_data::kScoopSound;
     hold = kScoopHoldFrames;
     start_slide(e, kSlideRate, kScoopSlideEffect);
     set_lamp(g, kScoopLamp, kLit);
@@ -84,7 +84,7 @@ void on_scoop(Engine& e, uint8_t) {
     return;
   }
   engine::place_ball(g, kEjectX, kEjectY, kEjectVx, kEjectVy);
-  g.sound_request = kScoopSound;
+  g.sound_request = table4_data::kScoopSound;
   set_lamp(g, kScoopLamp, kUnlit);
   g.trigger_cooldown = 15;
 }

@@ -5,6 +5,7 @@
 #include "engine/state.h"
 #include "graphics/generated_art.h"
 #include "graphics/sprites.h"
+#include "table4_data.h"
 #include "tables/table4/player_state.h"
 
 namespace table4 {
@@ -13,7 +14,6 @@ namespace {
 constexpr int kPictureWidth = 320;
 constexpr int kPlanes = 4;
 constexpr int kSpriteHeader = 8;
-constexpr int16_t kSpinSound = 7;
 constexpr uint32_t kTurnAward = 500;
 constexpr int kFastSpeedSteps = 9;  // above this many 32-unit steps it advances every frame
 constexpr int kSlowestWait = 9;
@@ -38,7 +38,7 @@ void count_advance(Engine& e) {
   Table4Rules& r = rules(e);
   if (++r.spinner_steps < kSpinnerImages) return;
   r.spinner_steps = 0;
-  e.g.sound_request = kSpinSound;
+  e.g.sound_request = table4_data::kSpinSound;
   award(e, kTurnAward);
 }
 

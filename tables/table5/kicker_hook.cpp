@@ -2,6 +2,7 @@
 
 #include "engine/kicker_hit.h"
 #include "engine/player_block.h"
+#include "table5_data.h"
 #include "tables/table5/player_state.h"
 
 namespace table5 {
@@ -15,8 +16,6 @@ constexpr uint8_t kFirstBumperColour = 0xD0;
 constexpr uint8_t kSlingshotKick = 6;
 constexpr uint8_t kSlingshotFrames = 4;
 constexpr uint8_t kBumperFrames = 2;
-constexpr int16_t kBumperSound = 0;
-constexpr int16_t kSlingshotSound = 2;
 constexpr int kFirstBumperLamp = 48;
 constexpr uint8_t kLeftSlingshotLamp = 46;
 constexpr uint8_t kRightSlingshotLamp = 47;
@@ -27,13 +26,13 @@ void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {
-    g.sound_request = kSlingshotSound;
+    g.sound_request = table5_data::kSlingshotSound;
     g.bumper_kick = kSlingshotKick;
     engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
                                  kSlingshotFrames);
     return;
   }
-  g.sound_request = kBumperSound;
+  g.sound_request = table5_data::kBumperSound;
   const int bumper =
       hit->y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
   engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);

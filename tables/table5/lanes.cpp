@@ -4,6 +4,7 @@
 
 #include "engine/ball_moves.h"
 #include "engine/lane_change.h"
+#include "table5_data.h"
 #include "tables/table5/player_state.h"
 
 namespace table5 {
@@ -38,7 +39,7 @@ void on_top_lane(Engine& e, uint8_t colour) {
   Player p(g);
   const int i = colour - 0xF0;
   if (p.top_lane_states()[size_t(i)] != kLit) {
-    g.sound_request = kTopLaneSound;
+    g.sound_request = table5_data::kTopLaneSound;
     award(e, kTopLaneAward);
   }
   if (lane_set(g, p.top_lane_states(), i, kFirstTopLaneLamp) != SetMark::kSetMade) return;
@@ -56,7 +57,7 @@ void on_right_lane(Engine& e, uint8_t colour) {
   Player p(g);
   const int i = colour - 0xF4;
   set_lamp(g, kFirstRightLaneLamp + i, kLit);
-  if (p.right_lane_states()[size_t(i)] != kLit) g.sound_request = kExtraSound;
+  if (p.right_lane_states()[size_t(i)] != kLit) g.sound_request = table5_data::kExtraSound;
   if (lane_set(g, p.right_lane_states(), i, kFirstRightLaneLamp) != SetMark::kSetMade) return;
   p.pool_balls_lit() = kPoolBalls;
   for (int n = 1; n <= kPoolBalls; ++n) set_lamp(g, kPoolBallLampBelow + n, kPoolBallLit);

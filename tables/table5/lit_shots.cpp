@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "table5_data.h"
 #include "tables/table5/player_state.h"
 
 namespace table5 {
@@ -60,14 +61,14 @@ void step_lit_shots(Engine& e) {
 
 void advance_bonus(Engine& e, bool with_sound) {
   GameState& g = e.g;
-  if (with_sound) g.sound_request = kBonusSound;
+  if (with_sound) g.sound_request = table5_data::kBonusSound;
   if (g.bonus_total < kBonusCount) {
     ++g.bonus_total;
     set_lamp(g, kBonusLadderLampBelow + int(g.bonus_total), kLit);
   } else {
     set_lamp(g, kExtraBallLamp, kBlinking);
     g.shoot_again_pending = 1;
-    g.sound_request = kExtraSound;
+    g.sound_request = table5_data::kExtraSound;
   }
   g.trigger_cooldown = kLeaveCooldown;
 }
@@ -75,7 +76,7 @@ void advance_bonus(Engine& e, bool with_sound) {
 void spot_pool_ball(Engine& e) {
   GameState& g = e.g;
   Player p(g);
-  g.sound_request = kBonusSound;
+  g.sound_request = table5_data::kBonusSound;
   if (p.pool_balls_lit() >= kPoolBalls) return;
   p.pool_balls_lit() += 1;
   set_lamp(g, kPoolBallLampBelow + p.pool_balls_lit(), kPoolBallLit);
@@ -97,7 +98,7 @@ void on_spot_ball_shot(Engine& e, uint8_t) {
 void on_left_lane(Engine& e, uint8_t) {
   if (collect(e.g, kFiveThousandShot)) {
     award(e, kFiveThousand);
-    e.g.sound_request = kFiveThousandSound;
+    e.g.sound_request = table5_data::kFiveThousandSound;
   }
   spot_left(e);
 }
@@ -115,7 +116,7 @@ void on_outlane(Engine& e, uint8_t) {
   GameState& g = e.g;
   award(e, kThousand);
   Player(g).thousand_lit() = 0;
-  g.sound_request = kThousandSound;
+  g.sound_request = table5_data::kThousandSound;
   g.trigger_cooldown = kLeaveCooldown;
 }
 

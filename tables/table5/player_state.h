@@ -67,17 +67,6 @@ constexpr uint32_t kMaxBumperValue = 400;
 constexpr uint32_t kBumperValueStep = 100;
 constexpr uint32_t kBonusCount = 9;
 
-// Sound effects the rules post.
-constexpr int16_t kTargetSound = 1;
-constexpr int16_t kLaunchSound = 6;
-constexpr int16_t kBonusSound = 7;
-constexpr int16_t kThousandSound = 8;
-constexpr int16_t kSaucerSound = 9;
-constexpr int16_t kFiveThousandSound = 10;
-constexpr int16_t kExtraSound = 11;
-constexpr int16_t kTopLaneSound = 12;
-constexpr int16_t kGateSound = 15;
-
 // Trigger cooldowns.
 constexpr uint8_t kHoldCooldown = 1;
 constexpr uint8_t kGateCooldown = 2;

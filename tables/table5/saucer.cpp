@@ -3,6 +3,7 @@
 #include "engine/ball_moves.h"
 #include "engine/state.h"
 #include "graphics/sprites.h"
+#include "table5_data.h"
 #include "tables/table5/player_state.h"
 
 namespace table5 {
@@ -37,7 +38,7 @@ void on_saucer(Engine& e, uint8_t) {
     set_lamp(g, kPoolBallLampBelow + n, kPoolBallOut);
     award(e, n * kBallValue);
     p.pool_balls_lit() = uint16_t(n - 1);
-    g.sound_request = kSaucerSound;
+    g.sound_request = table5_data::kSaucerSound;
   } else if (timer == 1) {
     timer = 0;
     g.trigger_cooldown = kLeaveCooldown;

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "table5_data.h"
 #include "tables/table5/lit_shots.h"
 #include "tables/table5/outlane_gate.h"
 #include "tables/table5/player_state.h"
@@ -43,7 +44,7 @@ SetMark hit_target(GameState& g, std::span<uint8_t> hits, int i, int first_lamp)
 // A target that leaves its bank open pays only while three balls are in play.
 void score_target_hit(Engine& e) {
   GameState& g = e.g;
-  g.sound_request = kTargetSound;
+  g.sound_request = table5_data::kTargetSound;
   if (three_balls_in_play(g.balls)) award(e, kMultiballTargetAward);
   g.trigger_cooldown = kLeaveCooldown;
 }
@@ -60,7 +61,7 @@ void start_multiball(Engine& e) {
     return;
   }
   put_in_play(b, 2, kSaucerRelease);
-  g.sound_request = kLaunchSound;
+  g.sound_request = table5_data::kLaunchSound;
   g.manual_scroll = 0;
   close_outlane_gate(e);
 }
@@ -81,7 +82,7 @@ void on_pool_target(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   Player p(g);
   const int i = colour - 0xC7;
-  if (p.pool_hits()[size_t(i)] == 0) g.sound_request = kTargetSound;
+  if (p.pool_hits()[size_t(i)] == 0) g.sound_request = table5_data::kTargetSound;
   const SetMark hit = hit_target(g, p.pool_hits(), i, kFirstPoolLamp);
   if (hit == SetMark::kMarked) score_target_hit(e);
   if (hit != SetMark::kSetMade) return;
@@ -90,7 +91,7 @@ void on_pool_target(Engine& e, uint8_t colour) {
   if (!g.balls.ball_active[1] && !g.balls.ball_active[2] && r.outlane_gate_open == 0) {
     r.outlane_gate_open = 1;
     set_outlane_gate(e);
-    g.sound_request = kGateSound;
+    g.sound_request = table5_data::kGateSound;
   }
   advance_bonus(e, false);
 }
@@ -100,7 +101,7 @@ void on_right_pair_target(Engine& e, uint8_t colour) {
   const SetMark hit =
       hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1, kFirstRightPairLamp);
   if (hit == SetMark::kMarked) {
-    g.sound_request = kTargetSound;
+    g.sound_request = table5_data::kTargetSound;
     g.trigger_cooldown = kLeaveCooldown;
   } else if (hit == SetMark::kSetMade) {
     advance_bonus(e, true);

@@ -5,12 +5,11 @@
 #include "engine/operator_menu.h"
 #include "engine/scan_codes.h"
 #include "engine/state.h"
+#include "table6_data.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
 namespace {
-
-constexpr int16_t kServeSound = 5;
 
 void per_ball_reset(Engine& e) {
   GameState& g = e.g;
@@ -22,7 +21,7 @@ void per_ball_reset(Engine& e) {
   rules(e).scoop_hold = 0;
   p.left_lane_step() = 0;
   advance_lit_lane(g);
-  g.sound_request = kServeSound;
+  g.sound_request = table6_data::kServeSound;
   set_lamps(g, kFirstRedBumperLamp, kLastBumperLamp, kUnlit);
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/kicker_hit.h"
 #include "engine/player_block.h"
+#include "table6_data.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
@@ -12,8 +13,6 @@ constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 275,
                                        .right_slingshot_from_x = 140};
 constexpr uint8_t kSlingshotFlashFrames = 4;
 constexpr uint32_t kBumperAward = 100;
-constexpr int16_t kBumperSound = 0;
-constexpr int16_t kSlingshotSound = 2;
 
 }  // namespace
 
@@ -24,13 +23,13 @@ void on_kicker_hit(GameState& g, int slot) {
     if (Player(g).red_bumpers_on() == 1) {
       engine::award_from_hook(g, kBumperAward);
     }
-    g.sound_request = kBumperSound;
+    g.sound_request = table6_data::kBumperSound;
     return;
   }
   const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
   engine::start_hit_lamp_flash(g, lamp, kLit, kSlingshotFlashFrames);
   advance_lit_lane(g);
-  g.sound_request = kSlingshotSound;
+  g.sound_request = table6_data::kSlingshotSound;
 }
 
 }  // namespace table6

@@ -3,12 +3,12 @@
 #include "engine/ball_moves.h"
 #include "engine/rate_sound.h"
 #include "engine/score_display.h"
+#include "table6_data.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
 namespace {
 
-constexpr uint8_t kSwordSound = 7;  // every rate-played sound of the rules
 constexpr uint8_t kSwitchCooldown = 15;
 
 constexpr uint8_t kScoopFrames = 50;
@@ -41,7 +41,7 @@ void on_scoop(Engine& e, uint8_t) {
   GameState& g = e.g;
   uint8_t& hold = rules(e).scoop_hold;
   if (hold == 0) {
-    engine::start_one_shot(g, kScoopRate, kSwordSound);
+    engine::start_one_shot(g, kScoopRate, table6_data::kSwordSound);
     hold = kScoopFrames;
     set_lamp(g, kScoopLamp, kUnlit);
   }
@@ -71,7 +71,7 @@ void on_top_ring(Engine& e, uint8_t colour) {
   for (const uint8_t hit : hits) {
     if (hit != 1) {
       award(e, kRingAward);
-      engine::start_one_shot(g, kRingRate, kSwordSound);
+      engine::start_one_shot(g, kRingRate, table6_data::kSwordSound);
       return;
     }
   }
@@ -90,13 +90,13 @@ void on_left_lane(Engine& e, uint8_t) {
     set_lamp(g, kFirstLeftLaneLamp + step, kPulsing);
   }
   award(e, value);
-  engine::start_one_shot(g, kLeftLaneRate, kSwordSound);
+  engine::start_one_shot(g, kLeftLaneRate, table6_data::kSwordSound);
   g.trigger_cooldown = kSwitchCooldown;
 }
 
 void on_sword_lanes(Engine& e, uint8_t) {
   award(e, kSwordLaneValue * Player(e.g).lit_lane());
-  engine::start_rate_sweep(e.g, kRisingSweep, kSwordRiseFrom, kSwordSound);
+  engine::start_rate_sweep(e.g, kRisingSweep, kSwordRiseFrom, table6_data::kSwordSound);
   e.g.trigger_cooldown = kSwitchCooldown;
 }
 
@@ -105,13 +105,13 @@ void on_yellow_bumper_switch(Engine& e, uint8_t) {
   Player(g).yellow_bumpers_on() = 1;
   set_lamps(g, kFirstYellowBumperLamp, kLastBumperLamp, kLit);
   g.trigger_cooldown = kSwitchCooldown;
-  engine::start_one_shot(g, kYellowSwitchRate, kSwordSound);
+  engine::start_one_shot(g, kYellowSwitchRate, table6_data::kSwordSound);
 }
 
 void on_outlane(Engine& e, uint8_t) {
   award(e, kOutlaneAward);
   e.g.trigger_cooldown = kSwitchCooldown;
-  engine::start_rate_sweep(e.g, kFallingSweep, kOutlaneFallFrom, kSwordSound);
+  engine::start_rate_sweep(e.g, kFallingSweep, kOutlaneFallFrom, table6_data::kSwordSound);
 }
 
 void on_gate_left(Engine& e, uint8_t) {

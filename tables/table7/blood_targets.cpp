@@ -2,6 +2,7 @@
 
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "table7_data.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
 
@@ -10,7 +11,6 @@ namespace {
 
 constexpr uint8_t kFirstBloodColour = 0xFA;
 constexpr int kTargets = 5;
-constexpr uint8_t kTargetSound = 1;
 constexpr uint8_t kBankShown = 1;
 constexpr uint32_t kTargetAward = 10'000;
 constexpr uint32_t kBankAward = 1'000'000;
@@ -57,7 +57,7 @@ void on_blood_target(Engine& e, uint8_t colour) {
     engine::add_to_score(g, kTargetAward);
   }
   show_score(e);
-  sound(g, kTargetSound);
+  sound(g, table7_data::kTargetSound);
   g.trigger_cooldown = kCooldown;
 }
 

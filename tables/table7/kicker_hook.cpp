@@ -2,6 +2,7 @@
 
 #include "engine/kicker_hit.h"
 #include "engine/player_block.h"
+#include "table7_data.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
 
@@ -16,8 +17,6 @@ constexpr uint8_t kFirstBumperLampBelow = 0xCE;  // kicker colour - this = lamp 
 constexpr uint8_t kSlingshotKick = 9;
 constexpr uint8_t kSlingshotFrames = 5;
 constexpr uint8_t kBumperFrames = 1;
-constexpr uint8_t kBumperSound = 0;
-constexpr uint8_t kSlingshotSound = 2;
 
 }  // namespace
 
@@ -28,10 +27,10 @@ void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
     engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kHit,
                                  kSlingshotFrames);
     g.bumper_kick = kSlingshotKick;
-    sound(g, kSlingshotSound);
+    sound(g, table7_data::kSlingshotSound);
     return;
   }
-  sound(g, kBumperSound);
+  sound(g, table7_data::kBumperSound);
   const uint8_t lamp = uint8_t(g.picture[picture_offset] - kFirstBumperLampBelow);
   engine::start_hit_lamp_flash(g, lamp, kHit, kBumperFrames);
   engine::award_from_hook(g, Player(g).bumper_value());

@@ -6,6 +6,7 @@
 #include "engine/player_block.h"
 #include "engine/score_display.h"
 #include "engine/state.h"
+#include "table7_data.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
 
@@ -13,8 +14,6 @@ namespace table7 {
 namespace {
 
 constexpr uint8_t kFirstTopLaneColour = 0xCB;
-constexpr uint8_t kTopLaneSound = 9;
-constexpr uint8_t kLetterSound = 11;
 constexpr uint8_t kTopLadderStep = 3;
 constexpr int kLetters = 5;
 constexpr uint32_t kJackpotRaise = 10'000'000;
@@ -89,7 +88,7 @@ void collect_left_lane_award(Engine& e, Player p) {
 void award_ghost_letter(Engine& e, Player p) {
   GameState& g = e.g;
   p.letter_at_right() = 0;
-  sound(g, kLetterSound);
+  sound(g, table7_data::kLetterSound);
   p.letter_at_left() = 0;
   set_lamp(g, kFirstLetterLamp + p.letter_index(), kOn);
   if (++p.letter_index() == kLetters) {
@@ -142,7 +141,7 @@ void on_top_lane(Engine& e, uint8_t colour) {
   g.trigger_cooldown = kShortCooldown;
   uint8_t& flag = r.top_lane_flags[size_t(k - 1)];
   if (flag == kLaneLit) return;
-  sound(g, kTopLaneSound);
+  sound(g, table7_data::kTopLaneSound);
   flag = kLaneLit;
   g.trigger_cooldown = kCooldown;
   if (std::find(r.top_lane_flags.begin(), r.top_lane_flags.end(), kLaneUnlit) !=

@@ -6,6 +6,7 @@
 #include "engine/ball_moves.h"
 #include "engine/player_block.h"
 #include "engine/state.h"
+#include "table7_data.h"
 #include "tables/table7/awards.h"
 #include "tables/table7/player_state.h"
 
@@ -14,10 +15,6 @@ namespace {
 
 constexpr int16_t kDeadStopFromY = 200;
 constexpr int16_t kSplitLeftUpToX = 140;
-constexpr uint8_t kSpiderSound = 7;
-constexpr uint8_t kAxeSound = 8;
-constexpr uint8_t kWispSound = 9;
-constexpr uint8_t kSplitSound = 10;
 constexpr uint8_t kAxesForExtraBall = 8;
 constexpr uint8_t kWispsForGhostPath = 5;
 constexpr uint8_t kSplitLeftPays = 3;
@@ -60,7 +57,7 @@ void ramp_tail(GameState& g, Player p) {
 void spider_ramp_shot(Engine& e, Player p) {
   GameState& g = e.g;
   p.ramp_made(kSpiderRamp) = 1;
-  sound(g, kSpiderSound);
+  sound(g, table7_data::kSpiderSound);
   if (p.any_ramp_lit() == 1) {
     p.any_ramp_lit() = 0;
     say(e, "TEN MILLION POINTS", style::kRise);
@@ -158,16 +155,16 @@ void on_ramp_exit(Engine& e, uint8_t) {
   engine::stop_ball(g);
 }
 
-void on_axe_ramp(Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, kAxeSound, axe_shot); }
+void on_axe_ramp(Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, table7_data::kAxeSound, axe_shot); }
 
 void on_spider_ramp(Engine& e, uint8_t) { spider_ramp_shot(e, Player(e.g)); }
 
-void on_wisp_ramp(Engine& e, uint8_t) { ramp_shot(e, kWispRamp, kWispSound, wisp_shot); }
+void on_wisp_ramp(Engine& e, uint8_t) { ramp_shot(e, kWispRamp, table7_data::kWispSound, wisp_shot); }
 
 void on_split_switch(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  sound(g, kSplitSound);
+  sound(g, table7_data::kSplitSound);
   if (g.cur_x <= kSplitLeftUpToX) {
     if (p.split_left_count() != 0 && ++p.split_left_count() == kSplitLeftPays) {
       p.split_left_count() = 0;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/picture.h"
+#include "table5_data.h"
 #include "tables/table5/tests/rules_fixture.h"
 
 namespace table5::test {
@@ -81,7 +82,7 @@ TEST_F(BanksTest, TiltedKickersAreWalls) {
 TEST_F(BanksTest, SevenBumpersTargetsPayFiveThousandAndStartTheMultiball) {
   hit_bumpers(0, 5);
   for (int i = 0; i < 6; ++i) EXPECT_EQ(lamp(12 + i), kLit);
-  EXPECT_EQ(g.sound_request, kTargetSound);
+  EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(score(), 0u);  // one ball in play
   hit(0xC2);
@@ -95,7 +96,7 @@ TEST_F(BanksTest, SevenBumpersTargetsPayFiveThousandAndStartTheMultiball) {
   }
   expect_ball(1, 296, 351, 0, -600);
   expect_ball(2, 47, 222, 50, 60);
-  EXPECT_EQ(g.sound_request, kLaunchSound);
+  EXPECT_EQ(g.sound_request, table5_data::kLaunchSound);
   EXPECT_EQ(r.outlane_gate_open, 0);
   EXPECT_EQ(lamp(kGateLamp), 1);
   EXPECT_EQ(g.trigger_cooldown, 15);
@@ -131,7 +132,7 @@ TEST_F(BanksTest, TheMultiballAddsOnlyTheBallsMissing) {
         expect_ball(s, 296, 351, 0, -600);
       }
     }
-    EXPECT_EQ(g.sound_request, c.launched[2] ? kLaunchSound : kTargetSound);
+    EXPECT_EQ(g.sound_request, c.launched[2] ? table5_data::kLaunchSound : table5_data::kTargetSound);
   }
 }
 
@@ -152,18 +153,18 @@ TEST_F(BanksTest, SingleTargetsPayOnlyWithThreeBallsInPlay) {
 TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
   for (uint8_t c = 0xC7; c <= 0xC9; ++c) hit(c);
   EXPECT_EQ(lamp(19), kLit);
-  EXPECT_EQ(g.sound_request, kTargetSound);
+  EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   hit(0xCA);
   EXPECT_EQ(score(), 1'000u);
   for (int n = 19; n <= 22; ++n) EXPECT_EQ(lamp(n), kUnlit);
   EXPECT_EQ(r.outlane_gate_open, 1);
   EXPECT_EQ(lamp(kGateLamp), 2);
-  EXPECT_EQ(g.sound_request, kGateSound);
+  EXPECT_EQ(g.sound_request, table5_data::kGateSound);
   EXPECT_EQ(g.bonus_total, 1u);
   EXPECT_EQ(lamp(30), kLit);
   EXPECT_EQ(g.trigger_cooldown, 15);
   for (uint8_t c = 0xC7; c <= 0xCA; ++c) hit(c);
-  EXPECT_NE(g.sound_request, kGateSound);  // already open
+  EXPECT_NE(g.sound_request, table5_data::kGateSound);  // already open
   EXPECT_EQ(g.bonus_total, 2u);
 }
 
@@ -177,14 +178,14 @@ TEST_F(BanksTest, PoolDuringAMultiballLeavesTheGateAlone) {
 TEST_F(BanksTest, TheRightPairAdvancesTheBonusWithItsSound) {
   hit(0xCB);
   EXPECT_EQ(lamp(45), kLit);
-  EXPECT_EQ(g.sound_request, kTargetSound);
+  EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   EXPECT_EQ(g.bonus_total, 0u);
   hit(0xCB);
   EXPECT_EQ(g.trigger_cooldown, 1);
   hit(0xCC);
   EXPECT_EQ(lamp(44), kUnlit);
   EXPECT_EQ(lamp(45), kUnlit);
-  EXPECT_EQ(g.sound_request, kBonusSound);
+  EXPECT_EQ(g.sound_request, table5_data::kBonusSound);
   EXPECT_EQ(g.bonus_total, 1u);
   EXPECT_EQ(score(), 0u);
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "table5_data.h"
 #include "tables/table5/tests/rules_fixture.h"
 
 namespace table5::test {
@@ -21,7 +22,7 @@ TEST_F(LanesTest, TopLanesRaiseTheMultiplierThenPayAndRaiseTheBumperValue) {
   hit(0xF2);
   EXPECT_EQ(lamp(3), kLit);
   EXPECT_EQ(score(), 300u);
-  EXPECT_EQ(g.sound_request, kTopLaneSound);
+  EXPECT_EQ(g.sound_request, table5_data::kTopLaneSound);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = engine::kNoSound;
   hit(0xF2);
@@ -55,7 +56,7 @@ TEST_F(LanesTest, TheThirdRightLaneLightsAllSevenPoolBalls) {
   player().pool_balls_lit() = 2;
   hit(0xF4);
   hit(0xF6);
-  EXPECT_EQ(g.sound_request, kExtraSound);
+  EXPECT_EQ(g.sound_request, table5_data::kExtraSound);
   EXPECT_EQ(lamp(23), kLit);
   g.sound_request = engine::kNoSound;
   hit(0xF4);
@@ -79,13 +80,13 @@ TEST_F(LanesTest, EachLitShotPaysOnceAndGoesOut) {
     int16_t sound;
   };
   const Case cases[] = {
-      {0xF9, &Player::five_thousand_lit, 10, 5'000, 0, 0, kFiveThousandSound},
-      {0xF9, &Player::spot_left_lit, 9, 0, 0, 1, kBonusSound},
-      {0xFA, &Player::spot_left_lit, 9, 0, 0, 1, kBonusSound},
-      {0xF8, &Player::spot_right_lit, 27, 0, 0, 1, kBonusSound},
-      {0xF7, &Player::advance_right_lit, 26, 0, 1, 0, kBonusSound},
-      {0xFB, &Player::advance_left_lit, 28, 0, 1, 0, kBonusSound},
-      {0xFA, &Player::thousand_lit, 11, 1'000, 0, 0, kThousandSound},
+      {0xF9, &Player::five_thousand_lit, 10, 5'000, 0, 0, table5_data::kFiveThousandSound},
+      {0xF9, &Player::spot_left_lit, 9, 0, 0, 1, table5_data::kBonusSound},
+      {0xFA, &Player::spot_left_lit, 9, 0, 0, 1, table5_data::kBonusSound},
+      {0xF8, &Player::spot_right_lit, 27, 0, 0, 1, table5_data::kBonusSound},
+      {0xF7, &Player::advance_right_lit, 26, 0, 1, 0, table5_data::kBonusSound},
+      {0xFB, &Player::advance_left_lit, 28, 0, 1, 0, table5_data::kBonusSound},
+      {0xFA, &Player::thousand_lit, 11, 1'000, 0, 0, table5_data::kThousandSound},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "colour " << std::hex << int(c.colour) << " lamp "
@@ -126,7 +127,7 @@ TEST_F(LanesTest, TheTenthAdvanceOfABallLightsTheExtraBall) {
     EXPECT_EQ(g.bonus_total, 9u);
     EXPECT_EQ(lamp(kExtraBallLamp), kBlinking);
     EXPECT_EQ(g.shoot_again_pending, 1);
-    EXPECT_EQ(g.sound_request, kExtraSound);
+    EXPECT_EQ(g.sound_request, table5_data::kExtraSound);
   }
 }
 
@@ -144,7 +145,7 @@ TEST_F(LanesTest, AnOutlanePaysAThousandAndKillsTheUpperShot) {
   set_lamp(g, 11, kBlinking);
   hit(0xFC);
   EXPECT_EQ(score(), 1'000u);
-  EXPECT_EQ(g.sound_request, kThousandSound);
+  EXPECT_EQ(g.sound_request, table5_data::kThousandSound);
   EXPECT_EQ(lamp(11), kBlinking);
   hit(0xFA);
   EXPECT_EQ(score(), 1'000u);
