@@ -7,7 +7,8 @@ namespace datac {
 namespace {
 
 // Lower-case words joined by single '_', the first starting with a letter: every such name makes
-// a distinct identifier that no keyword can be.
+// an identifier that no keyword can be (two that make the same one, as a_1 and a1, meet the
+// parser's check of names used twice).
 bool is_sound_name(const std::string& s) {
   if (s.empty() || !std::islower(static_cast<unsigned char>(s[0]))) return false;
   char before = '_';

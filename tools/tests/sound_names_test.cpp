@@ -35,7 +35,7 @@ TEST(SoundNames, FaultsNameTheLineAndWhatIsWrong) {
   const Bad cases[] = {
       {"sound ramp 25\n", "t.desc:1: sound 'ramp': effects are 0-24"},
       {"sound ramp -1\n", "t.desc:1: sound 'ramp': effects are 0-24"},
-      {"sound ramp nine\n", "t.desc:1: "},
+      {"sound ramp nine\n", "t.desc:1: 'nine' is not a number"},
       {"sound ramp\n", "t.desc:1: expected: sound <name> <effect>"},
       {"sound ramp 9 10\n", "t.desc:1: expected: sound <name> <effect>"},
       {"sound ramp 9\nsound ramp 10\n", "t.desc:2: sound 'ramp' is named twice (first at t.desc:1)"},
@@ -46,6 +46,7 @@ TEST(SoundNames, FaultsNameTheLineAndWhatIsWrong) {
       {"sound lane_ 9\n", "t.desc:1: sound 'lane_': a name"},
       {"sound top-lane 9\n", "t.desc:1: sound 'top-lane': a name"},
       {"bytes kRampSound 1\nsound ramp 9\n", "t.desc:2: the name 'kRampSound' is used twice"},
+      {"sound bonus_5000 9\nsound bonus5000 9\n", "t.desc:2: the name 'kBonus5000Sound' is used twice"},
       {"sound ramp 9\n", "t.desc:1: sound 'ramp' names effect 9, which has no speaker list"},
   };
   for (const Bad& b : cases) {
