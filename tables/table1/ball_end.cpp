@@ -1,3 +1,4 @@
+#include "table1_data.h"
 #include "tables/table1/ball_end.h"
 
 #include "engine/frame_wait.h"
@@ -46,13 +47,13 @@ uint8_t bonus_multiplier(Engine& e) { return Player(e.g).bonus_multiplier(); }
 void on_mode_end(Engine& e) {
   if (e.g.mode != kModeWarriorJackpot) return;
   Player(e.g).crystal_lit() = 0;
-  set_lamp(e.g, kCrystalLamp, gfx::kLampShowB);
-  set_lamp(e.g, kWarriorLamp, gfx::kLampShowB);
+  set_lamp(e.g, table1_data::kCrystalLamp, gfx::kLampShowB);
+  set_lamp(e.g, table1_data::kWarriorLamp, gfx::kLampShowB);
 }
 
 void reset_per_ball(Engine& e) { rules(e).ramp_count = 0; }
 
-void shoot_again_used(Engine& e) { set_lamp(e.g, kShootAgainLamp, gfx::kLampShowA); }
+void shoot_again_used(Engine& e) { set_lamp(e.g, table1_data::kShootAgainLamp, gfx::kLampShowA); }
 
 void release_locked_ball(Engine& e) {
   GameState& g = e.g;

@@ -32,9 +32,6 @@ constexpr int kCharmRow = 130;
 enum ComboHole { kComboCrystal = 0, kComboLock = 1, kComboJackpot = 2 };
 constexpr uint16_t kLastComboLevel = 5;
 constexpr uint32_t kComboAward = 148'032;
-constexpr int kComboLampBase = 2;  // lamp 2 + level done, 3 + level next
-
-constexpr int kJackpotLamp = 45;
 
 constexpr int16_t kCrystalEjectX = 267, kCrystalEjectY = 153;
 constexpr int16_t kCrystalEjectVx = -80, kCrystalEjectVy = -40;
@@ -88,13 +85,13 @@ void combo_mark(Engine& e, ComboHole hole) {
   p.combo_level() += 1;
   const uint16_t level = p.combo_level();
   if (level > kLastComboLevel) return;
-  set_lamp(g, kComboLampBase + level, gfx::kLampShowA);
+  set_lamp(g, table1_data::kComboLampBase + level, gfx::kLampShowA);
   award(e, kComboAward);
   if (level == kLastComboLevel) {
-    set_lamp(g, kJackpotLamp, gfx::kLampBlinkA);
+    set_lamp(g, table1_data::kJackpotLamp, gfx::kLampBlinkA);
     p.jackpot_lit() = 1;
   } else {
-    set_lamp(g, kComboLampBase + level + 1, gfx::kLampBlinkA);
+    set_lamp(g, table1_data::kComboLampBase + level + 1, gfx::kLampBlinkA);
   }
 }
 
@@ -112,7 +109,7 @@ bool crystal_award(Engine& e, uint16_t s) {
   switch (s) {
     case 2:
       start_mode(g, kModeWarriorJackpot, 25, 58);
-      set_lamp(g, kWarriorLamp, gfx::kLampBlinkA);
+      set_lamp(g, table1_data::kWarriorLamp, gfx::kLampBlinkA);
       return true;
     case 3:
       engine::add_to_score(g, 4 * kMillion);
@@ -122,17 +119,18 @@ bool crystal_award(Engine& e, uint16_t s) {
       return true;
     case 5:
       p.extra_ball_lit() = 1;
-      set_lamp(g, kExtraBallLamp, gfx::kLampBlinkA);
+      set_lamp(g, table1_data::kExtraBallLamp, gfx::kLampBlinkA);
       return true;
     case 6:
       arm_kickbacks(e);
       return true;
     case 7:
       p.jackpot_lit() = 1;
-      set_lamp(g, kJackpotLamp, gfx::kLampBlinkA);
+      set_lamp(g, table1_data::kJackpotLamp, gfx::kLampBlinkA);
       return true;
     case 8:
-      for (int lamp = kFirstJackpotLamp; lamp < kFirstJackpotLamp + 3; ++lamp) set_lamp(g, lamp, gfx::kLampShowB);
+      for (int lamp = table1_data::kFirstJackpotLamp; lamp < table1_data::kFirstJackpotLamp + 3; ++lamp)
+        set_lamp(g, lamp, gfx::kLampShowB);
       p.jackpot_level() = 2;
       return true;
     default:
@@ -198,7 +196,7 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
     }
   }
   p.crystal_lit() = 0;
-  set_lamp(g, kCrystalLamp, gfx::kLampShowB);
+  set_lamp(g, table1_data::kCrystalLamp, gfx::kLampShowB);
   end_combo_shot(e, kComboCrystal);
   event_common_tail(e);
 }
@@ -251,7 +249,7 @@ void on_jackpot_hole(Engine& e, uint8_t) {
     p.jackpot_lit() = 0;
     engine::wait_frames(e, kJackpotWaitFrames);
     engine::show_message(e, "JACKPOT!", engine::kFontLarge, style::kFountain, message_at(1));
-    set_lamp(g, kJackpotLamp, gfx::kLampShowB);
+    set_lamp(g, table1_data::kJackpotLamp, gfx::kLampShowB);
     const uint32_t jackpot = kJackpots[std::min<uint16_t>(p.jackpot_level(), 2)];
     engine::add_to_score(g, jackpot);
     engine::update_score_display(e, jackpot);

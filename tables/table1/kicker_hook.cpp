@@ -16,8 +16,6 @@ constexpr uint8_t kSlingshotKick = 8;
 constexpr uint8_t kTopKickerFrames = 40;
 constexpr uint32_t kTopKickerAward = 7'000;
 constexpr int kKickerLampBelowColour = 181;  // colours 208-210 light lamps 27-29
-constexpr uint8_t kLeftSlingshotLamp = 46;
-constexpr uint8_t kRightSlingshotLamp = 47;
 constexpr uint8_t kHitLampFrames = 3;
 constexpr uint8_t kSlingshotLampFrames = 5;
 constexpr uint8_t kRightFlashSteps = 4;  // entry 0x90
@@ -36,8 +34,8 @@ void slingshot(GameState& g, Table1Rules& r, bool right) {
   g.sound_request = table1_data::kSlingshotSound;
   g.bumper_kick = kSlingshotKick;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
-  engine::start_hit_lamp_flash(g, right ? kRightSlingshotLamp : kLeftSlingshotLamp, gfx::kLampShowB,
-                               kSlingshotLampFrames);
+  engine::start_hit_lamp_flash(g, right ? table1_data::kRightSlingshotLamp : table1_data::kLeftSlingshotLamp,
+                               gfx::kLampShowB, kSlingshotLampFrames);
 }
 
 }  // namespace

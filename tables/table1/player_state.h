@@ -52,13 +52,6 @@ struct Table1Rules {
 
 inline Table1Rules& rules(const Engine& e) { return engine::rules_of<Table1Rules>(e); }
 
-// Lamps that more than one group of rules sets.
-constexpr int kExtraBallLamp = 1;
-constexpr int kCrystalLamp = 2;
-constexpr int kWarriorLamp = 40;
-constexpr int kFirstJackpotLamp = 41;  // 41-43
-constexpr int kShootAgainLamp = 44;
-
 using engine::set_lamp;
 
 }  // namespace table1

@@ -14,14 +14,10 @@ namespace {
 
 constexpr uint8_t kFirstTargetColour = 243;
 constexpr uint8_t kSwitchCooldown = 15;
-constexpr int kTargetBarLamp = 13;       // 13-19
-constexpr int kTargetDiamondLamp = 20;   // 20-26
-constexpr int kMultiplierLampBase = 28;  // lamp 28 + m for multiplier m (2X-5X: 30-33)
 constexpr uint8_t kMaxMultiplier = 5;
 constexpr uint32_t kBankAward = 1'000'000;
 constexpr uint32_t kTargetAward = 10'000;
 
-constexpr int kFirstCoinLamp = 34;  // 34-39
 constexpr uint16_t kCoins = 6;
 constexpr uint16_t kGoldLadder = 7;  // the seventh hit resets the coins
 constexpr uint32_t kGoldAward = 100'000;
@@ -80,31 +76,32 @@ void complete_bank(Engine& e) {
   Player p(g);
   for (int i = 0; i < kTargets; ++i) {
     p.target_down(i) = 0;
-    set_lamp(g, kTargetBarLamp + i, gfx::kLampShowB);
-    set_lamp(g, kTargetDiamondLamp + i, gfx::kLampShowB);
+    set_lamp(g, table1_data::kTargetBarLamp + i, gfx::kLampShowB);
+    set_lamp(g, table1_data::kTargetDiamondLamp + i, gfx::kLampShowB);
   }
   engine::add_to_score(g, kBankAward);
   if (p.bonus_multiplier() >= kMaxMultiplier) return;
   const int m = ++p.bonus_multiplier();
-  set_lamp(g, kMultiplierLampBase + m, gfx::kLampShowB);
-  if (m != kMaxMultiplier) set_lamp(g, kMultiplierLampBase + m + 1, gfx::kLampBlinkA);
+  set_lamp(g, table1_data::kMultiplierLampBase + m, gfx::kLampShowB);
+  if (m != kMaxMultiplier) set_lamp(g, table1_data::kMultiplierLampBase + m + 1, gfx::kLampBlinkA);
 }
 
 // The seventh gold resets the coins and raises the jackpot level.
 void gold_ladder(GameState& g) {
   Player p(g);
   const uint16_t k = p.gold_step();
-  if (k < kCoins) set_lamp(g, kFirstCoinLamp + k, gfx::kLampShowA);
-  if (k + 1 < kCoins) set_lamp(g, kFirstCoinLamp + k + 1, gfx::kLampBlinkA);
+  if (k < kCoins) set_lamp(g, table1_data::kFirstCoinLamp + k, gfx::kLampShowA);
+  if (k + 1 < kCoins) set_lamp(g, table1_data::kFirstCoinLamp + k + 1, gfx::kLampBlinkA);
   p.gold_step() += 1;
   if (p.gold_step() != kGoldLadder) return;
   p.gold_step() = 0;
-  set_lamp(g, kFirstCoinLamp, gfx::kLampBlinkA);
-  for (int lamp = kFirstCoinLamp + 1; lamp < kFirstCoinLamp + kCoins; ++lamp) set_lamp(g, lamp, gfx::kLampShowB);
+  set_lamp(g, table1_data::kFirstCoinLamp, gfx::kLampBlinkA);
+  for (int lamp = table1_data::kFirstCoinLamp + 1; lamp < table1_data::kFirstCoinLamp + kCoins; ++lamp)
+    set_lamp(g, lamp, gfx::kLampShowB);
   if (p.jackpot_level() >= kMaxJackpotLevel) return;
-  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), gfx::kLampShowB);
+  set_lamp(g, table1_data::kFirstJackpotLamp + p.jackpot_level(), gfx::kLampShowB);
   p.jackpot_level() += 1;
-  set_lamp(g, kFirstJackpotLamp + p.jackpot_level(), gfx::kLampBlinkA);
+  set_lamp(g, table1_data::kFirstJackpotLamp + p.jackpot_level(), gfx::kLampBlinkA);
 }
 
 }  // namespace
@@ -117,8 +114,8 @@ void on_target_bank(Engine& e, uint8_t colour) {
     g.trigger_cooldown = 1;
     return;
   }
-  set_lamp(g, kTargetBarLamp + i, gfx::kLampShowA);
-  set_lamp(g, kTargetDiamondLamp + i, gfx::kLampShowA);
+  set_lamp(g, table1_data::kTargetBarLamp + i, gfx::kLampShowA);
+  set_lamp(g, table1_data::kTargetDiamondLamp + i, gfx::kLampShowA);
   p.target_down(i) = 1;
   bool all_down = true;
   for (int t = 0; t < kTargets; ++t) all_down = all_down && p.target_down(t);
@@ -135,7 +132,7 @@ void on_dragon_gold_target(Engine& e, uint8_t) {
     engine::add_to_score(g, kWarriorAward * (g.mode_seconds + 1u));
     g.mode_frames = 59;  // the mode ends at the next frame
     g.mode_seconds = 1;
-    set_lamp(g, kWarriorLamp, gfx::kLampShowB);
+    set_lamp(g, table1_data::kWarriorLamp, gfx::kLampShowB);
   } else {
     g.sound_request = table1_data::kGoldSound;
     ++rules(e).gold_count;
@@ -162,15 +159,15 @@ void on_ramp_enter(Engine& e, uint8_t) {
   Player p(g);
   ++rules(e).ramp_count;
   if (p.extra_ball_lit()) {
-    set_lamp(g, kExtraBallLamp, gfx::kLampShowB);
+    set_lamp(g, table1_data::kExtraBallLamp, gfx::kLampShowB);
     p.extra_ball_lit() = 0;
     g.shoot_again_pending = 1;
-    set_lamp(g, kShootAgainLamp, gfx::kLampBlinkA);
+    set_lamp(g, table1_data::kShootAgainLamp, gfx::kLampBlinkA);
     engine::show_message(e, "EXTRA BALL!", engine::kFontMedium, style::kSlideRight, message_at(1));
   }
   g.current_ball_level = 1;
   p.crystal_lit() = 1;
-  set_lamp(g, kCrystalLamp, gfx::kLampBlinkA);
+  set_lamp(g, table1_data::kCrystalLamp, gfx::kLampBlinkA);
   g.trigger_cooldown = kRampEnterCooldown;
   event_common_tail(e);
 }

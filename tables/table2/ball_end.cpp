@@ -1,3 +1,4 @@
+#include "table2_data.h"
 #include "tables/table2/ball_end.h"
 
 #include "engine/bonus_count.h"
@@ -47,7 +48,7 @@ void pay_ball_bonus(Engine& e) {
 
 void open_gate(Engine& e) {
   rules(e).gate_closed = 0;
-  set_lamp(e.g, kGateLamp, kLit);
+  set_lamp(e.g, table2_data::kGateLamp, kLit);
   set_shooter_gate(e);
 }
 
@@ -58,7 +59,7 @@ constexpr engine::EndOfBallRows kEndOfBall{
     .at_rest = engine::AtRest::kWithoutFrameWaits,
     .on_tilt = clear_bonus_counters,
     .bonus = pay_ball_bonus,
-    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = kUnlit, .caption_row = 170,
+    .extra_ball = {.lamp = table2_data::kExtraBallLamp, .lamp_state = kUnlit, .caption_row = 170,
                    .frames = kBonusFrames},
     .closing = {.wait_first = true, .clears = true},
     .last = open_gate,

@@ -38,10 +38,10 @@ void raise_satellite_stage(GameState& g, Table2Rules& r) {
   if (p.satellite_stage() >= 2) return;
   p.satellite_stage() += 1;
   r.glow.pulse_level_b = kPulseStart;
-  set_lamp(g, kSatelliteLamp, kLit);
-  set_lamp(g, kSatelliteStageLampBelow + 1, kLit);
-  set_lamp(g, kSatelliteStageLampBelow + 2, kLit);
-  set_lamp(g, kSatelliteStageLampBelow + p.satellite_stage(), kBlinking);
+  set_lamp(g, table2_data::kSatelliteLamp, kLit);
+  set_lamp(g, table2_data::kSatelliteStageLampBelow + 1, kLit);
+  set_lamp(g, table2_data::kSatelliteStageLampBelow + 2, kLit);
+  set_lamp(g, table2_data::kSatelliteStageLampBelow + p.satellite_stage(), kBlinking);
 }
 
 // Level 1: the second ball, unless it is already in play.
@@ -91,17 +91,17 @@ void on_devil_moon_hole(Engine& e, uint8_t) {
     case 2:
       award(e, 30'000'000);
       p.station_state() = 2;
-      set_lamp(g, kStationLamp, kUnlit);
-      set_lamp(g, kMaxJackpotLamp, kBlinking);
+      set_lamp(g, table2_data::kStationLamp, kUnlit);
+      set_lamp(g, table2_data::kMaxJackpotLamp, kBlinking);
       message(e, "SHUTTLE CRAFT BONUS", kFontLarge, style::kFlag, 15);
       start_rocket_ramp_mode(g, -10);
-      set_lamp(g, kModeLamp, kLit);
+      set_lamp(g, table2_data::kModeLamp, kLit);
       break;
     default:
       award(e, p.jackpot_value());
       message(e, "JACKPOT", kFontLarge, style::kBreakUp, 15);
       p.devil_moon_level() = 0;
-      set_lamp(g, kJackpotLamp, kUnlit);
+      set_lamp(g, table2_data::kJackpotLamp, kUnlit);
       break;
   }
   g.trigger_cooldown = kHoleCooldown;
@@ -133,12 +133,12 @@ void on_rocket_ramp(Engine& e, uint8_t) {
       break;
     case 2:
       set_devil_moon_lamps(g, kLit);
-      set_lamp(g, kShuttleLamp, kBlinking);
+      set_lamp(g, table2_data::kShuttleLamp, kBlinking);
       message(e, "ADVANCED TO SHUTTLE", kFontMedium, style::kBreakUp, 20);
       break;
     default:
-      set_lamp(g, kShuttleLamp, kLit);
-      set_lamp(g, kJackpotLamp, kLit);
+      set_lamp(g, table2_data::kShuttleLamp, kLit);
+      set_lamp(g, table2_data::kJackpotLamp, kLit);
       message(e, "ADVANCED TO JACKPOT", kFontMedium, style::kBreakUp, 20);
       break;
   }
@@ -166,7 +166,7 @@ void on_asteroids(Engine& e, uint8_t) {
   g.mode_seconds = 0;
   g.mode_frames = 0;
   award(e, 5'000'000);
-  set_lamp(g, kModeLamp, kLit);
+  set_lamp(g, table2_data::kModeLamp, kLit);
   place_ball(g, 65, 126, 200, -180);
   g.trigger_cooldown = kHoleCooldown;
 }
@@ -180,10 +180,10 @@ void tick_mode_timer(Engine& e) {
 
 void on_mode_end(Engine& e) {
   GameState& g = e.g;
-  set_lamp(g, kModeLamp, kLit);
+  set_lamp(g, table2_data::kModeLamp, kLit);
   if (g.mode != kRocketRampMode) return;
   set_devil_moon_lamps(g, kLit);
-  set_lamp(g, kShuttleLamp, kLit);
+  set_lamp(g, table2_data::kShuttleLamp, kLit);
   Player(g).devil_moon_level() = 0;
 }
 

@@ -1,3 +1,4 @@
+#include "table2_data.h"
 #include "tables/table2/frame_hooks.h"
 
 #include "engine/player_block.h"
@@ -25,7 +26,7 @@ void palette_and_gate(Engine& e) {
   if (r.palette_toggle != 1) animate_table_palette(e);
   if (r.gate_closed != 1 && e.g.balls.ball_x[0] <= kGateClosesAtX) {
     r.gate_closed = 1;
-    set_lamp(e.g, kGateLamp, kUnlit);
+    set_lamp(e.g, table2_data::kGateLamp, kUnlit);
     set_shooter_gate(e);
   }
 }

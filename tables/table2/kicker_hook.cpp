@@ -12,9 +12,6 @@ constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 200,
                                        .right_slingshot_from_x = 140};
 constexpr int16_t kRightBumperFromX = 181;
 constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumpers 1-3
-constexpr uint8_t kRightBumperHitLamp = 16;   // counts up to 21, the right bumper's lamp
-constexpr uint8_t kLeftSlingshotLamp = 37;
-constexpr uint8_t kRightSlingshotLamp = 38;
 constexpr uint32_t kCannonAward = 1'000'000;
 constexpr uint32_t kBumperAward = 35'000;
 constexpr uint32_t kSatelliteStep = 100'000;
@@ -30,8 +27,8 @@ void add_points(GameState& g, uint32_t points) {
 
 void replace_hit_lamp(GameState& g, uint8_t lamp) {
   if (g.hit_lamp != 0) {
-    const bool counting = g.hit_lamp >= kRightBumperHitLamp && g.hit_lamp < kRightBumperLamp;
-    set_lamp(g, counting ? kRightBumperLamp : g.hit_lamp, engine::kLampOn);
+    const bool counting = g.hit_lamp >= table2_data::kRightBumperHitLamp && g.hit_lamp < table2_data::kRightBumperLamp;
+    set_lamp(g, counting ? table2_data::kRightBumperLamp : g.hit_lamp, engine::kLampOn);
   }
   g.hit_lamp = lamp;
 }
@@ -40,14 +37,14 @@ void on_kicker_hit(GameState& g, Table2Rules& r, uint32_t picture_offset, int sl
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {
-    const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
+    const uint8_t lamp = hit->right ? table2_data::kRightSlingshotLamp : table2_data::kLeftSlingshotLamp;
     replace_hit_lamp(g, lamp);
     set_lamp(g, lamp, kLit);
     sound(g, table2_data::kSlingshotSound);
   } else if (hit->x >= kRightBumperFromX) {
-    replace_hit_lamp(g, kRightBumperHitLamp);
+    replace_hit_lamp(g, table2_data::kRightBumperHitLamp);
     sound(g, table2_data::kRightBumperSound);
-    set_lamp(g, kRightBumperLamp, kLit);
+    set_lamp(g, table2_data::kRightBumperLamp, kLit);
     if (Player(g).cannon_on() == 1) add_points(g, kCannonAward);
   } else {
     const uint8_t n = uint8_t(g.picture[picture_offset] - kFirstKickerColour);
@@ -83,7 +80,7 @@ void on_satellite_hole(Engine& e, uint8_t) {
     return;
   }
   if (stage == 1) {
-    set_lamp(g, kRightBumperLamp, kBlinking);
+    set_lamp(g, table2_data::kRightBumperLamp, kBlinking);
     p.cannon_on() = 1;
     message(e, "CANNON IS NOW ON", kFontMedium, style::kSlideLeft, 15);
   } else {
@@ -94,9 +91,9 @@ void on_satellite_hole(Engine& e, uint8_t) {
     p.satellite_bonus() = kSatelliteBonusStart;
   }
   p.satellite_stage() = 0;
-  set_lamp(g, kSatelliteStageLampBelow + 1, kLit);
-  set_lamp(g, kSatelliteStageLampBelow + 2, kLit);
-  set_lamp(g, kSatelliteLamp, kBlinking);
+  set_lamp(g, table2_data::kSatelliteStageLampBelow + 1, kLit);
+  set_lamp(g, table2_data::kSatelliteStageLampBelow + 2, kLit);
+  set_lamp(g, table2_data::kSatelliteLamp, kBlinking);
   g.trigger_cooldown = kHoleCooldown;
 }
 

@@ -30,17 +30,7 @@ constexpr uint8_t kBlinking = 3;
 
 // Lamps the rules of more than one file set.
 constexpr int kFirstBankLamps[] = {5, 9, 39};  // three lamps over each of the four targets
-constexpr int kShuttleLamp = 16;               // the devil-moon ladder's second step
-constexpr int kStationLamp = 17;
-constexpr int kMaxJackpotLamp = 18;
 constexpr int kDevilMoonLamps[] = {19, 20};  // the ladder's first step
-constexpr int kRightBumperLamp = 21;
-constexpr int kSatelliteStageLampBelow = 22;  // lamp 22 + stage: 23 and 24
-constexpr int kSatelliteLamp = 30;
-constexpr int kModeLamp = 36;
-constexpr int kGateLamp = 43;
-constexpr int kExtraBallLamp = 44;
-constexpr int kJackpotLamp = 45;
 
 constexpr uint32_t kJackpotStart = 50'000'000;
 constexpr uint32_t kJackpotMax = 100'000'000;

@@ -81,7 +81,7 @@ void on_rocket_kicker(Engine& e, uint8_t) {
   g.mode_seconds = kAsteroidSeconds;
   g.mode = 1;
   award(e, 1'000'000);
-  set_lamp(g, kModeLamp, kBlinking);
+  set_lamp(g, table2_data::kModeLamp, kBlinking);
   ++r.mode_starts;
 }
 

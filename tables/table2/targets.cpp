@@ -37,7 +37,7 @@ void throw_to_top(GameState& g) { place_ball(g, 201, 20, 40, 0); }
 std::string station_text(uint16_t n, uint32_t& extra, GameState& g) {
   if (n <= 4) return std::string(1, char('0' + n)) + " OF 5 FOR EXTRABALL";
   if (n == 5) {
-    set_lamp(g, kExtraBallLamp, kBlinking);
+    set_lamp(g, table2_data::kExtraBallLamp, kBlinking);
     g.shoot_again_pending = 1;
     return "EXTRA BALL";
   }
@@ -80,7 +80,7 @@ void on_target_bank(Engine& e, uint8_t colour) {
   g.trigger_cooldown = kCooldown;
   if (p.bank_completions() == 1) {
     p.station_state() = 1;
-    set_lamp(g, kStationLamp, kUnlit);
+    set_lamp(g, table2_data::kStationLamp, kUnlit);
     message(e, "STATION IS NOW OPEN", kFontMedium, style::kBreakUp, 15);
     return;
   }

@@ -1,3 +1,4 @@
+#include "table3_data.h"
 #include "tables/table3/ball_end.h"
 
 #include <array>
@@ -45,15 +46,15 @@ void arm_kickbacks(GameState& g) {
   Player p(g);
   p.left_kickback_armed() = 1;
   p.right_kickback_armed() = 1;
-  set_lamp(g, kLeftKickbackLamp, kBlinking);
-  set_lamp(g, kRightKickbackLamp, kBlinking);
+  set_lamp(g, table3_data::kLeftKickbackLamp, kBlinking);
+  set_lamp(g, table3_data::kRightKickbackLamp, kBlinking);
 }
 
 void put_out_the_ball_lamps(Engine& e) {
   GameState& g = e.g;
-  set_lamp(g, kHuntLamp, kUnlit);
+  set_lamp(g, table3_data::kHuntLamp, kUnlit);
   rules(e).jackpot_lit = 0;
-  set_lamp(g, kJackpotLamp, kUnlit);
+  set_lamp(g, table3_data::kJackpotLamp, kUnlit);
   clear_holds(e);
 }
 
@@ -65,7 +66,7 @@ void arm_kickbacks_and_clear_counts(Engine& e) {
 constexpr engine::EndOfBallRows kEndOfBall{
     .first = put_out_the_ball_lamps,
     .bonus = engine::count_and_pay_bonus,
-    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
+    .extra_ball = {.lamp = table3_data::kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
                    .caption_row = 90},
     .closing = {.clears = true},
     .last = arm_kickbacks_and_clear_counts,
@@ -75,8 +76,8 @@ constexpr engine::EndOfBallRows kEndOfBall{
 
 void after_start_message(Engine& e) {
   e.g.message_frame = 150;
-  set_lamp(e.g, kLeftKickbackLamp, kBlinking);
-  set_lamp(e.g, kRightKickbackLamp, kBlinking);
+  set_lamp(e.g, table3_data::kLeftKickbackLamp, kBlinking);
+  set_lamp(e.g, table3_data::kRightKickbackLamp, kBlinking);
 }
 
 void count_mystery(Engine& e) {

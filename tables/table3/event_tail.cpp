@@ -1,3 +1,4 @@
+#include "table3_data.h"
 #include "tables/table3/event_tail.h"
 
 #include <array>
@@ -24,7 +25,7 @@ void event_common_tail(engine::Engine& e) {
   const auto& active = g.balls.ball_active;
   if (p.ramp_bits() == 3 && p.banks_completed() >= 2 && p.lock2_lit() == 0 &&
       p.locked_balls() < 2 && !active[1] && !active[2]) {
-    set_lamp(g, kLock2Lamp, kBlinking);
+    set_lamp(g, table3_data::kLock2Lamp, kBlinking);
     p.lock2_lit() = 1;
     engine::show_message(e, "BALL 2 LOCK IS LIT", engine::kFontMedium, style::kRise,
                          message_at(80));
@@ -33,7 +34,7 @@ void event_common_tail(engine::Engine& e) {
   p.shot_bits() = 0;
   if (p.bonus_multiplier() < kMaxMultiplier) {
     p.bonus_multiplier() += 1;
-    set_lamp(g, kMultiplierLampBelow + p.bonus_multiplier(), kLit);
+    set_lamp(g, table3_data::kMultiplierLampBelow + p.bonus_multiplier(), kLit);
     engine::show_message(e, kMultiplierCaptions[p.bonus_multiplier() - 2], engine::kFontLarge,
                          style::kBreakUp, message_at(15));
   } else {

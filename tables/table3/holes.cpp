@@ -53,16 +53,16 @@ void minotaur_award(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   if (p.lock1_lit() && multiball(g)) {
-    set_lamp(g, kLock1Lamp, kUnlit);
+    set_lamp(g, table3_data::kLock1Lamp, kUnlit);
     p.lock1_lit() = 0;
   } else if (p.lock1_lit()) {
-    set_lamp(g, kLock1Lamp, kUnlit);
+    set_lamp(g, table3_data::kLock1Lamp, kUnlit);
     engine::show_message(e, "BALL 1 LOCKED", engine::kFontLarge, style::kBreakUp, message_at(80));
     p.locked_balls() |= 1;
   } else if (p.quest_stage() == 3 && g.mode_seconds == 0) {
     start_mode(g, kMinotaurMode);
-    set_lamp(g, kHuntLamp, kBlinking);
-    set_lamp(g, kMinotaurLamp, kUnlit);
+    set_lamp(g, table3_data::kHuntLamp, kBlinking);
+    set_lamp(g, table3_data::kMinotaurLamp, kUnlit);
   } else {
     const uint32_t amount = p.minotaur_award() + kMinotaurRaise;
     p.minotaur_award() = amount;
@@ -84,12 +84,12 @@ void shot_minotaur_hole(Engine& e) {
     minotaur_award(e);
   }
   if (r.minotaur_hold != 0) {
-    hold_ball(g, kMinotaurHoleLamp);
+    hold_ball(g, table3_data::kMinotaurHoleLamp);
   } else if (Player p(g); p.lock1_lit()) {
     p.lock1_lit() = 0;
-    put_in_lane(g, kMinotaurHoleLamp);
+    put_in_lane(g, table3_data::kMinotaurHoleLamp);
   } else {
-    eject_upper_left(g, kMinotaurHoleLamp);
+    eject_upper_left(g, table3_data::kMinotaurHoleLamp);
   }
 }
 
@@ -107,13 +107,13 @@ bool award_lock_or_timer(Engine& e) {
   r.right_loop_made = 0;
   if (p.lock2_lit()) {
     p.lock2_lit() = 0;
-    set_lamp(g, kLock2Lamp, kUnlit);
+    set_lamp(g, table3_data::kLock2Lamp, kUnlit);
     engine::show_message(e, "BALL 2 LOCKED", engine::kFontLarge, style::kHold, message_at(80));
     if (p.locked_balls() == 1)
       gfx::append_dots_medium(e.gfx, "SHOOT PEGASUS TO UNLOCK", message_at(98, 18));
     p.locked_balls() |= 2;
     r.symbol_hold = 0;
-    put_in_lane(g, kSymbolHoleLamp);
+    put_in_lane(g, table3_data::kSymbolHoleLamp);
     return true;
   }
   if (p.timer_setting() <= kMaxTimerSetting) {
@@ -169,7 +169,7 @@ bool slay_monster(Engine& e) {
     p.quest_stage() = uint16_t(s.stage + 1);
     engine::show_message(e, s.message, engine::kFontMedium, style::kSlideLeft, message_at(100));
     award(e, s.award);
-    set_lamp(g, kHuntLamp, kUnlit);
+    set_lamp(g, table3_data::kHuntLamp, kUnlit);
     rules(e).sword_hold = kAfterSlaying;
     return true;
   }
@@ -215,18 +215,18 @@ bool give_mystery(Engine& e, uint8_t pick) {
     case 5:
       if (g.shoot_again_pending) return false;
       g.shoot_again_pending = 1;
-      set_lamp(g, kExtraBallLamp, kLit);
+      set_lamp(g, table3_data::kExtraBallLamp, kLit);
       return true;
     case 6:
     case 15:
       if (p.bonus_multiplier() >= kMaxMultiplier) return false;
       p.bonus_multiplier() += 1;
-      set_lamp(g, kMultiplierLampBelow + p.bonus_multiplier(), kLit);
+      set_lamp(g, table3_data::kMultiplierLampBelow + p.bonus_multiplier(), kLit);
       return true;
     case 7:
       if (r.jackpot_lit) return false;
       r.jackpot_lit = 1;
-      set_lamp(g, kJackpotLamp, kBlinking);
+      set_lamp(g, table3_data::kJackpotLamp, kBlinking);
       return true;
     case 9:
       if (p.bonus_multiplier() >= kMaxMultiplier) return false;
@@ -272,11 +272,11 @@ void collect_symbol(Engine& e) {
   Player p(g);
   p.symbol_lit() = 0;
   g.sound_request = table3_data::kSymbolSound;
-  set_lamp(g, kFirstSymbolLamp - 1 + p.symbols_lit(), kLit);
+  set_lamp(g, table3_data::kFirstSymbolLamp - 1 + p.symbols_lit(), kLit);
   engine::show_message(e, "SYMBOL IS LIT", engine::kFontMedium, style::kBreakUp, message_at(15));
   if (p.symbols_lit() < 4) return;
   p.symbols_lit() = 0;
-  for (int i = 0; i < 4; ++i) set_lamp(g, kFirstSymbolLamp + i, kUnlit);
+  for (int i = 0; i < 4; ++i) set_lamp(g, table3_data::kFirstSymbolLamp + i, kUnlit);
   engine::show_message(e, "GREEK GODS BONUS", engine::kFontLarge, style::kFlag, message_at(15));
   p.gods_bonus_count() += 1;
   award(e, kGodsBonus * std::min<uint32_t>(p.gods_bonus_count(), 4));
@@ -306,9 +306,9 @@ void shot_sword_hole(Engine& e, uint8_t) {
     mystery(e);
   }
   if (r.sword_hold != 0) {
-    hold_ball(g, kSwordHoleLamp);
+    hold_ball(g, table3_data::kSwordHoleLamp);
   } else {
-    eject_upper_left(g, kSwordHoleLamp);
+    eject_upper_left(g, table3_data::kSwordHoleLamp);
   }
 }
 
@@ -330,11 +330,11 @@ void shot_symbol_hole(Engine& e, uint8_t) {
     }
   }
   if (r.symbol_hold != 0) {
-    hold_ball(g, kSymbolHoleLamp);
+    hold_ball(g, table3_data::kSymbolHoleLamp);
   } else {
     place_ball(g, kSymbolEjectX, kSymbolEjectY, kSymbolEjectVx, 0);
     g.sound_request = table3_data::kHoleSound;
-    set_lamp(g, kSymbolHoleLamp, kUnlit);
+    set_lamp(g, table3_data::kSymbolHoleLamp, kUnlit);
     g.trigger_cooldown = kLeaveCooldown;
   }
 }
@@ -342,7 +342,7 @@ void shot_symbol_hole(Engine& e, uint8_t) {
 void clear_holds(Engine& e) {
   Table3Rules& r = rules(e);
   r.minotaur_hold = r.sword_hold = r.symbol_hold = 0;
-  for (const int lamp : {kSwordHoleLamp, kMinotaurHoleLamp, kSymbolHoleLamp})
+  for (const int lamp : {table3_data::kSwordHoleLamp, table3_data::kMinotaurHoleLamp, table3_data::kSymbolHoleLamp})
     set_lamp(e.g, lamp, kUnlit);
 }
 

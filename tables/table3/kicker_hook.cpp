@@ -14,8 +14,6 @@ constexpr engine::KickerPlaces kPlaces{.cooldown_of = engine::KickerGate::kKicke
                                        .right_slingshot_from_x = 126};
 constexpr uint8_t kSlingshotFrames = 4;
 constexpr uint32_t kSlingshotAward = 10'000;
-constexpr uint8_t kLeftSlingshotLamp = 16;
-constexpr uint8_t kRightSlingshotLamp = 17;
 
 }  // namespace
 
@@ -24,7 +22,7 @@ void on_kicker_hit(GameState& g, int slot) {
   if (!hit) return;
   engine::award_from_hook(g, kSlingshotAward);
   g.sound_request = table3_data::kSlingshotSound;
-  engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
+  engine::start_hit_lamp_flash(g, hit->right ? table3_data::kRightSlingshotLamp : table3_data::kLeftSlingshotLamp, kLit,
                                kSlingshotFrames);
 }
 

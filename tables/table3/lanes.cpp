@@ -22,8 +22,8 @@ struct Kickback {
   int16_t x, vx;
   int flash_lamp, armed_lamp;
 };
-constexpr Kickback kLeftKickback{36, 2, 10, kLeftKickbackLamp};
-constexpr Kickback kRightKickback{245, 0, 11, kRightKickbackLamp};
+constexpr Kickback kLeftKickback{36, 2, 10, table3_data::kLeftKickbackLamp};
+constexpr Kickback kRightKickback{245, 0, 11, table3_data::kRightKickbackLamp};
 
 void fire_kickback(Engine& e, const Kickback& k) {
   GameState& g = e.g;
@@ -39,20 +39,20 @@ void complete_target_set(Engine& e) {
   Player p(g);
   for (int i = 1; i <= 3; ++i) {
     p.target_hit(i) = 0;
-    set_lamp(g, kFirstTargetLamp + i, kUnlit);
+    set_lamp(g, table3_data::kFirstTargetLamp + i, kUnlit);
   }
   g.sound_request = table3_data::kTargetSound;
   engine::add_to_score(g, kSetAward);
   p.banks_completed() += 1;
   if ((p.locked_balls() & 1) == 0) {
     p.lock1_lit() = 1;
-    set_lamp(g, kLock1Lamp, kBlinking);
+    set_lamp(g, table3_data::kLock1Lamp, kBlinking);
     engine::show_message(e, "BALL 1 LOCK IS LIT", engine::kFontMedium, style::kBreakUp,
                          message_at(80));
   }
-  set_lamp(g, kLeftInlaneLamp, kBlinking);
+  set_lamp(g, table3_data::kLeftInlaneLamp, kBlinking);
   if (p.left_inlane_lit()) {
-    set_lamp(g, kRightInlaneLamp, kBlinking);
+    set_lamp(g, table3_data::kRightInlaneLamp, kBlinking);
     p.right_inlane_lit() = 1;
   }
   p.left_inlane_lit() = 1;
@@ -65,7 +65,7 @@ void light_symbol(Engine& e) {
   Player p(g);
   if (p.symbol_lit() == 0 && p.symbols_lit() < kFirstSymbols) {
     p.symbol_lit() = 1;
-    set_lamp(g, kFirstSymbolLamp + p.symbols_lit(), kBlinking);
+    set_lamp(g, table3_data::kFirstSymbolLamp + p.symbols_lit(), kBlinking);
     p.symbols_lit() += 1;
     engine::show_message(e, "A GREEK GOD SYMBOL IS LIT", engine::kFontMedium, style::kSlideLeft,
                          message_at(2));
@@ -78,12 +78,12 @@ void on_inlane(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
   const bool right = g.cur_x >= kRightSideFromX;
-  set_lamp(g, right ? kRightKickbackLamp : kLeftKickbackLamp, kBlinking);
+  set_lamp(g, right ? table3_data::kRightKickbackLamp : table3_data::kLeftKickbackLamp, kBlinking);
   (right ? p.right_kickback_armed() : p.left_kickback_armed()) = 1;
   uint8_t& lit = right ? p.right_inlane_lit() : p.left_inlane_lit();
   if (lit) {
     lit = 0;
-    set_lamp(g, right ? kRightInlaneLamp : kLeftInlaneLamp, kUnlit);
+    set_lamp(g, right ? table3_data::kRightInlaneLamp : table3_data::kLeftInlaneLamp, kUnlit);
     light_symbol(e);
   }
   g.trigger_cooldown = kLeaveCooldown;
@@ -99,7 +99,7 @@ void on_target_bank(Engine& e, uint8_t colour) {
     g.trigger_cooldown = kHoldCooldown;
     return;
   }
-  set_lamp(g, kFirstTargetLamp + i, kLit);
+  set_lamp(g, table3_data::kFirstTargetLamp + i, kLit);
   p.target_hit(i) = 1;
   if (p.target_hit(1) && p.target_hit(2) && p.target_hit(3)) complete_target_set(e);
   award(e, kTargetAward);

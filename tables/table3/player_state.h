@@ -61,26 +61,6 @@ constexpr uint8_t kUnlit = 1;
 constexpr uint8_t kLit = 2;
 constexpr uint8_t kBlinking = 3;
 
-// Lamps that more than one group of rules sets.
-constexpr int kFirstTargetLamp = 1;  // 1-4
-constexpr int kMultiplierLampBelow = 3;  // lamp 3 + multiplier: 5 for 2X ... 8 for 5X
-constexpr int kLeftKickbackLamp = 12;
-constexpr int kRightKickbackLamp = 13;
-constexpr int kLeftInlaneLamp = 14;
-constexpr int kRightInlaneLamp = 15;
-constexpr int kSwordHoleLamp = 18;
-constexpr int kMinotaurHoleLamp = 19;
-constexpr int kSymbolHoleLamp = 20;
-constexpr int kLock1Lamp = 21;
-constexpr int kMinotaurLamp = 22;
-constexpr int kJackpotLamp = 27;
-constexpr int kFirstSymbolLamp = 28;  // 28-31
-constexpr int kHuntLamp = 32;
-constexpr int kLock2Lamp = 33;
-constexpr int kCyclopsLamp = 34;
-constexpr int kFuriesLamp = 35;
-constexpr int kExtraBallLamp = 36;
-
 constexpr uint16_t kMaxMultiplier = 5;
 
 using engine::set_lamp;

@@ -30,9 +30,9 @@ struct Stage {
 constexpr std::array<Stage, 5> kStages{{
     {"YOUR SKY SHIP IS BUILT", 24, 25},
     {"THE SHIP IS LAUNCHED", 25, 26},
-    {"DISCOVERED MINOTAUR LAIR", 26, kMinotaurLamp},
-    {"FOUND THE CYCLOPS", kMinotaurLamp, kCyclopsLamp},
-    {"DISCOVERED THE FURIES", kCyclopsLamp, kFuriesLamp},
+    {"DISCOVERED MINOTAUR LAIR", 26, table3_data::kMinotaurLamp},
+    {"FOUND THE CYCLOPS", table3_data::kMinotaurLamp, table3_data::kCyclopsLamp},
+    {"DISCOVERED THE FURIES", table3_data::kCyclopsLamp, table3_data::kFuriesLamp},
 }};
 
 struct Eject {
@@ -42,7 +42,7 @@ constexpr std::array<Eject, 2> kReleased{{{78, 69, 165, 111}, {235, 91, 180, 0}}
 
 void start_hunt(GameState& g, uint16_t mode, int monster_lamp) {
   start_mode(g, mode);
-  set_lamp(g, kHuntLamp, kBlinking);
+  set_lamp(g, table3_data::kHuntLamp, kBlinking);
   set_lamp(g, monster_lamp, kUnlit);
 }
 
@@ -87,7 +87,7 @@ void shot_ship_ramp(Engine& e) {
   engine::add_to_score(g, kRampAward);
   if (r.jackpot_lit) {
     r.jackpot_lit = 0;
-    set_lamp(g, kJackpotLamp, kUnlit);
+    set_lamp(g, table3_data::kJackpotLamp, kUnlit);
     pay_jackpot(e);
     return;
   }
@@ -120,7 +120,7 @@ void shot_pegasus_ramp(Engine& e) {
     return;
   }
   ++rules(e).pegasus_ramp_count;
-  if (p.quest_stage() == 4 && g.mode_seconds == 0) start_hunt(g, kCyclopsMode, kCyclopsLamp);
+  if (p.quest_stage() == 4 && g.mode_seconds == 0) start_hunt(g, kCyclopsMode, table3_data::kCyclopsLamp);
   if (p.locked_balls() == 3) {
     release_locked_balls(e);
     return;
@@ -159,7 +159,7 @@ void on_ramp_exit(Engine& e, uint8_t) {
     return;
   }
   if (g.cur_y >= kLowExitY && Player(g).quest_stage() == 5 && g.mode_seconds == 0) {
-    start_hunt(g, kFuriesMode, kFuriesLamp);
+    start_hunt(g, kFuriesMode, table3_data::kFuriesLamp);
     g.trigger_cooldown = kLeaveCooldown;
   }
 }
@@ -179,13 +179,13 @@ void on_mode_end(Engine& e) {
   GameState& g = e.g;
   int monster = 0;
   switch (g.mode) {
-    case kMinotaurMode: monster = kMinotaurLamp; break;
-    case kCyclopsMode: monster = kCyclopsLamp; break;
-    case kFuriesMode: monster = kFuriesLamp; break;
+    case kMinotaurMode: monster = table3_data::kMinotaurLamp; break;
+    case kCyclopsMode: monster = table3_data::kCyclopsLamp; break;
+    case kFuriesMode: monster = table3_data::kFuriesLamp; break;
     default: return;
   }
   set_lamp(g, monster, kBlinking);
-  set_lamp(g, kHuntLamp, kUnlit);
+  set_lamp(g, table3_data::kHuntLamp, kUnlit);
 }
 
 }  // namespace table3

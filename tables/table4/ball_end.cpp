@@ -1,3 +1,4 @@
+#include "table4_data.h"
 #include "tables/table4/ball_end.h"
 
 #include "engine/end_of_ball.h"
@@ -21,7 +22,7 @@ void pay_ramp_bonus(Engine& e) {
 
 void clear_ramps_and_counter(Engine& e) {
   rules(e).ramp_count = 0;
-  for (int n = 0; n < kCounterLamps; ++n) set_lamp(e.g, kFirstCounterLamp + n, kCounterOff);
+  for (int n = 0; n < kCounterLamps; ++n) set_lamp(e.g, table4_data::kFirstCounterLamp + n, kCounterOff);
 }
 
 constexpr engine::EndOfBallRows kEndOfBall{

@@ -1,3 +1,4 @@
+#include "table4_data.h"
 #include "tables/table4/frame_hooks.h"
 
 #include "engine/rate_sound.h"
@@ -35,16 +36,16 @@ void count_rules(Engine& e) {
   Table4Rules& r = rules(e);
   count_down(r.small_shot_rearm);
   if (r.pair_window > 0 && --r.pair_window == 0) {
-    set_lamp(g, kLeftPairLamp, kUnlit);
-    set_lamp(g, kRightPairLamp, kUnlit);
+    set_lamp(g, table4_data::kLeftPairLamp, kUnlit);
+    set_lamp(g, table4_data::kRightPairLamp, kUnlit);
     r.pair_hits = 0;
   }
   Player p(g);
   if (p.timer_shot_frames() != 0) {
     p.timer_shot_frames() += -1;
     if (p.timer_shot_frames() == 0) {
-      set_lamp(g, kTimerShotLamp, kUnlit);
-      set_lamp(g, kRampA1000Lamp, kBlinking);
+      set_lamp(g, table4_data::kTimerShotLamp, kUnlit);
+      set_lamp(g, table4_data::kRampA1000Lamp, kBlinking);
       p.ramp_a_value() = kRampStartValue;
     }
   }

@@ -16,7 +16,6 @@ constexpr uint8_t kFirstBumperColour = 0xD0;  // bumpers 1-3: D0h-D2h, lamps 1-3
 constexpr uint8_t kBumperFlashFrames = 3;
 constexpr uint8_t kSlingshotFlashFrames = 5;
 constexpr uint32_t kSlingshotAward = 100;
-constexpr int kLeftSlingshotLamp = 20, kRightSlingshotLamp = 21;
 
 }  // namespace
 
@@ -26,8 +25,8 @@ void on_kicker_hit(GameState& g, uint8_t colour, int slot) {
   g.sound_request = table4_data::kKickerSound;
   if (hit->slingshot) {
     engine::award_from_hook(g, kSlingshotAward);
-    engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
-                                 kSlingshotFlashFrames);
+    engine::start_hit_lamp_flash(g, hit->right ? table4_data::kRightSlingshotLamp : table4_data::kLeftSlingshotLamp,
+                                 kLit, kSlingshotFlashFrames);
   } else {
     const int bumper = colour - kFirstBumperColour + 1;
     engine::start_hit_lamp_flash(g, uint8_t(bumper), kLit, kBumperFlashFrames);

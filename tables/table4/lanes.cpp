@@ -14,11 +14,9 @@ namespace {
 
 constexpr std::array<int16_t, kTopLanes - 1> kLaneBelowX{120, 145, 169, 194};
 constexpr uint16_t kMaxMultiplier = 5;
-constexpr int kMultiplierLampBelow = 20;  // lamp 20 + multiplier: 22 for 2x ... 25 for 5x
 constexpr uint32_t kAllLanesAward = 5000;
 constexpr uint32_t kLaneAward = 500;
 constexpr int16_t kLeftSideMaxX = 145;
-constexpr int kLeftKickbackLamp = 26, kRightKickbackLamp = 27;
 constexpr int16_t kKickbackY = 357, kLeftKickbackX = 4, kRightKickbackX = 282;
 constexpr int16_t kKickbackVy = -300;
 constexpr uint8_t kKickbackFlashFrames = 6;
@@ -33,7 +31,7 @@ int lane_of(int16_t x) {
 void show_lane_flags(GameState& g) {
   Player p(g);
   for (int lane = 1; lane <= kTopLanes; ++lane) {
-    set_lamp(g, kFirstTopLaneLamp + lane - 1, p.top_lane_flag(lane));
+    set_lamp(g, table4_data::kFirstTopLaneLamp + lane - 1, p.top_lane_flag(lane));
   }
 }
 
@@ -52,7 +50,7 @@ void raise_multiplier(Engine& e) {
   show_lane_flags(g);
   if (p.bonus_multiplier() < kMaxMultiplier) {
     p.bonus_multiplier() += 1;
-    set_lamp(g, kMultiplierLampBelow + p.bonus_multiplier(), kLit);
+    set_lamp(g, table4_data::kMultiplierLampBelow + p.bonus_multiplier(), kLit);
   }
   award(e, kAllLanesAward);
 }
@@ -100,7 +98,7 @@ void on_outlane(Engine& e, uint8_t) {
   armed = 0;
   g.sound_request = table4_data::kKickbackSound;
   engine::place_ball(g, left ? kLeftKickbackX : kRightKickbackX, kKickbackY, 0, kKickbackVy);
-  engine::start_hit_lamp_flash(g, left ? kLeftKickbackLamp : kRightKickbackLamp, kLit,
+  engine::start_hit_lamp_flash(g, left ? table4_data::kLeftKickbackLamp : table4_data::kRightKickbackLamp, kLit,
                                kKickbackFlashFrames);
 }
 

@@ -57,14 +57,7 @@ constexpr uint8_t kBlinking = 3;
 constexpr uint8_t kCounterLit = 10;    // a ramp counter lamp
 constexpr uint8_t kCounterOff = 0xFD;
 
-// Lamps that more than one group of rules sets.
-constexpr int kFirstTopLaneLamp = 4;  // 4-8
-constexpr int kExtraBallLamp = 15;
-constexpr int kRampA1000Lamp = 16;
-constexpr int kTimerShotLamp = 17;
-constexpr int kLeftPairLamp = 39;
-constexpr int kRightPairLamp = 40;
-constexpr int kFirstCounterLamp = 51;  // 51-66
+// The ramp counter's palette lamps, from kFirstCounterLamp.
 constexpr int kCounterLamps = 16;
 
 constexpr uint16_t kRampStartValue = 1000;

@@ -1,3 +1,4 @@
+#include "table4_data.h"
 #include "tables/table4/ramps.h"
 
 #include "engine/rate_sound.h"
@@ -15,7 +16,6 @@ constexpr uint16_t kLeftRampMiddleValue = 5000;
 constexpr uint32_t kDoubleRampAward = 100000;
 constexpr uint8_t kLeftRampRaisedBit = 1;
 constexpr uint8_t kBothExtraBallBits = 3;
-constexpr int kLeftRamp10000Lamp = 12, kLeftRamp5000Lamp = 13, kLeftRamp1000Lamp = 14;
 
 void ramp_shot(Engine& e, uint8_t bit) {
   start_slide(e, kSlideRate, kRampSlideEffect);
@@ -29,9 +29,9 @@ void ramp_shot(Engine& e, uint8_t bit) {
 void light_extra_ball(GameState& g) {
   Player p(g);
   if (p.extra_ball_bits() != kBothExtraBallBits || g.shoot_again_pending == 1) return;
-  set_lamp(g, kExtraBallLamp, kBlinking);
-  set_lamp(g, kRampA1000Lamp, kUnlit);
-  set_lamp(g, kTimerShotLamp, kUnlit);
+  set_lamp(g, table4_data::kExtraBallLamp, kBlinking);
+  set_lamp(g, table4_data::kRampA1000Lamp, kUnlit);
+  set_lamp(g, table4_data::kTimerShotLamp, kUnlit);
   p.timer_shot_frames() = 0;
   p.ramp_a_value() = 0;
 }
@@ -46,8 +46,8 @@ void pay_double_ramp(Engine& e) {
   p.double_ramp_count() = 0;
   if (p.ramp_b_value() <= 6000) {
     p.ramp_b_value() = kLeftRampTopValue;
-    set_lamp(g, kLeftRamp10000Lamp, kBlinking);
-    set_lamp(g, kLeftRamp5000Lamp, kLit);
+    set_lamp(g, table4_data::kLeftRamp10000Lamp, kBlinking);
+    set_lamp(g, table4_data::kLeftRamp5000Lamp, kLit);
     p.extra_ball_bits() |= kLeftRampRaisedBit;
   } else {
     award(e, kDoubleRampAward);
@@ -60,8 +60,8 @@ void pay_ramp_ramp_scoop(GameState& g) {
   p.combo_bits() = 0;
   if (p.ramp_b_value() > 2000) return;
   p.ramp_b_value() = kLeftRampMiddleValue;
-  set_lamp(g, kLeftRamp1000Lamp, kLit);
-  set_lamp(g, kLeftRamp5000Lamp, kBlinking);
+  set_lamp(g, table4_data::kLeftRamp1000Lamp, kLit);
+  set_lamp(g, table4_data::kLeftRamp5000Lamp, kBlinking);
 }
 
 }  // namespace
@@ -73,7 +73,7 @@ void start_slide(Engine& e, uint16_t rate, uint8_t effect) {
 void count_ramp_shot(Engine& e) {
   uint16_t& count = rules(e).ramp_count;
   ++count;
-  if (count <= kCounterLamps) set_lamp(e.g, kFirstCounterLamp - 1 + count, kCounterLit);
+  if (count <= kCounterLamps) set_lamp(e.g, table4_data::kFirstCounterLamp - 1 + count, kCounterLit);
 }
 
 void on_ramp_a(Engine& e, uint8_t) {

@@ -16,12 +16,9 @@ constexpr uint32_t kPairAward = 5000;
 constexpr uint16_t kScoopValueStep = 1000;
 constexpr uint16_t kTopLadderStep = 4;
 constexpr uint8_t kLadderRaisedBit = 2;
-constexpr int kScoop1000Lamp = 38;
-constexpr int kLadderLampBelow = 7;  // lamp 7 + step: 9, 10, 11 for steps 2, 3, 4
 
 constexpr uint8_t kScoopHoldFrames = 50;
 constexpr uint8_t kScoopAwardAt = 45;
-constexpr int kScoopLamp = 37;
 constexpr int16_t kEjectX = 227, kEjectY = 135, kEjectVx = -55, kEjectVy = 190;
 
 constexpr uint8_t kShotRearmFrames = 50;
@@ -36,16 +33,16 @@ void complete_pair(Engine& e) {
   GameState& g = e.g;
   Player p(g);
   rules(e).pair_hits = 0;
-  set_lamp(g, kLeftPairLamp, kBlinking);
-  set_lamp(g, kRightPairLamp, kBlinking);
+  set_lamp(g, table4_data::kLeftPairLamp, kBlinking);
+  set_lamp(g, table4_data::kRightPairLamp, kBlinking);
   award(e, kPairAward);
   p.scoop_value() += kScoopValueStep;
   if (p.pair_ladder() >= kTopLadderStep) return;
   p.extra_ball_bits() |= kLadderRaisedBit;
   p.pair_ladder() += 1;
-  set_lamp(g, kLadderLampBelow + p.pair_ladder(), kBlinking);
-  set_lamp(g, kScoop1000Lamp, kLit);
-  if (p.pair_ladder() >= 3) set_lamp(g, kLadderLampBelow - 1 + p.pair_ladder(), kLit);
+  set_lamp(g, table4_data::kLadderLampBelow + p.pair_ladder(), kBlinking);
+  set_lamp(g, table4_data::kScoop1000Lamp, kLit);
+  if (p.pair_ladder() >= 3) set_lamp(g, table4_data::kLadderLampBelow - 1 + p.pair_ladder(), kLit);
 }
 
 }  // namespace
@@ -54,7 +51,7 @@ void on_target_pair(Engine& e, uint8_t) {
   GameState& g = e.g;
   Table4Rules& r = rules(e);
   const bool left = g.cur_x < kLeftTargetBelowX;
-  set_lamp(g, left ? kLeftPairLamp : kRightPairLamp, kLit);
+  set_lamp(g, left ? table4_data::kLeftPairLamp : table4_data::kRightPairLamp, kLit);
   r.pair_hits |= left ? 1 : 2;
   r.pair_window = kPairWindowFrames;
   if (r.pair_hits == kBothTargets) complete_pair(e);
@@ -68,7 +65,7 @@ void on_scoop(Engine& e, uint8_t) {
     g.sound_request = table4_data::kScoopSound;
     hold = kScoopHoldFrames;
     start_slide(e, kSlideRate, kScoopSlideEffect);
-    set_lamp(g, kScoopLamp, kLit);
+    set_lamp(g, table4_data::kScoopLamp, kLit);
   }
   --hold;
   if (hold == kScoopAwardAt) {
@@ -85,7 +82,7 @@ void on_scoop(Engine& e, uint8_t) {
   }
   engine::place_ball(g, kEjectX, kEjectY, kEjectVx, kEjectVy);
   g.sound_request = table4_data::kScoopSound;
-  set_lamp(g, kScoopLamp, kUnlit);
+  set_lamp(g, table4_data::kScoopLamp, kUnlit);
   g.trigger_cooldown = 15;
 }
 
@@ -112,9 +109,9 @@ void on_timer_shot(Engine& e, uint8_t) {
   GameState& g = e.g;
   award(e, kTimerShotAward);
   Player(g).timer_shot_frames() = kTimerShotFrames;
-  set_lamp(g, kTimerShotLamp, kBlinking);
-  set_lamp(g, kRampA1000Lamp, kUnlit);
-  set_lamp(g, kExtraBallLamp, kUnlit);
+  set_lamp(g, table4_data::kTimerShotLamp, kBlinking);
+  set_lamp(g, table4_data::kRampA1000Lamp, kUnlit);
+  set_lamp(g, table4_data::kExtraBallLamp, kUnlit);
   start_slide(e, kTimerShotRate, kRampSlideEffect);
   g.trigger_cooldown = 15;
 }

@@ -1,3 +1,4 @@
+#include "table5_data.h"
 #include "tables/table5/ball_end.h"
 
 #include "engine/bonus_count.h"
@@ -26,7 +27,7 @@ void raise_bumpers_and_close_gate(Engine& e) {
 }
 
 void put_out_ladder(Engine& e) {
-  for (uint32_t n = 1; n <= kBonusCount; ++n) set_lamp(e.g, kBonusLadderLampBelow + int(n), kUnlit);
+  for (uint32_t n = 1; n <= kBonusCount; ++n) set_lamp(e.g, table5_data::kBonusLadderLampBelow + int(n), kUnlit);
 }
 
 void pay_ladder(Engine& e) {
@@ -43,7 +44,7 @@ constexpr engine::EndOfBallRows kEndOfBall{
     .resets_levels = false,
     .on_tilt = put_out_ladder,
     .bonus = pay_ladder,
-    .extra_ball = {.lamp = kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
+    .extra_ball = {.lamp = table5_data::kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
                    .frames = kStepFrames},
     .frames_before_next_turn = kStepFrames,
     .closing = {.clears = true, .wait_before = false, .wait_after = false},

@@ -16,9 +16,6 @@ constexpr uint8_t kFirstBumperColour = 0xD0;
 constexpr uint8_t kSlingshotKick = 6;
 constexpr uint8_t kSlingshotFrames = 4;
 constexpr uint8_t kBumperFrames = 2;
-constexpr int kFirstBumperLamp = 48;
-constexpr uint8_t kLeftSlingshotLamp = 46;
-constexpr uint8_t kRightSlingshotLamp = 47;
 
 }  // namespace
 
@@ -28,14 +25,14 @@ void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   if (hit->slingshot) {
     g.sound_request = table5_data::kSlingshotSound;
     g.bumper_kick = kSlingshotKick;
-    engine::start_hit_lamp_flash(g, hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp, kLit,
-                                 kSlingshotFrames);
+    engine::start_hit_lamp_flash(g, hit->right ? table5_data::kRightSlingshotLamp : table5_data::kLeftSlingshotLamp,
+                                 kLit, kSlingshotFrames);
     return;
   }
   g.sound_request = table5_data::kBumperSound;
   const int bumper =
       hit->y >= kLowerBumperFromY ? 2 : g.picture[picture_offset] - kFirstBumperColour;
-  engine::start_hit_lamp_flash(g, uint8_t(kFirstBumperLamp + bumper), kLit, kBumperFrames);
+  engine::start_hit_lamp_flash(g, uint8_t(table5_data::kFirstBumperLamp + bumper), kLit, kBumperFrames);
   engine::award_from_hook(g, Player(g).bumper_value());
 }
 

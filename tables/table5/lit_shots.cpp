@@ -64,9 +64,9 @@ void advance_bonus(Engine& e, bool with_sound) {
   if (with_sound) g.sound_request = table5_data::kBonusSound;
   if (g.bonus_total < kBonusCount) {
     ++g.bonus_total;
-    set_lamp(g, kBonusLadderLampBelow + int(g.bonus_total), kLit);
+    set_lamp(g, table5_data::kBonusLadderLampBelow + int(g.bonus_total), kLit);
   } else {
-    set_lamp(g, kExtraBallLamp, kBlinking);
+    set_lamp(g, table5_data::kExtraBallLamp, kBlinking);
     g.shoot_again_pending = 1;
     g.sound_request = table5_data::kExtraSound;
   }
@@ -79,7 +79,7 @@ void spot_pool_ball(Engine& e) {
   g.sound_request = table5_data::kBonusSound;
   if (p.pool_balls_lit() >= kPoolBalls) return;
   p.pool_balls_lit() += 1;
-  set_lamp(g, kPoolBallLampBelow + p.pool_balls_lit(), kPoolBallLit);
+  set_lamp(g, table5_data::kPoolBallLampBelow + p.pool_balls_lit(), kPoolBallLit);
 }
 
 void on_lit_shot_advance(Engine& e, uint8_t colour) {

@@ -1,3 +1,4 @@
+#include "table5_data.h"
 #include "tables/table5/outlane_gate.h"
 
 #include "engine/physics/picture.h"
@@ -24,7 +25,7 @@ void set_outlane_gate(Engine& e) {
   const bool open = r.outlane_gate_open == 1;
   write_pairs(e.g, r.gate.diagonal, open ? kGateWall : kGatePlain);
   write_pairs(e.g, r.gate.vertical, open ? kGatePlain : kGateWall);
-  set_lamp(e.g, kGateLamp, uint8_t(r.outlane_gate_open + 1));
+  set_lamp(e.g, table5_data::kGateLamp, uint8_t(r.outlane_gate_open + 1));
 }
 
 void close_outlane_gate(Engine& e) {

@@ -1,3 +1,4 @@
+#include "table5_data.h"
 #include "tables/table5/player_state.h"
 
 #include <algorithm>
@@ -57,7 +58,7 @@ void raise_bumper_value(GameState& g) {
   Player p(g);
   if (p.bumper_value() >= kMaxBumperValue) return;
   p.bumper_value() += kBumperValueStep;
-  set_lamp(g, kBumperValueLampBelow + int(p.bumper_value() / kBumperValueStep), kLit);
+  set_lamp(g, table5_data::kBumperValueLampBelow + int(p.bumper_value() / kBumperValueStep), kLit);
 }
 
 }  // namespace table5

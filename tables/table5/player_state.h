@@ -53,16 +53,6 @@ constexpr uint8_t kBlinking = 3;
 constexpr uint8_t kPoolBallOut = 0xFD;
 constexpr uint8_t kPoolBallLit = 0xFE;
 
-// Lamps that more than one group of rules sets.
-constexpr int kFirstTopLaneLamp = 1;       // 1-4
-constexpr int kBumperValueLampBelow = 4;   // lamp 4 + value / 100: 5 for 100 ... 8 for 400
-constexpr int kFirstRightLaneLamp = 23;    // 23-25
-constexpr int kExtraBallLamp = 29;
-constexpr int kBonusLadderLampBelow = 29;  // lamp 29 + count: 30-38
-constexpr int kMultiplierLampBelow = 37;   // lamp 37 + multiplier: 39 for 2X ... 42 for 5X
-constexpr int kGateLamp = 43;
-constexpr int kPoolBallLampBelow = 50;     // lamp 50 + n: pool ball n
-
 constexpr uint32_t kMaxBumperValue = 400;
 constexpr uint32_t kBumperValueStep = 100;
 constexpr uint32_t kBonusCount = 9;

@@ -35,7 +35,7 @@ void on_saucer(Engine& e, uint8_t) {
   gfx::draw_locked_ball(e.machine, e.gfx, kHoldX, kHoldY);
   const uint16_t n = p.pool_balls_lit();
   if (n > 0 && timer == n * kFramesPerBall + kPaymentBase) {
-    set_lamp(g, kPoolBallLampBelow + n, kPoolBallOut);
+    set_lamp(g, table5_data::kPoolBallLampBelow + n, kPoolBallOut);
     award(e, n * kBallValue);
     p.pool_balls_lit() = uint16_t(n - 1);
     g.sound_request = table5_data::kSaucerSound;

@@ -12,9 +12,6 @@ namespace {
 
 using engine::BallState;
 
-constexpr int kFirstBumpersLamp = 12;
-constexpr int kFirstPoolLamp = 19;
-constexpr int kFirstRightPairLamp = 44;
 constexpr uint32_t kBumpersAward = 5'000;
 constexpr uint32_t kPoolAward = 1'000;
 constexpr uint32_t kMultiballTargetAward = 1'000;
@@ -70,7 +67,7 @@ void start_multiball(Engine& e) {
 
 void on_bumpers_target(Engine& e, uint8_t colour) {
   const SetMark hit =
-      hit_target(e.g, Player(e.g).bumpers_hits(), colour - 0xC0, kFirstBumpersLamp);
+      hit_target(e.g, Player(e.g).bumpers_hits(), colour - 0xC0, table5_data::kFirstBumpersLamp);
   if (hit == SetMark::kMarked) score_target_hit(e);
   if (hit != SetMark::kSetMade) return;
   award(e, kBumpersAward);
@@ -83,7 +80,7 @@ void on_pool_target(Engine& e, uint8_t colour) {
   Player p(g);
   const int i = colour - 0xC7;
   if (p.pool_hits()[size_t(i)] == 0) g.sound_request = table5_data::kTargetSound;
-  const SetMark hit = hit_target(g, p.pool_hits(), i, kFirstPoolLamp);
+  const SetMark hit = hit_target(g, p.pool_hits(), i, table5_data::kFirstPoolLamp);
   if (hit == SetMark::kMarked) score_target_hit(e);
   if (hit != SetMark::kSetMade) return;
   award(e, kPoolAward);
@@ -99,7 +96,7 @@ void on_pool_target(Engine& e, uint8_t colour) {
 void on_right_pair_target(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   const SetMark hit =
-      hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1, kFirstRightPairLamp);
+      hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1, table5_data::kFirstRightPairLamp);
   if (hit == SetMark::kMarked) {
     g.sound_request = table5_data::kTargetSound;
     g.trigger_cooldown = kLeaveCooldown;

@@ -22,10 +22,10 @@ void per_ball_reset(Engine& e) {
   p.left_lane_step() = 0;
   advance_lit_lane(g);
   g.sound_request = table6_data::kServeSound;
-  set_lamps(g, kFirstRedBumperLamp, kLastBumperLamp, kUnlit);
+  set_lamps(g, table6_data::kFirstRedBumperLamp, table6_data::kLastBumperLamp, kUnlit);
 }
 
-void put_out_palette_lamps(Engine& e) { set_lamps(e.g, kFirstPaletteLamp, kLamps, kPaletteOff); }
+void put_out_palette_lamps(Engine& e) { set_lamps(e.g, table6_data::kFirstPaletteLamp, kLamps, kPaletteOff); }
 
 // No ball save, no bonus, no extra ball; a demo ball is not counted.
 constexpr engine::EndOfBallRows kEndOfBall{

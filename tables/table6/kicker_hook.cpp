@@ -26,7 +26,7 @@ void on_kicker_hit(GameState& g, int slot) {
     g.sound_request = table6_data::kBumperSound;
     return;
   }
-  const uint8_t lamp = hit->right ? kRightSlingshotLamp : kLeftSlingshotLamp;
+  const uint8_t lamp = hit->right ? table6_data::kRightSlingshotLamp : table6_data::kLeftSlingshotLamp;
   engine::start_hit_lamp_flash(g, lamp, kLit, kSlingshotFlashFrames);
   advance_lit_lane(g);
   g.sound_request = table6_data::kSlingshotSound;

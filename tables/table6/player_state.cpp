@@ -1,3 +1,4 @@
+#include "table6_data.h"
 #include "tables/table6/player_state.h"
 
 namespace table6 {
@@ -5,7 +6,7 @@ namespace {
 
 using engine::LampRun;
 
-constexpr LampRun kStartLamps[] = {{kFirstPaletteLamp, kLamps, kPaletteOff}};
+constexpr LampRun kStartLamps[] = {{table6_data::kFirstPaletteLamp, kLamps, kPaletteOff}};
 
 constexpr LampRun kAttractLamps[] = {
     {67, 68, 10}, {69, 70, 30}, {71, 72, 50}, {73, 74, 70}, {75, 75, 5}, {76, 76, 10},
@@ -25,10 +26,10 @@ std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
 void advance_lit_lane(GameState& g) {
-  set_lamps(g, kFirstSwordLamp, kFirstSwordLamp + 2 * kSwordLanes - 1, kPaletteOff);
+  set_lamps(g, table6_data::kFirstSwordLamp, table6_data::kFirstSwordLamp + 2 * kSwordLanes - 1, kPaletteOff);
   uint8_t& lane = Player(g).lit_lane();
   lane = uint8_t(lane % kSwordLanes + 1);
-  const int first = kFirstSwordLamp + 2 * (lane - 1);
+  const int first = table6_data::kFirstSwordLamp + 2 * (lane - 1);
   set_lamps(g, first, first + 1, kPulsing);
 }
 

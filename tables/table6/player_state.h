@@ -41,17 +41,6 @@ constexpr uint8_t kPaletteOff = 0xFD;
 constexpr uint8_t kPaletteOn = 0xFE;
 constexpr uint8_t kPulsing = 0x0A;
 
-constexpr int kScoopLamp = 1;
-constexpr int kFirstRedBumperLamp = 2;     // 2-5
-constexpr int kFirstYellowBumperLamp = 6;  // 6-7
-constexpr int kLastBumperLamp = 7;
-constexpr int kLeftSlingshotLamp = 8;
-constexpr int kRightSlingshotLamp = 9;
-constexpr int kFirstPaletteLamp = 51;
-constexpr int kFirstSwordLamp = 67;  // two per lane, 67-74
-constexpr int kFirstRingLamp = 75;   // 75-79
-constexpr int kFirstLeftLaneLamp = 80;  // 80-82, beside 50, 75 and 100
-
 using engine::set_lamp;
 using engine::set_lamps;
 

@@ -43,17 +43,17 @@ void on_scoop(Engine& e, uint8_t) {
   if (hold == 0) {
     engine::start_one_shot(g, kScoopRate, table6_data::kSwordSound);
     hold = kScoopFrames;
-    set_lamp(g, kScoopLamp, kUnlit);
+    set_lamp(g, table6_data::kScoopLamp, kUnlit);
   }
   --hold;
   if (hold == kScoopLightsBumpersAt) {
     Player(g).red_bumpers_on() = 1;
-    set_lamps(g, kFirstRedBumperLamp, kFirstYellowBumperLamp - 1, kLit);
+    set_lamps(g, table6_data::kFirstRedBumperLamp, table6_data::kFirstYellowBumperLamp - 1, kLit);
     --hold;
   }
   if (hold == 0) {
     engine::place_ball(g, kScoopEjectX, kScoopEjectY, kScoopEjectVx, kScoopEjectVy);
-    set_lamp(g, kScoopLamp, kLit);
+    set_lamp(g, table6_data::kScoopLamp, kLit);
     g.trigger_cooldown = kSwitchCooldown;
     return;
   }
@@ -65,7 +65,7 @@ void on_top_ring(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   auto& hits = rules(e).ring_hits;
   const int ring = colour - kFirstRingColour;
-  set_lamp(g, kFirstRingLamp + ring, kPulsing);
+  set_lamp(g, table6_data::kFirstRingLamp + ring, kPulsing);
   hits[size_t(ring)] = 1;
   g.trigger_cooldown = kSwitchCooldown;
   for (const uint8_t hit : hits) {
@@ -76,7 +76,7 @@ void on_top_ring(Engine& e, uint8_t colour) {
     }
   }
   hits.fill(0);
-  set_lamps(g, kFirstRingLamp, kFirstRingLamp + kRings - 1, kPaletteOff);
+  set_lamps(g, table6_data::kFirstRingLamp, table6_data::kFirstRingLamp + kRings - 1, kPaletteOff);
   award(e, kRingSetAward);
 }
 
@@ -86,8 +86,8 @@ void on_left_lane(Engine& e, uint8_t) {
   const uint32_t value = kLeftLaneValues[step < kLastLeftLaneStep ? step : kLastLeftLaneStep];
   if (step < kLastLeftLaneStep) {
     ++step;
-    set_lamp(g, kFirstLeftLaneLamp - 1 + step, kPaletteOn);
-    set_lamp(g, kFirstLeftLaneLamp + step, kPulsing);
+    set_lamp(g, table6_data::kFirstLeftLaneLamp - 1 + step, kPaletteOn);
+    set_lamp(g, table6_data::kFirstLeftLaneLamp + step, kPulsing);
   }
   award(e, value);
   engine::start_one_shot(g, kLeftLaneRate, table6_data::kSwordSound);
@@ -103,7 +103,7 @@ void on_sword_lanes(Engine& e, uint8_t) {
 void on_yellow_bumper_switch(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player(g).yellow_bumpers_on() = 1;
-  set_lamps(g, kFirstYellowBumperLamp, kLastBumperLamp, kLit);
+  set_lamps(g, table6_data::kFirstYellowBumperLamp, table6_data::kLastBumperLamp, kLit);
   g.trigger_cooldown = kSwitchCooldown;
   engine::start_one_shot(g, kYellowSwitchRate, table6_data::kSwordSound);
 }

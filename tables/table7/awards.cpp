@@ -1,3 +1,4 @@
+#include "table7_data.h"
 #include "tables/table7/awards.h"
 
 #include "engine/player_block.h"
@@ -13,7 +14,7 @@ void say(Engine& e, std::string_view text, uint8_t style, uint8_t font) {
 void count_ghost_bonus(GameState& g) {
   const uint16_t count = uint16_t(ghost_bonus_count(g) + 1);
   g.bonus_total = (g.bonus_total & 0xFFFF0000u) | count;
-  if (count <= kGhostBonusLamps) set_lamp(g, kGhostBonusLampBelow + count, kPulse);
+  if (count <= kGhostBonusLamps) set_lamp(g, table7_data::kGhostBonusLampBelow + count, kPulse);
 }
 
 }  // namespace table7

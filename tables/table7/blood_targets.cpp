@@ -26,8 +26,8 @@ void complete_bank(Engine& e, Player p) {
   GameState& g = e.g;
   for (int i = 0; i < kTargets; ++i) {
     p.blood_hit(i) = 0;
-    set_lamp(g, kBloodTargetLamp + i, kBankShown);
-    set_lamp(g, kBloodToHitLamp + i, kPulse);
+    set_lamp(g, table7_data::kBloodTargetLamp + i, kBankShown);
+    set_lamp(g, table7_data::kBloodToHitLamp + i, kPulse);
   }
   count_ghost_bonus(g);
   engine::add_to_score(g, kBankAward);
@@ -48,8 +48,8 @@ void on_blood_target(Engine& e, uint8_t colour) {
     g.trigger_cooldown = kShortCooldown;
     return;
   }
-  set_lamp(g, kBloodTargetLamp + i, kHit);
-  set_lamp(g, kBloodToHitLamp + i, kOff);
+  set_lamp(g, table7_data::kBloodTargetLamp + i, kHit);
+  set_lamp(g, table7_data::kBloodToHitLamp + i, kOff);
   p.blood_hit(i) = 1;
   if (bank_complete(p)) {
     complete_bank(e, p);

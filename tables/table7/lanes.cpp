@@ -24,15 +24,15 @@ constexpr uint32_t kLetterAward = 60'000;
 constexpr uint32_t kWordAwardStep = 1'000'000;
 
 void show_top_lanes(GameState& g, const Table7Rules& r) {
-  for (int k = 1; k <= kTopLanes; ++k) set_lamp(g, kTopLaneLampBelow + k, r.top_lane_flags[k - 1]);
+  for (int k = 1; k <= kTopLanes; ++k) set_lamp(g, table7_data::kTopLaneLampBelow + k, r.top_lane_flags[k - 1]);
 }
 
 // A completed set lights the poison target and the ladder target in turn.
 void light_next_target(GameState& g, Player p) {
   p.top_lane_toggle() = uint8_t(1 - p.top_lane_toggle());
   const bool poison = p.top_lane_toggle() == 1;
-  set_lamp(g, kPoisonTargetLamp, poison ? kPulse : kOff);
-  set_lamp(g, kLadderTargetLamp, poison ? kOff : kPulse);
+  set_lamp(g, table7_data::kPoisonTargetLamp, poison ? kPulse : kOff);
+  set_lamp(g, table7_data::kLadderTargetLamp, poison ? kOff : kPulse);
   p.ladder_target_lit() = poison ? 0 : 1;
   p.poison_target_lit() = poison ? 1 : 0;
 }
@@ -42,7 +42,7 @@ void collect_ladder_step(Engine& e, Player p) {
   switch (p.ladder_step()) {
     case 1:
       p.right_lane_armed() = 0;
-      set_lamp(g, kLadderStep1Lamp, kOff);
+      set_lamp(g, table7_data::kLadderStep1Lamp, kOff);
       say(e, "10 MILLION ADDED TO JACKPOT", style::kRise);
       p.jackpot_value() += kJackpotRaise;
       engine::update_score_display(e, p.jackpot_value());
@@ -50,7 +50,7 @@ void collect_ladder_step(Engine& e, Player p) {
     case 2:
       say(e, "SLIME - 10 MILLION", style::kSlideRight);
       award(e, kSlimeAward);
-      set_lamp(g, kLadderStep2Lamp, kOff);
+      set_lamp(g, table7_data::kLadderStep2Lamp, kOff);
       p.right_lane_armed() = 0;
       p.jackpot_parts() = uint16_t(p.jackpot_parts() | kSlimePart);
       break;
@@ -59,7 +59,7 @@ void collect_ladder_step(Engine& e, Player p) {
       ++count;
       award(e, kGhostMillionsStep * count);
       say(e, "GHOST MILLIONS", style::kRise);
-      set_lamp(g, kLadderStep3Lamp, kOff);
+      set_lamp(g, table7_data::kLadderStep3Lamp, kOff);
       p.right_lane_armed() = 0;
       break;
     }
@@ -75,10 +75,10 @@ void collect_left_lane_award(Engine& e, Player p) {
     say(e, "JACKPOT!!!", style::kBreakUp, engine::kFontLarge);
     award(e, p.jackpot_value());
     p.left_lane_armed() = 0;
-    set_lamp(g, kJackpotLamp, kOff);
+    set_lamp(g, table7_data::kJackpotLamp, kOff);
   } else if (p.left_lane_award() == kRightGhostPathAward) {
     p.left_lane_armed() = 0;
-    set_lamp(g, kRightGhostPathLamp, kOff);
+    set_lamp(g, table7_data::kRightGhostPathLamp, kOff);
     say(e, "RIGHT GHOST = MILLION POINTS", style::kRise);
     award(e, kGhostPathPoints);
   }
@@ -90,10 +90,10 @@ void award_ghost_letter(Engine& e, Player p) {
   p.letter_at_right() = 0;
   sound(g, table7_data::kLetterSound);
   p.letter_at_left() = 0;
-  set_lamp(g, kFirstLetterLamp + p.letter_index(), kOn);
+  set_lamp(g, table7_data::kFirstLetterLamp + p.letter_index(), kOn);
   if (++p.letter_index() == kLetters) {
     p.letter_index() = 0;
-    for (int i = 0; i < kLetters; ++i) set_lamp(g, kFirstLetterLamp + i, kOff);
+    for (int i = 0; i < kLetters; ++i) set_lamp(g, table7_data::kFirstLetterLamp + i, kOff);
     ++p.ghost_completions();
     engine::add_to_score(g, kWordAwardStep * p.ghost_completions());
     say(e, "GHOST BONUS", style::kSlideLeft);
@@ -101,7 +101,7 @@ void award_ghost_letter(Engine& e, Player p) {
     engine::add_to_score(g, kLetterAward);
     say(e, "SPELL  G H O S T", style::kSlideLeft);
   }
-  set_lamp(g, kFirstLetterLamp + p.letter_index(), kPulse);
+  set_lamp(g, table7_data::kFirstLetterLamp + p.letter_index(), kPulse);
   g.trigger_cooldown = kCooldown;
   show_score(e);
   count_ghost_bonus(g);
@@ -137,7 +137,7 @@ void on_top_lane(Engine& e, uint8_t colour) {
   GameState& g = e.g;
   Table7Rules& r = rules(e);
   const int k = colour - kFirstTopLaneColour + 1;
-  set_lamp(g, kTopLaneLampBelow + k, kLaneLit);
+  set_lamp(g, table7_data::kTopLaneLampBelow + k, kLaneLit);
   g.trigger_cooldown = kShortCooldown;
   uint8_t& flag = r.top_lane_flags[size_t(k - 1)];
   if (flag == kLaneLit) return;
@@ -155,23 +155,23 @@ void on_top_lane(Engine& e, uint8_t colour) {
 void on_ladder_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  if (!take_lit_target(g, p.ladder_target_lit(), kLadderTargetLamp)) return;
+  if (!take_lit_target(g, p.ladder_target_lit(), table7_data::kLadderTargetLamp)) return;
   p.right_lane_armed() = 1;
   if (p.ladder_step() < kTopLadderStep) ++p.ladder_step();
   const uint8_t step = p.ladder_step();
-  set_lamp(g, kLadderStep1Lamp, step == 1 ? kPulse : kOff);
-  set_lamp(g, kLadderStep2Lamp, step == 2 ? kPulse : kOff);
-  set_lamp(g, kLadderStep3Lamp, step == 3 ? kPulse : kOff);
+  set_lamp(g, table7_data::kLadderStep1Lamp, step == 1 ? kPulse : kOff);
+  set_lamp(g, table7_data::kLadderStep2Lamp, step == 2 ? kPulse : kOff);
+  set_lamp(g, table7_data::kLadderStep3Lamp, step == 3 ? kPulse : kOff);
 }
 
 void on_poison_target(Engine& e, uint8_t) {
   GameState& g = e.g;
   Player p(g);
-  if (!take_lit_target(g, p.poison_target_lit(), kPoisonTargetLamp)) return;
+  if (!take_lit_target(g, p.poison_target_lit(), table7_data::kPoisonTargetLamp)) return;
   const bool blood = p.wisp_count() >= kPoisonLit;
   p.wisp_count() = blood ? kBloodLit : kPoisonLit;
-  set_lamp(g, kPoisonLamp, blood ? kOff : kPulse);
-  set_lamp(g, kBloodLamp, blood ? kPulse : kOff);
+  set_lamp(g, table7_data::kPoisonLamp, blood ? kOff : kPulse);
+  set_lamp(g, table7_data::kBloodLamp, blood ? kPulse : kOff);
 }
 
 void on_right_ghost_lane(Engine& e, uint8_t) {

@@ -1,3 +1,4 @@
+#include "table7_data.h"
 #include "tables/table7/player_state.h"
 
 #include <array>
@@ -34,7 +35,6 @@ constexpr std::array<uint8_t, kLamps + 2> make_attract_lamps() {
 constexpr auto kAttractLampTable = make_attract_lamps();
 
 constexpr int kFourthPlayer = 3;
-constexpr int kFourthPlayerLitBonusLamp = 60;
 
 }  // namespace
 
@@ -43,8 +43,8 @@ std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
 void mark_fourth_player_record(GameState& g) {
   uint8_t* lamps = g.player_records[kFourthPlayer].data() + engine::kLampTableAt;
-  for (int lamp = kBloodToHitLamp; lamp < kBloodToHitLamp + 5; ++lamp) lamps[lamp] = kOff;
-  lamps[kFourthPlayerLitBonusLamp] = kPulse;
+  for (int lamp = table7_data::kBloodToHitLamp; lamp < table7_data::kBloodToHitLamp + 5; ++lamp) lamps[lamp] = kOff;
+  lamps[table7_data::kFourthPlayerLitBonusLamp] = kPulse;
 }
 
 }  // namespace table7

@@ -88,29 +88,8 @@ constexpr uint8_t kHit = 2;
 constexpr uint8_t kCooldown = 15;
 constexpr uint8_t kShortCooldown = 1;
 
-// Lamps the rules write.
-constexpr int kTopLaneLampBelow = 4;    // lamp 4 + k for top lane k = 1..4
-constexpr int kBloodTargetLamp = 15;    // 15-19, sprite lamps
-constexpr int kLeftSlingshotLamp = 20;
-constexpr int kRightSlingshotLamp = 21;
-constexpr int kSplitLeftLamp = 51;
-constexpr int kSplitRightLamp = 52;
-constexpr int kExtraBallLamp = 53;
-constexpr int kBloodToHitLamp = 54;     // 54-58
-constexpr int kGhostBonusLampBelow = 58;  // lamp 58 + count for counts 1-8
+// The ghost bonus's lamps, above kGhostBonusLampBelow.
 constexpr int kGhostBonusLamps = 8;
-constexpr int kRightGhostPathLamp = 67;
-constexpr int kSpiderLamp = 68;
-constexpr int kBloodLamp = 69;
-constexpr int kJackpotLamp = 70;
-constexpr int kPoisonLamp = 71;
-constexpr int kPoisonTargetLamp = 72;
-constexpr int kSpiderNextLamp = 73;
-constexpr int kLadderTargetLamp = 74;
-constexpr int kLadderStep1Lamp = 75;
-constexpr int kLadderStep2Lamp = 76;
-constexpr int kFirstLetterLamp = 77;    // 77-81: G H O S T
-constexpr int kLadderStep3Lamp = 82;
 
 using engine::set_lamp;
 

@@ -38,7 +38,7 @@ void ramp_tail(GameState& g, Player p) {
   g.trigger_cooldown = kCooldown;
   if (p.jackpot_parts() == kAllJackpotParts) {
     p.jackpot_parts() = 0;
-    set_lamp(g, kJackpotLamp, kPulse);
+    set_lamp(g, table7_data::kJackpotLamp, kPulse);
     p.left_lane_award() = kJackpotAward;
     p.left_lane_armed() = 1;
   }
@@ -47,8 +47,8 @@ void ramp_tail(GameState& g, Player p) {
   for (int ramp = 0; ramp < kRamps; ++ramp) p.ramp_made(ramp) = 0;
   p.split_selector() = uint8_t(1 - p.split_selector());
   const bool right = p.split_selector() == 1;
-  set_lamp(g, kSplitLeftLamp, right ? kOff : kPulse);
-  set_lamp(g, kSplitRightLamp, right ? kPulse : kOff);
+  set_lamp(g, table7_data::kSplitLeftLamp, right ? kOff : kPulse);
+  set_lamp(g, table7_data::kSplitRightLamp, right ? kPulse : kOff);
   p.split_right_lit() = right ? 1 : 0;
   p.split_left_count() = right ? 0 : 1;
 }
@@ -69,7 +69,7 @@ void spider_ramp_shot(Engine& e, Player p) {
     say(e, line.data(), style::kSlideRight);
   } else {
     p.spider_lit() = 0;
-    set_lamp(g, kSpiderLamp, kOff);
+    set_lamp(g, table7_data::kSpiderLamp, kOff);
     say(e, "HIT ANY RAMP FOR 10 MIL", style::kSlideRight);
     p.any_ramp_lit() = 1;
     p.jackpot_parts() = uint16_t(p.jackpot_parts() | kAnyRampPart);
@@ -82,10 +82,10 @@ void axe_shot(Engine& e, Player p) {
   if (p.axe_count() >= kSpiderNext) {
     if (p.axe_count() != kSpiderNext) return;
     award(e, kSpiderAward);
-    set_lamp(g, kSpiderLamp, kPulse);
+    set_lamp(g, table7_data::kSpiderLamp, kPulse);
     p.spider_lit() = 1;
     p.axe_count() = 0;
-    set_lamp(g, kSpiderNextLamp, kOff);
+    set_lamp(g, table7_data::kSpiderNextLamp, kOff);
     say(e, "SPIDER IS NOW LIT", style::kRise);
   } else if (g.shoot_again_pending == 1) {
     say(e, "FIVE HUNDRED THOUSAND", style::kSlideLeft);
@@ -93,7 +93,7 @@ void axe_shot(Engine& e, Player p) {
   } else if (++p.axe_count() == kAxesForExtraBall) {
     say(e, "EXTRA BALL!!!!", style::kSlideLeft);
     g.shoot_again_pending = 1;
-    set_lamp(g, kExtraBallLamp, kPulse);
+    set_lamp(g, table7_data::kExtraBallLamp, kPulse);
     p.axe_count() = 0;
   } else {
     say_count(e, "1 OF 8 AXES FOR EXTRA BALL", p.axe_count(), style::kSlideLeft);
@@ -109,7 +109,7 @@ void wisp_shot(Engine& e, Player p) {
     if (++p.wisp_count() == kWispsForGhostPath) {
       p.wisp_count() = 0;
       say(e, "RIGHT GHOST PATH NOW LIT", style::kSlideLeft);
-      set_lamp(g, kRightGhostPathLamp, kPulse);
+      set_lamp(g, table7_data::kRightGhostPathLamp, kPulse);
       p.left_lane_award() = kRightGhostPathAward;
       p.left_lane_armed() = 1;
     } else {
@@ -118,14 +118,14 @@ void wisp_shot(Engine& e, Player p) {
   } else if (p.wisp_count() == kPoisonLit) {
     say(e, "POISON = 750,000", style::kRise);
     award(e, kPoisonAward);
-    set_lamp(g, kPoisonLamp, kOff);
+    set_lamp(g, table7_data::kPoisonLamp, kOff);
     p.wisp_count() = 0;
   } else if (p.wisp_count() == kBloodLit) {
     say(e, "BLOOD TARGETS= 10MIL", style::kRise);
     p.wisp_count() = 0;
     p.blood_lit() = 1;
     p.jackpot_parts() = uint16_t(p.jackpot_parts() | kBloodPart);
-    set_lamp(g, kBloodLamp, kOff);
+    set_lamp(g, table7_data::kBloodLamp, kOff);
   }
 }
 
@@ -168,15 +168,15 @@ void on_split_switch(Engine& e, uint8_t) {
   if (g.cur_x <= kSplitLeftUpToX) {
     if (p.split_left_count() != 0 && ++p.split_left_count() == kSplitLeftPays) {
       p.split_left_count() = 0;
-      set_lamp(g, kSplitLeftLamp, kOff);
-      set_lamp(g, kLadderStep2Lamp, kPulse);
+      set_lamp(g, table7_data::kSplitLeftLamp, kOff);
+      set_lamp(g, table7_data::kLadderStep2Lamp, kPulse);
       p.ladder_step() = kSlimeStep;
       p.right_lane_armed() = 1;
     }
   } else if (p.split_right_lit() == 1) {
     p.split_right_lit() = 0;
-    set_lamp(g, kSplitRightLamp, kOff);
-    set_lamp(g, kSpiderNextLamp, kPulse);
+    set_lamp(g, table7_data::kSplitRightLamp, kOff);
+    set_lamp(g, table7_data::kSpiderNextLamp, kPulse);
     p.axe_count() = kSpiderNext;
   }
   g.trigger_cooldown = kCooldown;

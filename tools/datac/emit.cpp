@@ -5,7 +5,7 @@
 
 #include "music_code.h"
 #include "player_layout.h"
-#include "sound_names.h"
+#include "named_numbers.h"
 
 namespace datac {
 namespace {
@@ -51,7 +51,7 @@ class Emitter {
     pointer_lists();
     arrays();
     speaker();
-    h_ << sound_code(m_);
+    h_ << named_number_code(m_);
     if (has_music()) h_ << music_code(m_.music);
     if (m_.player.block_size) h_ << player_class(m_.player, ns_);
     h_ << "\n}  // namespace " << ns_ << "\n";

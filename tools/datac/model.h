@@ -72,10 +72,10 @@ struct SpeakerList {
   std::string where;
 };
 
-// A use of an effect the rules post, named in the description.
-struct SoundName {
+// A number the rules use (an effect they post, a lamp they set), named in the description.
+struct NamedNumber {
   std::string name;
-  int effect = 0;
+  int number = 0;
   std::string where;
 };
 
@@ -197,7 +197,8 @@ struct Model {
   std::vector<NumberArray> arrays;
   std::vector<NamedBytes> byte_blocks;  // fonts and palette-flipper lists
   std::vector<SpeakerList> speaker;
-  std::vector<SoundName> sound_names;
+  std::vector<NamedNumber> sound_names;
+  std::vector<NamedNumber> lamp_names;
   Music music;
   PlayerLayout player;
 

@@ -11,7 +11,7 @@
 #include "player_layout.h"
 #include "raster.h"
 #include "shading_statements.h"
-#include "sound_names.h"
+#include "named_numbers.h"
 #include "text_file.h"
 
 namespace datac {
@@ -71,7 +71,7 @@ class Parser {
       for (int e = 0; e < kSpeakerEffects; ++e)
         if (!speaker_defined(e))
           throw std::runtime_error("speaker effect " + std::to_string(e) + " has no list");
-    finish_sound_names(model_);
+    finish_named_numbers(model_);
     finish_music(model_.music);
     return std::move(model_);
   }
@@ -182,7 +182,7 @@ class Parser {
     if (k == "written") return written(w);
     if (k == "bytes" || k == "words" || k == "signed_words") return number_array(w);
     if (k == "speaker") return speaker(w);
-    if (k == "sound") return run_sound_statement(w, line_->where(), model_, word_reader());
+    if (is_named_number_statement(k)) return run_named_number_statement(w, line_->where(), model_, word_reader());
     if (k == "dotfont") return dotfont(w);
     if (k == "flipper_art") return flipper_art(w);
     if (k == "flipper_palette") return flipper_palette(w);

@@ -5,6 +5,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "table3_data.h"
 #include "tables/table3/tests/rules_fixture.h"
 
 namespace table3::test {
@@ -27,25 +28,25 @@ TEST_F(EndOfBallTest, BonusLinesCappedAt99TimesTheMultiplier) {
 
 TEST_F(EndOfBallTest, TiltPaysNoBonusAndLosesTheExtraBall) {
   rules.sword_hole_count = 5;
-  set_lamp(g, kExtraBallLamp, kLit);
+  set_lamp(g, table3_data::kExtraBallLamp, kLit);
   expect_tilted_ball_pays_nothing_and_loses_the_extra_ball();
 }
 
 TEST_F(EndOfBallTest, ExtraBallKeepsThePlayerAndRearmsTheKickbacks) {
   g.shoot_again_pending = 1;
-  set_lamp(g, kExtraBallLamp, kLit);
+  set_lamp(g, table3_data::kExtraBallLamp, kLit);
   player().left_kickback_armed() = 0;
   rules.jackpot_lit = 1;
-  set_lamp(g, kHuntLamp, kBlinking);
+  set_lamp(g, table3_data::kHuntLamp, kBlinking);
   end_ball();
   EXPECT_EQ(g.current_player, 1);
   EXPECT_EQ(g.ball_number, 1);
   EXPECT_TRUE(showing("SHOOT AGAIN", kFontLarge, style::kBreakUp, message_at(90)));
-  EXPECT_EQ(lamp(kExtraBallLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kExtraBallLamp), kUnlit);
   EXPECT_EQ(player().left_kickback_armed(), 1);
-  EXPECT_EQ(lamp(kLeftKickbackLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kLeftKickbackLamp), kBlinking);
   EXPECT_EQ(rules.jackpot_lit, 0);
-  EXPECT_EQ(lamp(kHuntLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kHuntLamp), kUnlit);
   EXPECT_EQ(g.score_at_ball_start, engine::player_score(g));
 }
 

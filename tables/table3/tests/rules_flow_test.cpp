@@ -6,6 +6,7 @@
 #include "engine/physics/flippers.h"
 #include "engine/physics/picture.h"
 #include "engine/testing/art_kit.h"
+#include "table3_data.h"
 #include "tables/table3/tests/rules_fixture.h"
 
 namespace table3::test {
@@ -100,8 +101,8 @@ TEST_F(FlowTest, ADrainedBallEndsTheJackpotModeOnly) {
 TEST_F(FlowTest, StartMessageStandsAndKickbacksBlink) {
   engine::run_hook(profile.flow.after_start_message, e);
   EXPECT_EQ(g.message_frame, 150);
-  EXPECT_EQ(lamp(kLeftKickbackLamp), kBlinking);
-  EXPECT_EQ(lamp(kRightKickbackLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kLeftKickbackLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kRightKickbackLamp), kBlinking);
   EXPECT_TRUE(profile.flow.serve_holds_lane);
   EXPECT_TRUE(profile.flow.lane_any_of_three);
   EXPECT_EQ(profile.flow.plunger_rest_y, 364);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
+#include "table3_data.h"
 #include "tables/table3/holes.h"
 #include "tables/table3/tests/rules_fixture.h"
 
@@ -34,7 +35,7 @@ TEST_F(HolesTest, MinotaurAwardGrowsByAHundredThousand) {
   EXPECT_EQ(g.cur_x, 78);
   EXPECT_EQ(g.cur_vx, 165);
   EXPECT_EQ(g.cur_vy, 111);
-  EXPECT_EQ(lamp(kMinotaurHoleLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kMinotaurHoleLamp), kUnlit);
   minotaur();
   EXPECT_EQ(score(), 1'100'000u);
   EXPECT_EQ(rules.minotaur_hole_count, 2);
@@ -50,7 +51,7 @@ TEST_F(HolesTest, MinotaurHoleLocksBallOneIntoTheLaneOrLosesTheLockInMultiball) 
   EXPECT_EQ(player().lock1_lit(), 0);
   EXPECT_EQ(g.cur_x, 297);
   EXPECT_EQ(g.cur_y, 346);
-  EXPECT_EQ(lamp(kLock1Lamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kLock1Lamp), kUnlit);
 
   player().locked_balls() = 0;
   player().lock1_lit() = 1;
@@ -82,12 +83,12 @@ TEST_F(HolesTest, SymbolHoleCollectsTheLitSymbolAndPaysTheGodsBonus) {
       EXPECT_EQ(player().symbol_lit(), 0);
       if (s < 3) {
         EXPECT_EQ(score(), 20'000u);
-        EXPECT_EQ(lamp(kFirstSymbolLamp + s), kLit);
+        EXPECT_EQ(lamp(table3_data::kFirstSymbolLamp + s), kLit);
       } else {
         EXPECT_EQ(score(), 20'000u + bonus);
         EXPECT_TRUE(showing("GREEK GODS BONUS", kFontLarge, style::kFlag, message_at(15)));
         EXPECT_EQ(player().symbols_lit(), 0);
-        for (int l = 0; l < 4; ++l) EXPECT_EQ(lamp(kFirstSymbolLamp + l), kUnlit);
+        for (int l = 0; l < 4; ++l) EXPECT_EQ(lamp(table3_data::kFirstSymbolLamp + l), kUnlit);
       }
     }
   }
@@ -111,7 +112,7 @@ TEST_F(HolesTest, RightLoopThenSymbolHoleLocksBallTwoOrRaisesTheTimer) {
   EXPECT_EQ(player().symbol_lit(), 1);  // the symbol still waits
   EXPECT_EQ(rules.right_loop_made, 0);
   EXPECT_EQ(rules.symbol_hold, 0);
-  EXPECT_EQ(lamp(kSymbolHoleLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kSymbolHoleLamp), kUnlit);
 
   // The timer award: 20, 30, ..., 90, then nothing more.
   for (uint16_t setting = 20; setting <= 100; setting += 10) {
@@ -134,7 +135,7 @@ TEST_F(HolesTest, SwordHoleTimelines) {
   g.balls.ball_active[1] = 1;
   EXPECT_EQ(sword_hole(), 390);  // two balls: no spin
   EXPECT_EQ(rules.sword_hole_count, 3);
-  EXPECT_EQ(lamp(kSwordHoleLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kSwordHoleLamp), kUnlit);
 }
 
 TEST_F(HolesTest, TheAwardGivenIsTheLastNameShown) {
@@ -202,15 +203,15 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
       }
       EXPECT_EQ(score(), c.award);
       switch (c.pick) {
-        case 0: EXPECT_EQ(lamp(kFirstSymbolLamp), kBlinking); break;
+        case 0: EXPECT_EQ(lamp(table3_data::kFirstSymbolLamp), kBlinking); break;
         case 1:
           EXPECT_EQ(g.balls.ball_active[1], 1);
           EXPECT_EQ(g.balls.ball_y[1], 246);
           EXPECT_EQ(g.balls.ball_vy[1], -600);
           break;
-        case 5: EXPECT_EQ(lamp(kExtraBallLamp), kLit); break;
+        case 5: EXPECT_EQ(lamp(table3_data::kExtraBallLamp), kLit); break;
         case 6: EXPECT_EQ(lamp(5), kLit); break;
-        case 7: EXPECT_EQ(lamp(kJackpotLamp), kBlinking); break;
+        case 7: EXPECT_EQ(lamp(table3_data::kJackpotLamp), kBlinking); break;
         case 9: EXPECT_EQ(p.bonus_multiplier(), 5); break;
         case 17: EXPECT_EQ(p.timer_setting(), 30); break;
         default: break;
@@ -237,19 +238,19 @@ TEST_F(HolesTest, EndOfBallEndsAHoldCutShort) {
   ball_at(65, 74);
   hit(0xF4);
   hit(0xF4);
-  EXPECT_EQ(lamp(kMinotaurHoleLamp), kLit);
+  EXPECT_EQ(lamp(table3_data::kMinotaurHoleLamp), kLit);
   g.tilted = 1;
   hit(0xF4);  // dead while tilted
   EXPECT_EQ(rules.minotaur_hold, 49);
   // The end of ball (here its first step) clears the holds and their lamps.
   rules.sword_hold = 200;
-  set_lamp(g, kSwordHoleLamp, kLit);
+  set_lamp(g, table3_data::kSwordHoleLamp, kLit);
   g.tilted = 0;
   clear_holds(e);
   EXPECT_EQ(rules.minotaur_hold, 0);
   EXPECT_EQ(rules.sword_hold, 0);
-  EXPECT_EQ(lamp(kMinotaurHoleLamp), kUnlit);
-  EXPECT_EQ(lamp(kSwordHoleLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kMinotaurHoleLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kSwordHoleLamp), kUnlit);
   // The next visit is an arrival again.
   ball_at(65, 74);
   hit(0xF4);

@@ -3,6 +3,7 @@
 
 #include "engine/messages.h"
 #include "engine/physics/physics_table.h"
+#include "table3_data.h"
 #include "tables/table3/tests/rules_fixture.h"
 
 namespace table3::test {
@@ -32,7 +33,7 @@ TEST_F(LanesTest, TargetSetPaysAMillionLightsTheLockAndTheInlanes) {
   target(3);
   EXPECT_EQ(score(), 1'010'000u);
   EXPECT_TRUE(showing("BALL 1 LOCK IS LIT", kFontMedium, style::kBreakUp, message_at(80)));
-  EXPECT_EQ(lamp(kLock1Lamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kLock1Lamp), kBlinking);
   for (int l = 2; l <= 4; ++l) EXPECT_EQ(lamp(l), kUnlit);
   EXPECT_EQ(lamp(1), kLit);  // target 0 stays lit
   EXPECT_EQ(player().left_inlane_lit(), 1);
@@ -44,7 +45,7 @@ TEST_F(LanesTest, TargetSetPaysAMillionLightsTheLockAndTheInlanes) {
   for (int i = 1; i <= 3; ++i) target(i);
   EXPECT_EQ(player().lock1_lit(), 0);
   EXPECT_EQ(player().right_inlane_lit(), 1);
-  EXPECT_EQ(lamp(kRightInlaneLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kRightInlaneLamp), kBlinking);
   EXPECT_EQ(player().banks_completed(), 2);
 }
 
@@ -53,10 +54,10 @@ TEST_F(LanesTest, InlanesArmTheKickbacksAndLightTheNextSymbol) {
   player().left_inlane_lit() = 1;
   inlane(19);
   EXPECT_EQ(player().left_kickback_armed(), 1);
-  EXPECT_EQ(lamp(kLeftKickbackLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kLeftKickbackLamp), kBlinking);
   EXPECT_EQ(player().symbol_lit(), 1);
   EXPECT_EQ(player().symbols_lit(), 1);
-  EXPECT_EQ(lamp(kFirstSymbolLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kFirstSymbolLamp), kBlinking);
   EXPECT_TRUE(showing("A GREEK GOD SYMBOL IS LIT", kFontMedium, style::kSlideLeft, message_at(2),
                       {{"HIT SYMBOL HOLE TO COLLECT", false, message_at(18, 4)}}));
   // A lit inlane while the symbol still waits uses its light for nothing.
@@ -64,7 +65,7 @@ TEST_F(LanesTest, InlanesArmTheKickbacksAndLightTheNextSymbol) {
   inlane(270);
   EXPECT_EQ(player().right_inlane_lit(), 0);
   EXPECT_EQ(player().symbols_lit(), 1);
-  EXPECT_EQ(lamp(kRightKickbackLamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kRightKickbackLamp), kBlinking);
 }
 
 TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
@@ -72,7 +73,8 @@ TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
     int16_t x, kicked_x, kicked_vx;
     int flash_lamp, armed_lamp;
   };
-  const Case cases[] = {{43, 36, 2, 10, kLeftKickbackLamp}, {250, 245, 0, 11, kRightKickbackLamp}};
+  const Case cases[] = {{43, 36, 2, 10, table3_data::kLeftKickbackLamp},
+                        {250, 245, 0, 11, table3_data::kRightKickbackLamp}};
   for (const Case& c : cases) {
     set_score(0);
     ball_at(c.x, 374, 0, 300);
@@ -135,7 +137,7 @@ TEST_F(LanesTest, CommonTailLightsBallTwoLockAndStepsTheMultiplier) {
   g.balls.ball_active[1] = 0;
   hit(0x20);
   EXPECT_EQ(player().lock2_lit(), 1);
-  EXPECT_EQ(lamp(kLock2Lamp), kBlinking);
+  EXPECT_EQ(lamp(table3_data::kLock2Lamp), kBlinking);
   EXPECT_TRUE(showing("BALL 2 LOCK IS LIT", kFontMedium, style::kRise, message_at(80)));
 
   const char* captions[] = {"2X", "3X", "4X", "5X"};

@@ -4,6 +4,7 @@
 
 #include "engine/messages.h"
 #include "engine/mode_timer.h"
+#include "table3_data.h"
 #include "tables/table3/tests/rules_fixture.h"
 
 namespace table3::test {
@@ -79,7 +80,7 @@ TEST_F(QuestTest, HuntsStartTimeOutAndAreSlainAtTheSwordHole) {
     start(h);
     EXPECT_EQ(g.mode, h.mode);
     EXPECT_EQ(g.mode_seconds, 20);
-    EXPECT_EQ(lamp(kHuntLamp), kBlinking);
+    EXPECT_EQ(lamp(table3_data::kHuntLamp), kBlinking);
     EXPECT_EQ(lamp(h.monster_lamp), kUnlit);
     // The countdown shows the mode's caption; its end makes the monster blink again.
     for (int f = 0; f < 60; ++f) engine::run_tick_mode_timer(e);
@@ -87,7 +88,7 @@ TEST_F(QuestTest, HuntsStartTimeOutAndAreSlainAtTheSwordHole) {
     run_out_mode();
     EXPECT_EQ(g.mode, 0);
     EXPECT_EQ(lamp(h.monster_lamp), kBlinking);
-    EXPECT_EQ(lamp(kHuntLamp), kUnlit);
+    EXPECT_EQ(lamp(table3_data::kHuntLamp), kUnlit);
 
     start(h);
     ball_at(15, 18);
@@ -96,7 +97,7 @@ TEST_F(QuestTest, HuntsStartTimeOutAndAreSlainAtTheSwordHole) {
     EXPECT_EQ(score(), 20'000 + h.award);
     EXPECT_EQ(player().quest_stage(), h.stage + 1);
     EXPECT_EQ(g.mode, 0);
-    EXPECT_EQ(lamp(kHuntLamp), kUnlit);
+    EXPECT_EQ(lamp(table3_data::kHuntLamp), kUnlit);
     EXPECT_EQ(g.cur_x, 78);
   }
 }
@@ -151,7 +152,7 @@ TEST_F(QuestTest, LitJackpotAtTheShipRampEndsARunningHunt) {
   ship_ramp();
   EXPECT_EQ(score(), 30'020'000u);
   EXPECT_EQ(rules.jackpot_lit, 0);
-  EXPECT_EQ(lamp(kJackpotLamp), kUnlit);
+  EXPECT_EQ(lamp(table3_data::kJackpotLamp), kUnlit);
   EXPECT_EQ(g.mode_seconds, 0);
 }
 
@@ -163,7 +164,7 @@ TEST_F(QuestTest, BothLockedBallsComeBackIntoFreeSlotsOnTheTableLevel) {
   g.balls.ball_level = {1, 1, 1, 0, 0};
   pegasus_ramp();
   EXPECT_EQ(g.mode, kJackpotMode);
-  EXPECT_EQ(lamp(kHuntLamp), kBlinking);  // the Cyclops started first, then replaced
+  EXPECT_EQ(lamp(table3_data::kHuntLamp), kBlinking);  // the Cyclops started first, then replaced
   EXPECT_EQ(g.balls.ball_active[0], 1);
   EXPECT_EQ(g.balls.ball_x[0], 78);
   EXPECT_EQ(g.balls.ball_y[0], 69);

@@ -5,6 +5,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
+#include "table4_data.h"
 #include "tables/table4/tests/rules_fixture.h"
 
 namespace table4::test {
@@ -34,13 +35,13 @@ TEST_F(EndOfBallTest, TheBonusIsTheShotsTimesTheMultiplierSquaredTimes1000) {
 
 TEST_F(EndOfBallTest, TheRampCounterAndTheSpinnerStopWithTheBall) {
   rules.ramp_count = 2;
-  set_lamp(g, kFirstCounterLamp, kCounterLit);
-  set_lamp(g, kFirstCounterLamp + 1, kCounterLit);
+  set_lamp(g, table4_data::kFirstCounterLamp, kCounterLit);
+  set_lamp(g, table4_data::kFirstCounterLamp + 1, kCounterLit);
   rules.spinner_speed = 300;
   g.balls.ball_level[1] = 1;
   g.players = 1;
   end_ball();
-  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(kFirstCounterLamp + n), kCounterOff);
+  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterOff);
   EXPECT_EQ(rules.spinner_speed, 0);
   EXPECT_EQ(g.balls.ball_level[1], 0);
 }
@@ -74,7 +75,7 @@ TEST_F(EndOfBallTest, ABallThatScoredNothingIsPlayedAgainWithItsExtraBallPending
 TEST_F(EndOfBallTest, EachPlayerKeepsTheirOwnState) {
   player().bonus_multiplier() = 3;
   player().top_lane_flag(2) = kUnlit;
-  set_lamp(g, kFirstTopLaneLamp + 1, kUnlit);
+  set_lamp(g, table4_data::kFirstTopLaneLamp + 1, kUnlit);
   end_ball();
   EXPECT_EQ(g.current_player, 2);
   EXPECT_EQ(score(), 0u);
@@ -88,7 +89,7 @@ TEST_F(EndOfBallTest, EachPlayerKeepsTheirOwnState) {
   EXPECT_EQ(score(), 1'000u);
   EXPECT_EQ(player().bonus_multiplier(), 3);
   EXPECT_EQ(player().top_lane_flag(2), kUnlit);
-  EXPECT_EQ(lamp(kFirstTopLaneLamp + 1), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kFirstTopLaneLamp + 1), kUnlit);
   EXPECT_EQ(player().scoop_value(), 1000);
   EXPECT_EQ(engine::saved_score(g, 2), 40u);
   EXPECT_EQ(Player(g.player_records[1].data()).scoop_value(), 7000);

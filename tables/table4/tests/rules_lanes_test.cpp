@@ -1,6 +1,7 @@
 // Top lanes and the multiplier, the flippers' lane change, inlanes and kickbacks, the gates.
 #include <gtest/gtest.h>
 
+#include "table4_data.h"
 #include "tables/table4/tests/rules_fixture.h"
 
 namespace table4::test {
@@ -17,7 +18,7 @@ class LanesTest : public Table4Test {
   }
   std::array<uint8_t, kTopLanes> lane_lamps() {
     std::array<uint8_t, kTopLanes> l{};
-    for (int k = 0; k < kTopLanes; ++k) l[size_t(k)] = lamp(kFirstTopLaneLamp + k);
+    for (int k = 0; k < kTopLanes; ++k) l[size_t(k)] = lamp(table4_data::kFirstTopLaneLamp + k);
     return l;
   }
 };
@@ -35,7 +36,7 @@ TEST_F(LanesTest, EachBandOfXMakesItsLaneOnce) {
     ball_at(c.x, 60);
     hit(kTopLane);
     EXPECT_EQ(player().top_lane_flag(c.lane), kUnlit);
-    EXPECT_EQ(lamp(kFirstTopLaneLamp + c.lane - 1), kUnlit);
+    EXPECT_EQ(lamp(table4_data::kFirstTopLaneLamp + c.lane - 1), kUnlit);
     EXPECT_EQ(score(), 500u);
     EXPECT_EQ(g.sound_request, 9);
     EXPECT_EQ(g.trigger_cooldown, 15);

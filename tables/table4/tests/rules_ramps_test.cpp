@@ -2,6 +2,7 @@
 // the extra ball), and the kicker hook of the bumpers and slingshots.
 #include <gtest/gtest.h>
 
+#include "table4_data.h"
 #include "tables/table4/kicker_hook.h"
 #include "tables/table4/tests/rules_fixture.h"
 
@@ -36,12 +37,12 @@ TEST_F(RampsTest, EachRampPaysItsValueAndLightsTheNextCounterLampUpTo16) {
     EXPECT_EQ(slide(), (Slide{11000, 11}));
     EXPECT_EQ(g.trigger_cooldown, 15);
     EXPECT_EQ(rules.ramp_count, 1);
-    EXPECT_EQ(lamp(kFirstCounterLamp), kCounterLit);
+    EXPECT_EQ(lamp(table4_data::kFirstCounterLamp), kCounterLit);
   }
   for (int n = 2; n <= 17; ++n) hit(kRampB);
   EXPECT_EQ(rules.ramp_count, 17);
-  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(kFirstCounterLamp + n), kCounterLit);
-  EXPECT_EQ(lamp(kFirstCounterLamp + kCounterLamps), 0xFF) << "the LampTable's end is left alone";
+  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterLit);
+  EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + kCounterLamps), 0xFF) << "the LampTable's end is left alone";
 }
 
 TEST_F(RampsTest, TenDoubleRampsRaiseTheLeftRampThenPay100000) {
@@ -80,8 +81,8 @@ TEST_F(RampsTest, BothExtraBallBitsLightTheRightRampAtEveryDispatch) {
   hit(kTimer);  // its window is cancelled in the same dispatch
   EXPECT_EQ(player().timer_shot_frames(), 0);
   EXPECT_EQ(player().ramp_a_value(), 0);
-  EXPECT_EQ(lamp(kExtraBallLamp), kBlinking);
-  EXPECT_EQ(lamp(kTimerShotLamp), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kExtraBallLamp), kBlinking);
+  EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kUnlit);
   set_score(0);
   hit(kRampA);
   EXPECT_EQ(score(), 0u);

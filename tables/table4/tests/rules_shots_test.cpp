@@ -2,6 +2,7 @@
 // three shots with their re-arm and the timer shot's window.
 #include <gtest/gtest.h>
 
+#include "table4_data.h"
 #include "tables/table4/tests/rules_fixture.h"
 
 namespace table4::test {
@@ -24,15 +25,15 @@ class ShotsTest : public Table4Test {
 
 TEST_F(ShotsTest, BothTargetsWithin100FramesCompleteThePair) {
   target(kLeftTargetX);
-  EXPECT_EQ(lamp(kLeftPairLamp), kLit);
+  EXPECT_EQ(lamp(table4_data::kLeftPairLamp), kLit);
   frames(60);
   target(kLeftTargetX);  // the same one again: still one of two
   EXPECT_EQ(rules.pair_hits, 1);
   frames(99);
   target(kRightTargetX);
   EXPECT_EQ(rules.pair_hits, 0);
-  EXPECT_EQ(lamp(kLeftPairLamp), kBlinking);
-  EXPECT_EQ(lamp(kRightPairLamp), kBlinking);
+  EXPECT_EQ(lamp(table4_data::kLeftPairLamp), kBlinking);
+  EXPECT_EQ(lamp(table4_data::kRightPairLamp), kBlinking);
   EXPECT_EQ(score(), 5000u);
   EXPECT_EQ(player().scoop_value(), 2000);
   EXPECT_EQ(g.trigger_cooldown, 1);
@@ -44,8 +45,8 @@ TEST_F(ShotsTest, AWindowRunsOutAfter100FramesWithoutAHit) {
   EXPECT_EQ(rules.pair_hits, 2);
   frames(1);
   EXPECT_EQ(rules.pair_hits, 0);
-  EXPECT_EQ(lamp(kLeftPairLamp), kUnlit);
-  EXPECT_EQ(lamp(kRightPairLamp), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kLeftPairLamp), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kRightPairLamp), kUnlit);
   target(kLeftTargetX);
   EXPECT_EQ(score(), 0u);
 }
@@ -102,7 +103,7 @@ TEST_F(ShotsTest, TheScoopHolds48CallsPaysOnTheFifthAndEjectsOnThe49th) {
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(rules.scoop_hold, 0);
   EXPECT_EQ(rules.ramp_count, 1);
-  EXPECT_EQ(lamp(kFirstCounterLamp), kCounterLit);
+  EXPECT_EQ(lamp(table4_data::kFirstCounterLamp), kCounterLit);
   EXPECT_EQ(player().combo_bits(), 4);
 }
 
@@ -132,15 +133,15 @@ TEST_F(ShotsTest, TheTimerShotOpensA1000FrameWindowOfTheRightRamp) {
   hit(kTimer);
   EXPECT_EQ(score(), 10000u);
   EXPECT_EQ(slide(), (std::pair<uint16_t, uint8_t>{17000, 11}));
-  EXPECT_EQ(lamp(kTimerShotLamp), kBlinking);
-  EXPECT_EQ(lamp(kRampA1000Lamp), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kBlinking);
+  EXPECT_EQ(lamp(table4_data::kRampA1000Lamp), kUnlit);
   EXPECT_EQ(g.trigger_cooldown, 15);
   frames(999);
   hit(kRampA);
   EXPECT_EQ(score(), 30000u);
   frames(1);
-  EXPECT_EQ(lamp(kTimerShotLamp), kUnlit);
-  EXPECT_EQ(lamp(kRampA1000Lamp), kBlinking);
+  EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kUnlit);
+  EXPECT_EQ(lamp(table4_data::kRampA1000Lamp), kBlinking);
   hit(kRampA);
   EXPECT_EQ(score(), 31000u);
 }

@@ -98,7 +98,7 @@ TEST_F(BanksTest, SevenBumpersTargetsPayFiveThousandAndStartTheMultiball) {
   expect_ball(2, 47, 222, 50, 60);
   EXPECT_EQ(g.sound_request, table5_data::kLaunchSound);
   EXPECT_EQ(r.outlane_gate_open, 0);
-  EXPECT_EQ(lamp(kGateLamp), 1);
+  EXPECT_EQ(lamp(table5_data::kGateLamp), 1);
   EXPECT_EQ(g.trigger_cooldown, 15);
 }
 
@@ -158,7 +158,7 @@ TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
   EXPECT_EQ(score(), 1'000u);
   for (int n = 19; n <= 22; ++n) EXPECT_EQ(lamp(n), kUnlit);
   EXPECT_EQ(r.outlane_gate_open, 1);
-  EXPECT_EQ(lamp(kGateLamp), 2);
+  EXPECT_EQ(lamp(table5_data::kGateLamp), 2);
   EXPECT_EQ(g.sound_request, table5_data::kGateSound);
   EXPECT_EQ(g.bonus_total, 1u);
   EXPECT_EQ(lamp(30), kLit);

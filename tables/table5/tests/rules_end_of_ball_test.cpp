@@ -4,6 +4,7 @@
 
 #include "engine/end_of_ball.h"
 #include "engine/player_block.h"
+#include "table5_data.h"
 #include "tables/table5/tests/rules_fixture.h"
 
 namespace table5::test {
@@ -40,21 +41,21 @@ TEST_F(EndOfBallTest, AnEmptyLadderStillShowsTheBonus) {
 
 TEST_F(EndOfBallTest, TiltPaysNothingAndLosesTheExtraBall) {
   count(5);
-  set_lamp(g, kExtraBallLamp, kBlinking);
+  set_lamp(g, table5_data::kExtraBallLamp, kBlinking);
   expect_tilted_ball_pays_nothing_and_loses_the_extra_ball();
   engine::change_player(g, kPlayerBlockSize, 1);
-  EXPECT_EQ(lamp(kExtraBallLamp), kUnlit);
+  EXPECT_EQ(lamp(table5_data::kExtraBallLamp), kUnlit);
   for (int n = 30; n <= 38; ++n) EXPECT_EQ(lamp(n), kUnlit) << n;
 }
 
 TEST_F(EndOfBallTest, AnExtraBallKeepsThePlayerAndTheBallWithoutAMessage) {
   count(2);
   g.shoot_again_pending = 1;
-  set_lamp(g, kExtraBallLamp, kBlinking);
+  set_lamp(g, table5_data::kExtraBallLamp, kBlinking);
   end_ball();
   EXPECT_EQ(g.current_player, 1);
   EXPECT_EQ(g.ball_number, 1);
-  EXPECT_EQ(lamp(kExtraBallLamp), kUnlit);
+  EXPECT_EQ(lamp(table5_data::kExtraBallLamp), kUnlit);
   EXPECT_EQ(g.shoot_again_pending, 0);
   EXPECT_TRUE(showing_bonus(2'000));  // no SHOOT AGAIN over it
   EXPECT_EQ(engine::player_score(g), 3'000u);
@@ -70,7 +71,7 @@ TEST_F(EndOfBallTest, EachBallRaisesTheBumperValueAndClosesTheGate) {
     EXPECT_EQ(player().bumper_value(), value);
     EXPECT_EQ(lamp(4 + int(value / 100)), kLit);
     EXPECT_EQ(r.outlane_gate_open, 0);
-    EXPECT_EQ(lamp(kGateLamp), 1);
+    EXPECT_EQ(lamp(table5_data::kGateLamp), 1);
   }
 }
 

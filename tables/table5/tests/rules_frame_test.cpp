@@ -5,6 +5,7 @@
 #include <array>
 
 #include "engine/physics/picture.h"
+#include "table5_data.h"
 #include "tables/table5/outlane_gate.h"
 #include "tables/table5/tests/rules_fixture.h"
 
@@ -97,11 +98,11 @@ TEST_F(FrameTest, TheGateClosedAtTheStartAndOpenedInTheCollisionPicture) {
   r.outlane_gate_open = 1;
   engine::run_hook(profile.flow.after_start_message, e);
   EXPECT_EQ(r.outlane_gate_open, 0);
-  EXPECT_EQ(lamp(kGateLamp), 1);
+  EXPECT_EQ(lamp(table5_data::kGateLamp), 1);
   expect_gate(0x01, 0xED);
   r.outlane_gate_open = 1;
   set_outlane_gate(e);
-  EXPECT_EQ(lamp(kGateLamp), 2);
+  EXPECT_EQ(lamp(table5_data::kGateLamp), 2);
   expect_gate(0xED, 0x01);
 }
 

@@ -125,7 +125,7 @@ TEST_F(LanesTest, TheTenthAdvanceOfABallLightsTheExtraBall) {
     player().advance_left_lit() = 1;
     hit(0xFB);
     EXPECT_EQ(g.bonus_total, 9u);
-    EXPECT_EQ(lamp(kExtraBallLamp), kBlinking);
+    EXPECT_EQ(lamp(table5_data::kExtraBallLamp), kBlinking);
     EXPECT_EQ(g.shoot_again_pending, 1);
     EXPECT_EQ(g.sound_request, table5_data::kExtraSound);
   }

@@ -9,6 +9,7 @@
 #include "engine/scan_codes.h"
 #include "engine/testing/program_run.h"
 #include "platform/game_port.h"
+#include "table6_data.h"
 #include "tables/table6/switches.h"
 #include "tables/table6/tests/rules_fixture.h"
 
@@ -95,8 +96,8 @@ TEST(Flow, TwoPlayersKeepTheirOwnLanesAndComeBackWithTheirPaletteLampsOff) {
     engine::GameState& g = f.g;
     const bool playing = g.serve_countdown == 0 && Player(g).lit_lane() == 2;
     if (g.current_player == 1 && g.ball_number == 1 && playing && !lit) {
-      engine::lamp_state(g, kFirstRingLamp) = kPulsing;
-      engine::lamp_state(g, kFirstLeftLaneLamp) = kPaletteOn;
+      engine::lamp_state(g, table6_data::kFirstRingLamp) = kPulsing;
+      engine::lamp_state(g, table6_data::kFirstLeftLaneLamp) = kPaletteOn;
       lit = true;
     }
     if (g.current_player == 2 && g.ball_number == 1 && playing && !tilted) {
@@ -106,8 +107,8 @@ TEST(Flow, TwoPlayersKeepTheirOwnLanesAndComeBackWithTheirPaletteLampsOff) {
     if (tilted && g.ball_number == 2 && !g.tilted) tilt_cleared = true;
     if (g.current_player == 1 && g.ball_number == 2 && !back) {
       back = true;
-      EXPECT_EQ(look(engine::lamp_state(g, kFirstRingLamp)), Look::kOff);
-      EXPECT_EQ(look(engine::lamp_state(g, kFirstLeftLaneLamp)), Look::kOff);
+      EXPECT_EQ(look(engine::lamp_state(g, table6_data::kFirstRingLamp)), Look::kOff);
+      EXPECT_EQ(look(engine::lamp_state(g, table6_data::kFirstLeftLaneLamp)), Look::kOff);
     }
   });
   EXPECT_EQ(f.run.run(6000), 0);

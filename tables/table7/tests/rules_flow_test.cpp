@@ -7,6 +7,7 @@
 #include "engine/end_of_ball.h"
 #include "engine/flipper_display.h"
 #include "engine/main_loop.h"
+#include "table7_data.h"
 #include "tables/table7/glow.h"
 #include "tables/table7/tests/rules_fixture.h"
 
@@ -108,12 +109,12 @@ TEST_F(FlowTest, PlayerFourStartsWithTheBloodLampsOffAndOneGhostBonusLamp) {
   engine::run_hook(profile.flow.start_up_hook, e);
   for (int p = 0; p < 4; ++p) {
     const uint8_t* lamps = g.player_records[size_t(p)].data() + engine::kLampTableAt;
-    EXPECT_EQ(lamps[kBloodToHitLamp], p == 3 ? kOff : kSlowPulse) << p;
+    EXPECT_EQ(lamps[table7_data::kBloodToHitLamp], p == 3 ? kOff : kSlowPulse) << p;
     EXPECT_EQ(lamps[58], p == 3 ? kOff : kSlowPulse) << p;
     EXPECT_EQ(lamps[60], p == 3 ? kPulse : kOff) << p;
-    EXPECT_EQ(lamps[kFirstLetterLamp], kSlowPulse);
+    EXPECT_EQ(lamps[table7_data::kFirstLetterLamp], kSlowPulse);
   }
-  EXPECT_EQ(lamp(kBloodToHitLamp), kSlowPulse);
+  EXPECT_EQ(lamp(table7_data::kBloodToHitLamp), kSlowPulse);
   EXPECT_EQ(player().jackpot_value(), 40'000'000u);
   EXPECT_EQ(player().bumper_value(), 1'000u);
 }
@@ -166,7 +167,7 @@ TEST_F(EndOfBallTest, ATiltLosesTheBonusAndALitExtraBall) {
   g.bonus_total = 4;
   set_lamp(g, 59, kPulse);
   g.shoot_again_pending = 1;
-  set_lamp(g, kExtraBallLamp, kPulse);
+  set_lamp(g, table7_data::kExtraBallLamp, kPulse);
   end_ball();
   EXPECT_EQ(g.tilted, 0);
   EXPECT_EQ(g.shoot_again_pending, 0);
@@ -175,19 +176,19 @@ TEST_F(EndOfBallTest, ATiltLosesTheBonusAndALitExtraBall) {
   EXPECT_EQ(g.current_player, 2);
   EXPECT_EQ(g.bonus_total, 0u);
   engine::change_player(g, kPlayerBlockSize, 1, profile.flow.lamp_refresh);
-  EXPECT_EQ(lamp(kExtraBallLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kExtraBallLamp), kOff);
   EXPECT_EQ(lamp(59), kPulse);  // kept although the count restarts
 }
 
 TEST_F(EndOfBallTest, AnExtraBallKeepsThePlayerAndTheBall) {
   g.shoot_again_pending = 1;
-  set_lamp(g, kExtraBallLamp, kPulse);
+  set_lamp(g, table7_data::kExtraBallLamp, kPulse);
   end_ball();
   EXPECT_TRUE(showing("SHOOT AGAIN", style::kBreakUp, kFontLarge, 180));
   EXPECT_EQ(g.current_player, 1);
   EXPECT_EQ(g.ball_number, 1);
   EXPECT_EQ(g.shoot_again_pending, 0);
-  EXPECT_EQ(lamp(kExtraBallLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kExtraBallLamp), kOff);
   EXPECT_EQ(g.score_at_ball_start, 1'000u);
 }
 
@@ -195,8 +196,8 @@ TEST_F(EndOfBallTest, TwoPlayersKeepTheirLaddersAndRedrawTheirLamps) {
   player().ladder_step() = 2;
   player().axe_count() = 5;
   set_lamp(g, 3, 5);             // a sprite lamp shown
-  set_lamp(g, kSpiderLamp, 2);   // a palette lamp shown on
-  set_lamp(g, kJackpotLamp, 5);  // a glow at step 5 goes on glowing
+  set_lamp(g, table7_data::kSpiderLamp, 2);   // a palette lamp shown on
+  set_lamp(g, table7_data::kJackpotLamp, 5);  // a glow at step 5 goes on glowing
   r.top_lane_flags = {1, 1, 2, 2};
   end_ball();
   EXPECT_EQ(g.current_player, 2);
@@ -208,8 +209,8 @@ TEST_F(EndOfBallTest, TwoPlayersKeepTheirLaddersAndRedrawTheirLamps) {
   EXPECT_EQ(player().ladder_step(), 2);
   EXPECT_EQ(player().axe_count(), 5);
   EXPECT_EQ(lamp(3), 1);
-  EXPECT_EQ(lamp(kSpiderLamp), kOn);
-  EXPECT_EQ(lamp(kJackpotLamp), 5);
+  EXPECT_EQ(lamp(table7_data::kSpiderLamp), kOn);
+  EXPECT_EQ(lamp(table7_data::kJackpotLamp), 5);
   EXPECT_EQ(r.top_lane_flags, (std::array<uint8_t, 4>{1, 1, 2, 2}));  // the game's
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/main_loop.h"
+#include "table7_data.h"
 #include "tables/table7/lanes.h"
 #include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
@@ -50,13 +51,13 @@ TEST_F(LanesTest, EachTopLaneLightsOnceAndASetLightsPoisonThenLadder) {
   EXPECT_EQ(r.top_lane_flags, (std::array<uint8_t, 4>{2, 2, 2, 2}));
   for (int lamp_n = 5; lamp_n <= 8; ++lamp_n) EXPECT_EQ(lamp(lamp_n), kLaneUnlit);
   EXPECT_EQ(player().poison_target_lit(), 1);
-  EXPECT_EQ(lamp(kPoisonTargetLamp), kPulse);
-  EXPECT_EQ(lamp(kLadderTargetLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kPoisonTargetLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kLadderTargetLamp), kOff);
   all_top_lanes();
   EXPECT_EQ(player().ladder_target_lit(), 1);
   EXPECT_EQ(player().poison_target_lit(), 0);
-  EXPECT_EQ(lamp(kPoisonTargetLamp), kOff);
-  EXPECT_EQ(lamp(kLadderTargetLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kPoisonTargetLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kLadderTargetLamp), kPulse);
 }
 
 TEST_F(LanesTest, OneFlipperPressTurnsTheLanesOncePlaceTowardLaneOne) {
@@ -81,11 +82,11 @@ TEST_F(LanesTest, TheLadderClimbsToGhostMillionsWhichPaysMoreEachTime) {
 
   climb_ladder();
   EXPECT_EQ(player().ladder_step(), 1);
-  EXPECT_EQ(lamp(kLadderStep1Lamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kLadderStep1Lamp), kPulse);
   hit(k::kRightGhostLane);
   EXPECT_TRUE(showing("10 MILLION ADDED TO JACKPOT", style::kRise));
   EXPECT_EQ(player().jackpot_value(), 50'000'000u);
-  EXPECT_EQ(lamp(kLadderStep1Lamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kLadderStep1Lamp), kOff);
   EXPECT_EQ(score(), 0u);
 
   climb_ladder();
@@ -99,13 +100,13 @@ TEST_F(LanesTest, TheLadderClimbsToGhostMillionsWhichPaysMoreEachTime) {
   for (uint32_t n = 1; n <= 3; ++n) {
     climb_ladder();
     EXPECT_EQ(player().ladder_step(), 3);
-    EXPECT_EQ(lamp(kLadderStep3Lamp), kPulse);
-    EXPECT_EQ(lamp(kLadderStep2Lamp), kOff);
+    EXPECT_EQ(lamp(table7_data::kLadderStep3Lamp), kPulse);
+    EXPECT_EQ(lamp(table7_data::kLadderStep2Lamp), kOff);
     hit(k::kRightGhostLane);
     expected += 5'000'000 * n;
     EXPECT_EQ(score(), expected);
     EXPECT_TRUE(showing("GHOST MILLIONS", style::kRise));
-    EXPECT_EQ(lamp(kLadderStep3Lamp), kOff);
+    EXPECT_EQ(lamp(table7_data::kLadderStep3Lamp), kOff);
     EXPECT_EQ(player().right_lane_armed(), 0);
   }
   EXPECT_EQ(r.ghost_millions_count, 3);
@@ -118,14 +119,14 @@ TEST_F(LanesTest, PoisonTargetLightsPoisonThenBlood) {
   player().wisp_count() = 3;
   hit(k::kPoisonTarget);
   EXPECT_EQ(player().wisp_count(), kPoisonLit);
-  EXPECT_EQ(lamp(kPoisonLamp), kPulse);
-  EXPECT_EQ(lamp(kBloodLamp), kOff);
-  EXPECT_EQ(lamp(kPoisonTargetLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kPoisonLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kBloodLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kPoisonTargetLamp), kOff);
   player().poison_target_lit() = 1;
   hit(k::kPoisonTarget);
   EXPECT_EQ(player().wisp_count(), kBloodLit);
-  EXPECT_EQ(lamp(kPoisonLamp), kOff);
-  EXPECT_EQ(lamp(kBloodLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kPoisonLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kBloodLamp), kPulse);
   EXPECT_EQ(g.trigger_cooldown, 15);
 }
 
@@ -139,8 +140,8 @@ TEST_F(LanesTest, LettersAreEarnedAtTheOtherLaneAndAWordPaysItsCountInMillions) 
   hit(k::kLeftGhostLane);
   EXPECT_TRUE(showing("SPELL  G H O S T", style::kSlideLeft));
   EXPECT_EQ(score(), 60'000u);
-  EXPECT_EQ(lamp(kFirstLetterLamp), kOn);
-  EXPECT_EQ(lamp(kFirstLetterLamp + 1), kPulse);
+  EXPECT_EQ(lamp(table7_data::kFirstLetterLamp), kOn);
+  EXPECT_EQ(lamp(table7_data::kFirstLetterLamp + 1), kPulse);
   EXPECT_EQ(g.sound_request, 11);
   EXPECT_EQ(ghost_count(), 1);
   EXPECT_EQ(lamp(59), kPulse);
@@ -164,8 +165,8 @@ TEST_F(LanesTest, LettersAreEarnedAtTheOtherLaneAndAWordPaysItsCountInMillions) 
   }
   EXPECT_EQ(player().ghost_completions(), 2);
   EXPECT_EQ(player().letter_index(), 0);
-  EXPECT_EQ(lamp(kFirstLetterLamp), kPulse);
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(lamp(kFirstLetterLamp + n), kOff);
+  EXPECT_EQ(lamp(table7_data::kFirstLetterLamp), kPulse);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(lamp(table7_data::kFirstLetterLamp + n), kOff);
   // Ten letters counted; lamps 59-66 show eight.
   EXPECT_EQ(ghost_count(), 10);
   EXPECT_EQ(lamp(66), kPulse);
@@ -183,12 +184,12 @@ TEST_F(LanesTest, AnArmedLaneWinsOverItsLetter) {
 
   player().left_lane_armed() = 1;
   player().left_lane_award() = kJackpotAward;
-  set_lamp(g, kJackpotLamp, kPulse);
+  set_lamp(g, table7_data::kJackpotLamp, kPulse);
   hit(k::kLeftGhostLane);
   EXPECT_TRUE(showing("JACKPOT!!!", style::kBreakUp, kFontLarge));
   EXPECT_EQ(score(), 50'000'000u);
   EXPECT_EQ(player().jackpot_value(), 40'000'000u);
-  EXPECT_EQ(lamp(kJackpotLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kJackpotLamp), kOff);
   EXPECT_EQ(player().left_lane_armed(), 0);
   EXPECT_EQ(player().left_lane_award(), kJackpotAward);
   hit(k::kLeftGhostLane);  // disarmed: now the letter
@@ -198,11 +199,11 @@ TEST_F(LanesTest, AnArmedLaneWinsOverItsLetter) {
 TEST_F(LanesTest, TheRightGhostPathPaysFiveMillionAtTheLeftLane) {
   player().left_lane_armed() = 1;
   player().left_lane_award() = kRightGhostPathAward;
-  set_lamp(g, kRightGhostPathLamp, kPulse);
+  set_lamp(g, table7_data::kRightGhostPathLamp, kPulse);
   hit(k::kLeftGhostLane);
   EXPECT_TRUE(showing("RIGHT GHOST = MILLION POINTS", style::kRise));
   EXPECT_EQ(score(), 5'000'000u);
-  EXPECT_EQ(lamp(kRightGhostPathLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kRightGhostPathLamp), kOff);
   EXPECT_EQ(player().left_lane_armed(), 0);
 }
 

@@ -4,6 +4,7 @@
 
 #include "engine/ball_drawing.h"
 #include "engine/main_loop.h"
+#include "table7_data.h"
 #include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
 
@@ -65,7 +66,7 @@ TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
   ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("EXTRA BALL!!!!", style::kSlideLeft));
   EXPECT_EQ(g.shoot_again_pending, 1);
-  EXPECT_EQ(lamp(kExtraBallLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kExtraBallLamp), kPulse);
   EXPECT_EQ(player().axe_count(), 0);
   ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
@@ -77,32 +78,32 @@ TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
   // Three ramps light the right half first.
   ramp(k::kAxeRamp);
   ramp(k::kSpiderRamp);
-  EXPECT_EQ(lamp(kSplitRightLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kOff);
   ramp(k::kWispRamp);
   EXPECT_EQ(player().split_right_lit(), 1);
-  EXPECT_EQ(lamp(kSplitRightLamp), kPulse);
-  EXPECT_EQ(lamp(kSplitLeftLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kOff);
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) EXPECT_EQ(player().ramp_made(ramp_n), 0);
 
   ball_at(147, 200);
   hit(k::kSplitSwitch);
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(player().axe_count(), kSpiderNext);
-  EXPECT_EQ(lamp(kSpiderNextLamp), kPulse);
-  EXPECT_EQ(lamp(kSplitRightLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kSpiderNextLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kOff);
 
   const uint32_t before = score();
   ramp(k::kAxeRamp);
   EXPECT_TRUE(showing("SPIDER IS NOW LIT", style::kRise));
   EXPECT_EQ(score(), before + 1'000'000);
   EXPECT_EQ(player().spider_lit(), 1);
-  EXPECT_EQ(lamp(kSpiderLamp), kPulse);
-  EXPECT_EQ(lamp(kSpiderNextLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kSpiderLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kSpiderNextLamp), kOff);
   ramp(k::kSpiderRamp);
   EXPECT_TRUE(showing("HIT ANY RAMP FOR 10 MIL", style::kSlideRight));
   EXPECT_EQ(player().any_ramp_lit(), 1);
   EXPECT_EQ(player().jackpot_parts(), kAnyRampPart);
-  EXPECT_EQ(lamp(kSpiderLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kSpiderLamp), kOff);
 
   // Any ramp: the axe or wisp shot is made a spider shot too.
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) player().ramp_made(ramp_n) = 0;
@@ -136,15 +137,15 @@ TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
   for (int set = 0; set < 2; ++set)
     for (const uint8_t colour : {k::kAxeRamp, k::kSpiderRamp, k::kWispRamp}) ramp(colour);
   EXPECT_EQ(player().split_left_count(), 1);
-  EXPECT_EQ(lamp(kSplitLeftLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kPulse);
   EXPECT_EQ(player().split_right_lit(), 0);
   ball_at(140, 200);
   hit(k::kSplitSwitch);
   EXPECT_EQ(player().split_left_count(), 2);
   hit(k::kSplitSwitch);
   EXPECT_EQ(player().split_left_count(), 0);
-  EXPECT_EQ(lamp(kSplitLeftLamp), kOff);
-  EXPECT_EQ(lamp(kLadderStep2Lamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kLadderStep2Lamp), kPulse);
   EXPECT_EQ(player().ladder_step(), 2);
   EXPECT_EQ(player().right_lane_armed(), 1);
 }
@@ -157,7 +158,7 @@ TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
   EXPECT_TRUE(showing("RIGHT GHOST PATH NOW LIT", style::kSlideLeft));
   EXPECT_EQ(player().left_lane_award(), kRightGhostPathAward);
   EXPECT_EQ(player().left_lane_armed(), 1);
-  EXPECT_EQ(lamp(kRightGhostPathLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kRightGhostPathLamp), kPulse);
   EXPECT_EQ(player().wisp_count(), 0);
   ramp(k::kWispRamp);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
@@ -173,23 +174,23 @@ TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
 
 TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
   player().wisp_count() = kPoisonLit;
-  set_lamp(g, kPoisonLamp, kPulse);
+  set_lamp(g, table7_data::kPoisonLamp, kPulse);
   ramp(k::kWispRamp);
   EXPECT_TRUE(showing("POISON = 750,000", style::kRise));
   EXPECT_EQ(score(), 750'000u);
-  EXPECT_EQ(lamp(kPoisonLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kPoisonLamp), kOff);
   EXPECT_EQ(player().wisp_count(), 0);
 
   player().wisp_count() = kBloodLit;
   player().jackpot_parts() = kAnyRampPart | kSlimePart;
-  set_lamp(g, kBloodLamp, kPulse);
+  set_lamp(g, table7_data::kBloodLamp, kPulse);
   ramp(k::kWispRamp);
   EXPECT_TRUE(showing("BLOOD TARGETS= 10MIL", style::kRise));
   EXPECT_EQ(player().blood_lit(), 1);
-  EXPECT_EQ(lamp(kBloodLamp), kOff);
+  EXPECT_EQ(lamp(table7_data::kBloodLamp), kOff);
   // The tail of the same shot lights the jackpot.
   EXPECT_EQ(player().jackpot_parts(), 0);
-  EXPECT_EQ(lamp(kJackpotLamp), kPulse);
+  EXPECT_EQ(lamp(table7_data::kJackpotLamp), kPulse);
   EXPECT_EQ(player().left_lane_award(), kJackpotAward);
   EXPECT_EQ(player().left_lane_armed(), 1);
 }
@@ -197,8 +198,8 @@ TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
 TEST_F(RampsTest, ABloodBankPaysAMillionAndElevenWithBloodLit) {
   hit(k::kBloodTarget1 + 2);
   EXPECT_EQ(score(), 10'000u);
-  EXPECT_EQ(lamp(kBloodTargetLamp + 2), 2);
-  EXPECT_EQ(lamp(kBloodToHitLamp + 2), kOff);
+  EXPECT_EQ(lamp(table7_data::kBloodTargetLamp + 2), 2);
+  EXPECT_EQ(lamp(table7_data::kBloodToHitLamp + 2), kOff);
   EXPECT_EQ(g.sound_request, 1);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = -1;
@@ -220,8 +221,8 @@ TEST_F(RampsTest, ABloodBankPaysAMillionAndElevenWithBloodLit) {
     EXPECT_EQ(player().blood_lit(), 0);
     for (int i = 0; i < 5; ++i) {
       EXPECT_EQ(player().blood_hit(i), 0);
-      EXPECT_EQ(lamp(kBloodTargetLamp + i), 1);
-      EXPECT_EQ(lamp(kBloodToHitLamp + i), kPulse);
+      EXPECT_EQ(lamp(table7_data::kBloodTargetLamp + i), 1);
+      EXPECT_EQ(lamp(table7_data::kBloodToHitLamp + i), kPulse);
     }
     EXPECT_EQ(showing("TEN MILLION POINTS", style::kRise), blood_lit == 1);
     EXPECT_EQ(g.trigger_cooldown, 15);
@@ -248,7 +249,7 @@ TEST_F(RampsTest, BumpersScoreTheirValueAndSlingshotsKickHarder) {
     int16_t x;
     int lamp_n;
   };
-  for (const Case c : {Case{144, kLeftSlingshotLamp}, Case{145, kRightSlingshotLamp}}) {
+  for (const Case c : {Case{144, table7_data::kLeftSlingshotLamp}, Case{145, table7_data::kRightSlingshotLamp}}) {
     g.score_redraw = 0;
     kick(c.x, 201, 45, 310);
     EXPECT_EQ(g.bumper_kick, 9);
