@@ -3,6 +3,8 @@
 #include <cctype>
 #include <stdexcept>
 
+#include "player_layout.h"
+
 namespace datac {
 namespace {
 
@@ -20,9 +22,10 @@ struct Kind {
 const Kind kKinds[] = {
     {"sound", "sound <name> <effect>", "effects", "Sound", "uint8_t", "The sound effects the rules post, by their use.",
      &Model::sound_names, [](const Model&) { return kSpeakerEffects - 1; }},
-    // 0 too: a base the rules add a step to may stand just below lamp 1.
+    // 0 too: a base the rules add a step to may stand just below lamp 1. The LampTable's count
+    // is the layout's where the description has one; a table's data is compiled without it.
     {"lamp_name", "lamp_name <name> <lamp>", "lamps", "Lamp", "int", "The lamps the rules set, by their use.",
-     &Model::lamp_names, [](const Model& m) { return m.player.lamps; }},
+     &Model::lamp_names, [](const Model& m) { return m.player.block_size ? m.player.lamps : kMaxLamps; }},
 };
 
 const Kind* kind_of(const std::string& keyword) {

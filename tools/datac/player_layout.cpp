@@ -23,7 +23,7 @@ void block(const Words& w, PlayerLayout& layout, const WordReader& read) {
   if (w.size() != 4 || w[2] != "lamps") read.fail("expected: player_block <size> lamps <count>");
   if (layout.block_size) read.fail("'player_block' is given twice");
   const int size = read.number(w[1]), lamps = read.number(w[3]);
-  if (lamps < 1 || lamps > 255) read.fail("a LampTable has 1-255 lamps");
+  if (lamps < 1 || lamps > kMaxLamps) read.fail("a LampTable has 1-255 lamps");
   if (size < head_end(lamps) || size > engine::kMaxPlayerBlock)
     read.fail("a block with " + std::to_string(lamps) + " lamps is " + std::to_string(head_end(lamps)) +
               "-" + std::to_string(engine::kMaxPlayerBlock) + " bytes");

@@ -10,6 +10,9 @@
 
 namespace datac {
 
+// The most lamps a LampTable holds: its lamp numbers are bytes below the end marker 0xFF.
+constexpr int kMaxLamps = 255;
+
 bool is_player_statement(const std::string& keyword);
 // Faults, as the reader's fail: a field outside the block or in the engine's head, one
 // overlapping another, an unknown kind.

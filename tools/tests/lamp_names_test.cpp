@@ -35,7 +35,7 @@ TEST(LampNames, FaultsNameTheLineAndWhatIsWrong) {
   const Bad cases[] = {
       {kBlock + "lamp_name ramp 21\n", "t.desc:2: lamp_name 'ramp': lamps are 0-20"},
       {kBlock + "lamp_name ramp -1\n", "t.desc:2: lamp_name 'ramp': lamps are 0-20"},
-      {"lamp_name ramp 1\n", "t.desc:1: lamp_name 'ramp': lamps are 0-0"},
+      {"lamp_name ramp 256\n", "t.desc:1: lamp_name 'ramp': lamps are 0-255"},
       {"lamp_name ramp one\n", "t.desc:1: 'one' is not a number"},
       {"lamp_name ramp\n", "t.desc:1: expected: lamp_name <name> <lamp>"},
       {"lamp_name ramp 1 2\n", "t.desc:1: expected: lamp_name <name> <lamp>"},
