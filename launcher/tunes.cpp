@@ -1,4 +1,4 @@
-// Each table's tune, from its own folder (tables/<name>/tune.h).
+// Each table's tune, from its own folder (tables/<name>/data/music.desc, compiled by datac).
 #include "launcher/tune.h"
 
 #include <stdexcept>
