@@ -54,7 +54,7 @@ TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
   TableProfile profile = std::move(table_rows);
   use_table_data(profile, views, data);
   profile.flow.player_block_start = rows.player_block_start;
-  profile.flow.player_block_size = rows.player_block_size;
+  profile.flow.player_block_size = uint8_t(rows.player_block_start.size());
   profile.flow.attract_lamps = rows.attract_lamps;
   profile.effects.playfield_events = rows.playfield_events;
   return profile;

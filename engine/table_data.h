@@ -39,8 +39,8 @@ void use_colour_bands(TableProfile& profile, const ColourBands& bands);
 
 // What every table's rules give the flow and the effects.
 struct TableRows {
-  std::span<const uint8_t> player_block_start;  // score 0, the start LampTable, own state
-  uint8_t player_block_size;
+  // Score 0, the start LampTable, own state: the whole PlayerBlock, so its size is the block's.
+  std::span<const uint8_t> player_block_start;
   std::span<const uint8_t> attract_lamps;
   const PlayfieldEventTable* playfield_events;
 };

@@ -43,7 +43,7 @@ engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.animations = &data.animations;
   use_rules(profile.flow);

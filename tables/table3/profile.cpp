@@ -40,7 +40,7 @@ engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   use_rules(profile.flow);
   profile.effects.after_dispatch = event_common_tail;

@@ -29,7 +29,7 @@ engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.gate = data.outlane_gate;
   engine::FlowTable& flow = profile.flow;

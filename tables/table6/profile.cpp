@@ -22,7 +22,7 @@ engine::TableProfile make_profile(const engine::TableData& data, Table6Rules& ru
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   engine::FlowTable& flow = profile.flow;
   flow.after_start_message = after_start_message;

@@ -37,7 +37,7 @@ engine::TableProfile make_profile(const Table7Data& data, Table7Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
       rows(), views, data,
-      {player_block_start(), kPlayerBlockSize, attract_lamps(), &engine::events_of<kEvents>},
+      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.gate_pixels = data.gate_pixels;
   use_rules(profile.flow);
