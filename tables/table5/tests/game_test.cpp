@@ -1,7 +1,7 @@
 // Whole games of table5: played in this process to follow the turns, then the same games by
 // the program started by zantor, which reads the scores from the mailbox; the test game of the
-// alternate marker; a ball plunged from the lane in a multiball; a demo ended by a key; a
-// screenshot.
+// alternate marker; a ball plunged from the lane in a multiball; a ball tilted through the plunge;
+// a demo ended by a key; a screenshot.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -62,6 +62,31 @@ TEST(Table5Game, InAMultiballABallInTheLaneIsPlungedWithoutATilt) {
   EXPECT_TRUE(ball0_held);
   EXPECT_TRUE(plunged);
   EXPECT_FALSE(tilted);
+}
+
+// A nudge held from before the start through the plunge tilts the ball as it leaves the lane: at
+// every table angle, for either nudge and pulls of several lengths, it comes down and drains
+// within a minute, resting on no wall's top.
+TEST(Table5Game, ABallTiltedByANudgeHeldThroughThePlungeDrains) {
+  constexpr uint64_t kPulled = 262, kMinute = 3600;
+  for (const char angle : {'0', '1', '2'})
+    for (const uint8_t nudge : {engine::scan::kSlash, engine::scan::kComma})
+      for (const uint64_t pull : {31, 40, 60}) {
+        Table5Program::GameRun run(Tail{.angle = angle});
+        const engine::GameState& g = run.engine().g;
+        const uint64_t end = kPulled + pull + kMinute;
+        run.hold(192, end + 1, nudge);
+        run.tap(kPulled - 1, engine::scan::kS);
+        run.hold(kPulled, kPulled + pull, engine::scan::kSpace);
+        bool tilted = false;
+        run.every_frame([&](uint64_t) { tilted = tilted || g.tilted; });
+        const std::string at = std::string("angle ") + angle + ", nudge " + std::to_string(nudge) + ", pull " +
+                               std::to_string(pull);
+        EXPECT_EQ(run.run(end), -1) << at;
+        EXPECT_TRUE(tilted) << at;
+        EXPECT_GE(int(g.ball_number), 2) << at << ": the ball at (" << g.balls.ball_x[0] << ", " << g.balls.ball_y[0]
+                                         << ")";
+      }
 }
 
 TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
