@@ -10,6 +10,8 @@ engine::TableProfile rows() {
                          gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
+  flow.loop.upper_flipper_frames = true;
+  flow.loop.bars = engine::kNoLoopBars;
   flow.serve.spot = {.x = 297, .y = 346, .vx = 2};
   flow.plunger.limit = 500;
   flow.interrupts.substep_divisor = 6400;
@@ -17,8 +19,6 @@ engine::TableProfile rows() {
   flow.interrupts.waiting_fast_divisor = 19000;
   flow.interrupts.handler_bars = engine::HandlerBars::kNone;
   flow.ball_end.ball_save = "TRY AGAIN!";
-  flow.loop.upper_flipper_frames = true;
-  flow.loop.bars = engine::kNoLoopBars;
 
   engine::EffectsTable& effects = t.effects;
   effects.menu_timing_bars = false;

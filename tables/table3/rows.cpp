@@ -14,20 +14,7 @@ engine::TableProfile rows() {
   flow.start_up.start_message_row = 100;
   flow.start_up.initial_ball = {.x = 297, .y = 346, .vx = 0};
   flow.loop.drawn_slots = 3;
-  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
-  flow.serve.holds_lane = true;
   flow.loop.upper_flipper_frames = true;
-  flow.ball_end.bonus_look = {
-      .line_row = 90,
-      .line_fade_frame = 100,
-      .total_caption = "TOTAL BONUS",
-      .total_row = 90,
-      .number_row = 110,
-      .step_frames = 50,
-      .end_frames = 80,
-  };
-  flow.plunger.rest_y = 364;
-  flow.interrupts.waiting_slow_divisor = 65534;
   flow.loop.bars = {
       .before_restore = 0x10,
       .after_lamps = 0x20,
@@ -38,6 +25,19 @@ engine::TableProfile rows() {
       .after_animate = 0x41,
       .before_frame_wait = -1,
       .after_frame_wait = 0x10,
+  };
+  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
+  flow.serve.holds_lane = true;
+  flow.plunger.rest_y = 364;
+  flow.interrupts.waiting_slow_divisor = 65534;
+  flow.ball_end.bonus_look = {
+      .line_row = 90,
+      .line_fade_frame = 100,
+      .total_caption = "TOTAL BONUS",
+      .total_row = 90,
+      .number_row = 110,
+      .step_frames = 50,
+      .end_frames = 80,
   };
 
   engine::EffectsTable& effects = t.effects;

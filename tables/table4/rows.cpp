@@ -17,31 +17,9 @@ engine::TableProfile rows() {
   flow.start_up.joystick = true;
   flow.start_up.start_message_in_demo = false;
   flow.start_up.initial_ball = {.x = 297, .y = 350, .vx = 0};
-  flow.serve.drained_slots = 2;
   flow.loop.extra_gravity_slot = 2;
   flow.loop.extra_gravity = 2;
-  flow.serve.spot = {.x = 297, .y = 350, .vx = 0};
-  flow.plunger.lane_y = 220;
-  flow.plunger.lane_needs_table_level = true;
-  flow.plunger.rule = engine::PlungerRule::kHoldAtLimit;
-  flow.plunger.ctrl_pulls = true;
-  flow.plunger.lane_clears_mode = false;
-  flow.plunger.rest_y = 368;
-  flow.nudge.block_x = 280;
-  flow.players.ball_caption_colour = 'g';
-  flow.players.player_caption_colour = 'b';
-  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
   flow.loop.debug_push_slots = 2;
-  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
-  flow.interrupts.frame_wait = engine::FrameWait::kAnimateFirst;
-  flow.game_over.flips_pages = true;
-  flow.game_over.fade_colours = 255;
-  flow.sound.effect_rate = engine::current_playback_rate;
-  flow.sound.rate_sound = {
-      .sweeps = 1,
-      .sweep = {{{.mask = 0x1F, .phase = 3, .step = -1000, .limit = 9000}}},
-      .dropped_during_sweep = engine::kFlipperSound,
-  };
   flow.loop.bars = {
       .before_restore = 0x10,
       .after_lamps = 0x20,
@@ -53,6 +31,28 @@ engine::TableProfile rows() {
       .before_frame_wait = -1,
       .after_frame_wait = -1,
   };
+  flow.serve.drained_slots = 2;
+  flow.serve.spot = {.x = 297, .y = 350, .vx = 0};
+  flow.plunger.lane_y = 220;
+  flow.plunger.lane_needs_table_level = true;
+  flow.plunger.rule = engine::PlungerRule::kHoldAtLimit;
+  flow.plunger.ctrl_pulls = true;
+  flow.plunger.lane_clears_mode = false;
+  flow.plunger.rest_y = 368;
+  flow.nudge.block_x = 280;
+  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
+  flow.interrupts.frame_wait = engine::FrameWait::kAnimateFirst;
+  flow.sound.effect_rate = engine::current_playback_rate;
+  flow.sound.rate_sound = {
+      .sweeps = 1,
+      .sweep = {{{.mask = 0x1F, .phase = 3, .step = -1000, .limit = 9000}}},
+      .dropped_during_sweep = engine::kFlipperSound,
+  };
+  flow.players.ball_caption_colour = 'g';
+  flow.players.player_caption_colour = 'b';
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
+  flow.game_over.flips_pages = true;
+  flow.game_over.fade_colours = 255;
 
   engine::EffectsTable& effects = t.effects;
   effects.message = {

@@ -11,15 +11,6 @@ engine::TableProfile rows() {
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
-  flow.serve.spot = {.x = 298, .y = 351, .vx = 2};
-  flow.serve.sound = table5_data::kServeSound;
-  flow.serve.sound_at = 0;
-  flow.plunger.lane_any_of_three = true;
-  flow.nudge.lane_ball_blocks = true;
-  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
-  flow.plunger.rest_y = 366;
-  flow.interrupts.waiting_slow_divisor = 65534;
-  flow.ball_end.ball_save = nullptr;
   flow.loop.bars = {
       .before_restore = 0x10,
       .after_lamps = 0x41,
@@ -31,6 +22,15 @@ engine::TableProfile rows() {
       .before_frame_wait = 0x60,
       .after_frame_wait = 0x10,
   };
+  flow.serve.spot = {.x = 298, .y = 351, .vx = 2};
+  flow.serve.sound = table5_data::kServeSound;
+  flow.serve.sound_at = 0;
+  flow.plunger.lane_any_of_three = true;
+  flow.plunger.rest_y = 366;
+  flow.nudge.lane_ball_blocks = true;
+  flow.interrupts.waiting_slow_divisor = 65534;
+  flow.ball_end.ball_save = nullptr;
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
 
   engine::EffectsTable& effects = t.effects;
   effects.ramp_pass_list = {241, 244, 245, 246};

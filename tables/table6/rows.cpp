@@ -16,6 +16,7 @@ engine::TableProfile rows() {
   flow.launch.refusal = "This can only be run through ZOVEDAR.EXE";
   flow.start_up.joystick = true;
   flow.start_up.start_message_in_demo = false;
+  flow.loop.bars = engine::kNoLoopBars;
   flow.serve.sound_at = 0;
   flow.plunger.rule = engine::PlungerRule::kHoldAtLimit;
   flow.plunger.ctrl_pulls = true;
@@ -25,12 +26,8 @@ engine::TableProfile rows() {
   flow.demo.slots = 1;
   flow.demo.tests_active = false;
   flow.demo.stuck_push = false;
-  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
   flow.interrupts.handler_bars = engine::HandlerBars::kNone;
   flow.interrupts.frame_wait = engine::FrameWait::kAnimateFirst;
-  flow.ball_end.ball_save = nullptr;
-  flow.game_over.flips_pages = true;
-  flow.game_over.fade_colours = 255;
   flow.sound.effect_rate = engine::current_playback_rate;
   flow.sound.rate_sound = {
       .sweeps = 2,
@@ -38,7 +35,10 @@ engine::TableProfile rows() {
                  {.mask = 0x07, .phase = 1, .step = -1000, .limit = 4000}}},
       .dropped_during_sweep = engine::kFlipperSound,
   };
-  flow.loop.bars = engine::kNoLoopBars;
+  flow.ball_end.ball_save = nullptr;
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
+  flow.game_over.flips_pages = true;
+  flow.game_over.fade_colours = 255;
 
   engine::EffectsTable& effects = t.effects;
   effects.menu_param_editor = false;

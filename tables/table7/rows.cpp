@@ -11,10 +11,6 @@ engine::TableProfile rows() {
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
-  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
-  flow.plunger.rest_y = 364;
-  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
-  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
   flow.loop.bars = {
       .before_restore = 0x10,
       .after_lamps = 0x20,
@@ -26,6 +22,10 @@ engine::TableProfile rows() {
       .before_frame_wait = -1,
       .after_frame_wait = -1,
   };
+  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
+  flow.plunger.rest_y = 364;
+  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
 
   engine::EffectsTable& effects = t.effects;
   effects.message = {
