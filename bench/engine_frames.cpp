@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/start_up.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "platform/mixer.h"

@@ -8,7 +8,7 @@
 
 #include <cstdint>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/tests/fixture/fixture_run.h"

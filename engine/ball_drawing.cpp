@@ -14,6 +14,8 @@ namespace {
 constexpr int kPictureWidth = 320;
 constexpr int kPictureRows = 400;
 constexpr int kSpriteHeader = 4;  // width and height words of the short form
+// The entrance to the ramp level: dispatched on the table level even while tilted.
+constexpr uint8_t kRampEntranceColour = 240;
 
 bool on_ramp(const GameState& g) { return g.current_ball_level == 1; }
 
@@ -26,7 +28,7 @@ void dispatch_to_handler(Engine& e, uint8_t colour) {
     if (std::find(t.ramp_pass_list.begin(), t.ramp_pass_list.end(), colour) ==
         t.ramp_pass_list.end())
       return;
-  } else if (colour != 240 && g.tilted) {
+  } else if (colour != kRampEntranceColour && g.tilted) {
     return;
   }
   if (!t.playfield_events) return;

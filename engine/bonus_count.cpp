@@ -27,8 +27,8 @@ void append_number(Engine& e, uint32_t value, int row, int column) {
 
 void count_bonus_lines(Engine& e) {
   GameState& g = e.g;
-  const BonusLook& look = e.table.flow.bonus_look;
-  for (const BonusLine& line : e.table.flow.bonus_lines) {
+  const BonusLook& look = e.table.flow.ball_end.bonus_look;
+  for (const BonusLine& line : e.table.flow.ball_end.bonus_lines) {
     uint16_t& count = line.count(e);
     if (count == 0) continue;
     if (count > 99) count = 99;
@@ -40,7 +40,7 @@ void count_bonus_lines(Engine& e) {
     wait_frames(e, kBonusLineFrames);
     g.bonus_total += line.value * count;
   }
-  for (const ModeTotal& mode : e.table.flow.mode_totals) {
+  for (const ModeTotal& mode : e.table.flow.ball_end.mode_totals) {
     uint32_t& total = mode.total(e);
     if (total == 0) continue;
     show_message(e, mode.caption, kFontMedium, style::kBreakUp, message_at(120));
@@ -59,8 +59,9 @@ void show_total_bonus(Engine& e, const char* caption, uint16_t caption_at, uint1
 
 void pay_bonus(Engine& e) {
   GameState& g = e.g;
-  const BonusLook& look = e.table.flow.bonus_look;
-  const int multiplier = e.table.flow.bonus_multiplier ? e.table.flow.bonus_multiplier(e) : 1;
+  const BallEndRows& rows = e.table.flow.ball_end;
+  const BonusLook& look = rows.bonus_look;
+  const int multiplier = rows.bonus_multiplier ? rows.bonus_multiplier(e) : 1;
   for (int k = multiplier; k >= 1; --k) {
     std::array<char, kMaxCaption> caption{};
     std::strncpy(caption.data(), look.total_caption, caption.size() - 1);
@@ -78,7 +79,7 @@ void pay_bonus(Engine& e) {
 }
 
 void clear_bonus_counts(Engine& e) {
-  for (const BonusLine& line : e.table.flow.bonus_lines) line.count(e) = 0;
+  for (const BonusLine& line : e.table.flow.ball_end.bonus_lines) line.count(e) = 0;
 }
 
 void count_and_pay_bonus(Engine& e) {

@@ -20,10 +20,10 @@ constexpr int kRestViewAboveLimit = 120;
 
 void start_counted_ball(Engine& e) {
   play_sound_effect(e, kEndOfBallSound);
-  run_hook(e.table.flow.per_ball_reset, e);
+  run_hook(e.table.flow.ball_end.per_ball_reset, e);
 }
 
-void run_flow_extra_ball_step(Engine& e) { run_hook(e.table.flow.shoot_again_used, e); }
+void run_flow_extra_ball_step(Engine& e) { run_hook(e.table.flow.ball_end.shoot_again_used, e); }
 
 constexpr EndOfBallRows kEngineRows{
     .save_font = kFontMedium,
@@ -36,7 +36,7 @@ constexpr EndOfBallRows kEngineRows{
 
 bool ball_saved(Engine& e) {
   const GameState& g = e.g;
-  return e.table.flow.ball_save && !g.tilted && player_score(g) == g.score_at_ball_start;
+  return e.table.flow.ball_end.ball_save && !g.tilted && player_score(g) == g.score_at_ball_start;
 }
 
 void set_extra_ball_lamp(GameState& g, const ExtraBallRows& rows) {
@@ -45,7 +45,7 @@ void set_extra_ball_lamp(GameState& g, const ExtraBallRows& rows) {
 
 void cancel_for_tilt(Engine& e, const EndOfBallRows& rows) {
   GameState& g = e.g;
-  for (const ModeTotal& mode : e.table.flow.mode_totals) mode.total(e) = 0;
+  for (const ModeTotal& mode : e.table.flow.ball_end.mode_totals) mode.total(e) = 0;
   if (rows.extra_ball.tilt_sets_lamp) set_extra_ball_lamp(g, rows.extra_ball);
   run_hook(rows.on_tilt, e);
   g.shoot_again_pending = 0;
@@ -113,17 +113,13 @@ void next_turn(Engine& e) {
     if (g.ball_number == g.balls_per_game + 1) game_over(e);
     incoming = 1;
   }
-  change_player(g, e.table.flow.player_block_size, incoming, e.table.flow.lamp_refresh);
-}
-
-void settle_next_ball(Engine& e) {
-  status_for_next_ball(e, kEngineRows.closing);
-  e.g.score_at_ball_start = player_score(e.g);
+  const PlayerRows& players = e.table.flow.players;
+  change_player(g, int(players.block_start.size()), incoming, players.lamp_refresh);
 }
 
 void run_end_of_ball(Engine& e) {
-  if (e.table.flow.end_of_ball) {
-    e.table.flow.end_of_ball(e);
+  if (e.table.flow.ball_end.end_of_ball) {
+    e.table.flow.ball_end.end_of_ball(e);
   } else {
     end_of_ball(e);
   }
@@ -139,13 +135,13 @@ void end_of_ball(Engine& e, const EndOfBallRows& rows) {
     g.balls.ball_level[1] = 0;
   }
   if (ball_saved(e)) {
-    show_message(e, e.table.flow.ball_save, rows.save_font, rows.save_style, rows.save_at);
+    show_message(e, e.table.flow.ball_end.ball_save, rows.save_font, rows.save_style, rows.save_at);
   } else if (rows.counts_demo_ball || !g.demo) {
     count_the_ball(e, rows);
   }
   status_for_next_ball(e, rows.closing);
   // What the next ball's save compares with.
-  if (e.table.flow.ball_save) g.score_at_ball_start = player_score(g);
+  if (e.table.flow.ball_end.ball_save) g.score_at_ball_start = player_score(g);
   g.bonus_total = 0;
   run_hook(rows.last, e);
 }

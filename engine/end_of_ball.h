@@ -70,7 +70,5 @@ void end_of_ball(Engine& e, const EndOfBallRows& rows);
 void show_table_at_rest(Engine& e, bool frame_waits = true);
 // The next player, or the next ball of player 1, or the game over.
 void next_turn(Engine& e);
-// The engine's closing steps: a frame wait, the status line, a frame wait, score_at_ball_start.
-void settle_next_ball(Engine& e);
 
 }  // namespace engine

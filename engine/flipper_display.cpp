@@ -15,8 +15,8 @@ constexpr int kUpperFlipperFrames = 4;  // after the right flipper's
 }  // namespace
 
 void show_flippers(Engine& e, int frame) {
-  if (e.table.flow.show_flippers) {
-    e.table.flow.show_flippers(e, frame);
+  if (e.table.flow.loop.show_flippers) {
+    e.table.flow.loop.show_flippers(e, frame);
   } else {
     show_flipper_frame(e, frame);
   }
@@ -48,7 +48,7 @@ void show_flipper_frame(Engine& e, int frame) {
     return;
   }
   gfx::draw_flipper_sprite(e.machine, e.gfx, frame);
-  if (side == 1 && e.table.flow.upper_flipper_frames) {
+  if (side == 1 && e.table.flow.loop.upper_flipper_frames) {
     gfx::draw_flipper_sprite(e.machine, e.gfx, frame + kUpperFlipperFrames);
   }
 }

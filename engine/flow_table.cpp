@@ -4,20 +4,20 @@ namespace engine {
 
 FlowTable later_flow_rows() {
   FlowTable t;
-  t.start_message = "PRESS SPACE TO BEGIN";
-  t.start_message_row = 160;
-  t.drawn_slots = 5;
-  t.serve_sound = -1;
-  t.serve_sound_at = 2;
-  t.isr_guard = false;
-  t.handler_bars = HandlerBars::kEntryExit;
-  t.plain_frame_wait = false;
-  t.sound_masks_interrupts = true;
-  t.ball_save = "TRY AGAIN";
-  t.game_over_caption = "SCORES";
-  t.status_line_clears = false;
-  t.demo_caption_row = 180;
-  t.initial_ball = {297, 346, 2};
+  t.start_up.start_message = "PRESS SPACE TO BEGIN";
+  t.start_up.start_message_row = 160;
+  t.start_up.initial_ball = {.x = 297, .y = 346, .vx = 2};
+  t.loop.drawn_slots = 5;
+  t.serve.sound = -1;
+  t.serve.sound_at = 2;
+  t.interrupts.isr_guard = false;
+  t.interrupts.handler_bars = HandlerBars::kEntryExit;
+  t.interrupts.plain_frame_wait = false;
+  t.sound.masks_interrupts = true;
+  t.ball_end.ball_save = "TRY AGAIN";
+  t.game_over.caption = "SCORES";
+  t.players.status_line_clears = false;
+  t.demo.caption_row = 180;
   return t;
 }
 

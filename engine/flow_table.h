@@ -1,7 +1,8 @@
 // How table programs differ in start-up, the main loop, the interrupt handlers and frame waits,
-// sound, and the end of ball: data and hooks one table program states. A default-constructed
-// FlowTable holds the standard rows; each table builds its own from them (or from the later
-// tables' rows) and adds its hooks and data (speaker lists, player block, bonus lines).
+// sound, and the end of ball: data and hooks one table program states, in one row struct per
+// concern. A default-constructed FlowTable holds the standard rows; each table builds its own
+// from them (or from the later tables' rows) and adds its hooks and data (speaker lists, player
+// block, bonus lines).
 #pragma once
 
 #include <array>
@@ -114,78 +115,97 @@ struct BonusLook {
   uint16_t end_frames = 180;
 };
 
-struct FlowTable {
-  // --- Launch and start-up -------------------------------------------------------------
+// The command tail: the balls digits and marker accepted, the refusal of any other.
+struct LaunchRows {
   uint16_t balls_accepted = 1u << 3 | 1u << 5;  // bit d set: balls digit d accepted
   AlternateMarker alternate_marker = AlternateMarker::kNormalParse;
   const char* refusal = "This can only be run through ZANTOR.EXE";
+};
+
+// Start-up and the attract scroll.
+struct StartUpRows {
   const char* start_message = "PRESS SPACE BAR TO START";
   int16_t start_message_row = 185;
   bool start_message_in_demo = true;
   BallSpot initial_ball{297, 346, 0};
-  Hook after_video_mode_saved = nullptr;
   // A joystick on the game port: probed after the video mode is saved, read first in every
   // frame, switched off by F10 (table4, table6).
   bool joystick = false;
-  Hook start_up_hook = nullptr;           // after the flippers are shown (table1's flashes)
-  Hook attract_hook = nullptr;            // each attract frame
-  Hook after_start_message = nullptr;     // before the main loop
+  Hook hook = nullptr;                 // after the flippers are shown (table1's flashes)
+  Hook attract_hook = nullptr;         // each attract frame
+  Hook after_start_message = nullptr;  // before the main loop
   std::span<const uint8_t> attract_lamps{};
   std::span<const uint8_t> picture{};  // the 320 x 400 PlayfieldPicture, rows of 320 bytes
   std::span<const uint8_t> palette{};  // 256 colours, 8-bit red, green, blue
+};
 
-  // --- Main loop -------------------------------------------------------------------------
-  // A table with its own loop composes the steps in its frame hook, run instead of table1's.
-  Hook frame = nullptr;
+// The main loop's own steps: the tables' hooks between them, the balls drawn, the timing bars.
+struct LoopRows {
   Hook before_sound_queue = nullptr;  // before step 1, after the joystick (table5's lit shots)
-  Hook after_keys = nullptr;          // end of step 6, in demo mode too (the lane changes)
+  Hook counter_hook = nullptr;        // step 2, after the trigger cooldown
+  Hook counter_hook_2 = nullptr;      // step 2, last
   Hook after_panel_slide = nullptr;   // step 6, before M and S (table6's F1 editor in play)
-  void (*on_ball_drained)(Engine&, int slot) = nullptr;  // step 3 (table3's jackpot mode)
-  uint8_t drawn_slots = 3;    // step 8: gravity and drawing
-  uint8_t drained_slots = 5;  // step 3 and the view of step 4
-  int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
-  int16_t extra_gravity = 0;
-  BallSpot serve{297, 346, 2};
-  int16_t serve_sound = 5;        // posted at the serve, -1 none
-  uint8_t serve_sound_at = 0;     // countdown value that posts sound 5, 0 none
-  uint8_t serve_hook_at = 3;      // countdown value that runs serve_hook
-  Hook serve_hook = nullptr;      // table1: the ball-lock release
-  bool serve_holds_lane = false;  // a running serve countdown skips the rest of step 5
-  Hook counter_hook = nullptr;    // step 2, after the trigger cooldown
-  Hook counter_hook_2 = nullptr;  // step 2, last
-  Hook hit_lamp_flash = nullptr;  // step 7, replaces the lamp-and-frame-counter form
-  Hook after_flippers = nullptr;  // step 7, after the flippers are shown
+  Hook after_keys = nullptr;          // end of step 6, in demo mode too (the lane changes)
+  Hook hit_lamp_flash = nullptr;      // step 7, replaces the lamp-and-frame-counter form
+  Hook after_flippers = nullptr;      // step 7, after the flippers are shown
   void (*show_flippers)(Engine&, int frame) = nullptr;  // a table's own; null: the engine's
   // Every draw of a right flipper frame f is followed by frame f + 4, the upper flipper, under
   // the same cache (table2, table3).
   bool upper_flipper_frames = false;
-  Hook on_plunger_release = nullptr;
-  // Plunger lane: slot 0 (or the first of slots 0-2) at x >= lane_x, y >= lane_y.
+  uint8_t drawn_slots = 3;  // step 8: gravity and drawing
+  int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
+  int16_t extra_gravity = 0;
+  uint8_t debug_push_slots = 3;  // step 10
+  LoopBars bars{};
+};
+
+// Step 3: the drain and the serve, and the serve countdown of step 5.
+struct ServeRows {
+  void (*on_ball_drained)(Engine&, int slot) = nullptr;  // table3's jackpot mode
+  uint8_t drained_slots = 5;  // step 3 and the view of step 4
+  BallSpot spot{297, 346, 2};
+  int16_t sound = 5;        // posted at the serve, -1 none
+  uint8_t sound_at = 0;     // countdown value that posts sound 5, 0 none
+  uint8_t hook_at = 3;      // countdown value that runs the hook
+  Hook hook = nullptr;      // table1: the ball-lock release
+  bool holds_lane = false;  // a running serve countdown skips the rest of step 5
+};
+
+// Step 5: the plunger lane, slot 0 (or the first of slots 0-2) at x >= lane_x, y >= lane_y.
+struct PlungerRows {
+  Hook on_release = nullptr;
   int16_t lane_x = 290;
   int16_t lane_y = 340;
   bool lane_needs_table_level = false;
   bool lane_any_of_three = false;
-  uint16_t plunger_step = 12;
-  uint16_t plunger_limit = 700;
-  PlungerRule plunger_rule = PlungerRule::kReleaseAboveLimit;
+  uint16_t step = 12;
+  uint16_t limit = 700;
+  PlungerRule rule = PlungerRule::kReleaseAboveLimit;
   bool ctrl_pulls = false;
   bool lane_clears_mode = true;  // every frame in the lane without a pull clears the mode
-  int16_t plunger_rest_y = 361;
-  // Nudge and tilt.
-  uint8_t nudge_meter = 35;
-  uint8_t nudge_cooldown = 9;
-  uint8_t tilt_above = 80;
-  int16_t nudge_jolt = 4;
-  int16_t nudge_block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
-  bool lane_ball_blocks_nudge = false;  // nor while any ball waits in the plunger lane
-  // Demo autopilot: the slots it watches, whether it skips inactive ones, the stuck-ball push.
-  uint8_t demo_slots = 3;
-  bool demo_tests_active = true;
-  bool demo_stuck_push = true;
-  uint8_t debug_push_slots = 3;
-  LoopBars loop_bars{};
+  int16_t rest_y = 361;
+};
 
-  // --- Interrupt handlers and frame waits --------------------------------------------------
+// Step 6: nudge and tilt.
+struct NudgeRows {
+  uint8_t meter = 35;
+  uint8_t cooldown = 9;
+  uint8_t tilt_above = 80;
+  int16_t jolt = 4;
+  int16_t block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
+  bool lane_ball_blocks = false;  // nor while any ball waits in the plunger lane
+};
+
+// The demo autopilot: the slots it watches, whether it skips inactive ones, the stuck-ball
+// push; and the row of the demo's caption.
+struct DemoRows {
+  uint8_t slots = 3;
+  bool tests_active = true;
+  bool stuck_push = true;
+  int16_t caption_row = 170;
+};
+
+struct InterruptRows {
   bool isr_guard = true;
   uint16_t substep_divisor = 6300;
   uint16_t waiting_slow_divisor = 65535;
@@ -194,37 +214,67 @@ struct FlowTable {
   HandlerBars handler_bars = HandlerBars::kFull;
   FrameWait frame_wait = FrameWait::kRetraceOrReady;
   bool plain_frame_wait = true;  // wait_frame_plain of its own; otherwise it is wait_frame
+};
 
-  // --- Sound -----------------------------------------------------------------------------
-  bool sound_masks_interrupts = false;
+struct SoundRows {
+  bool masks_interrupts = false;
   uint16_t (*effect_rate)(Engine&) = nullptr;  // written into the record's last word first
   RateSoundRow rate_sound{};
   SpeakerLists speaker{};
+};
 
-  // --- End of ball, players and game over ------------------------------------------------
-  Hook end_of_ball = nullptr;      // a table's own; null runs the engine's
-  Hook tick_mode_timer = nullptr;  // a table's own; null runs the engine's
-  Hook mode_end = nullptr;         // when a mode's seconds run out
+// The end of ball where a table runs the engine's, its bonus and its ball save.
+struct BallEndRows {
+  Hook end_of_ball = nullptr;  // a table's own; null runs the engine's
   Hook per_ball_reset = nullptr;
   Hook shoot_again_used = nullptr;
   std::span<const BonusLine> bonus_lines{};
   BonusLook bonus_look{};
   std::span<const ModeTotal> mode_totals{};
   uint8_t (*bonus_multiplier)(Engine&) = nullptr;  // null: 1
-  std::span<const char* const> mode_names{};
   const char* ball_save = "TRY AGAIN!";  // null: no ball save
-  const char* game_over_caption = "SCORE";
+};
+
+// A timed mode's seconds.
+struct ModeRows {
+  Hook tick_timer = nullptr;  // a table's own; null runs the engine's
+  Hook on_end = nullptr;      // when a mode's seconds run out
+  std::span<const char* const> names{};
+};
+
+// The players: the status line's captions, the player change and the start of every game.
+struct PlayerRows {
   bool status_line_clears = true;
   char ball_caption_colour = '5';  // the panel text colours of the status line's captions
   char player_caption_colour = '3';
   LampRefresh lamp_refresh = LampRefresh::kShownLamps;
-  int16_t demo_caption_row = 170;
-  bool game_over_flips_pages = false;
-  Hook before_game_over = nullptr;  // after the last player is saved and the status area cleared
-  uint8_t game_over_fade_colours = 0;  // colours the game-over fade dims, 0 all 256
-  uint8_t player_block_size = 120;
-  std::span<const uint8_t> player_block_start{};  // score 0, the start LampTable, own state
+  // Score 0, the start LampTable, own state: its size is the PlayerBlock's.
+  std::span<const uint8_t> block_start{};
 };
+
+struct GameOverRows {
+  const char* caption = "SCORE";
+  bool flips_pages = false;
+  Hook before = nullptr;  // after the last player is saved and the status area cleared
+  uint8_t fade_colours = 0;  // colours the game-over fade dims, 0 all 256
+};
+
+struct FlowTable {
+  LaunchRows launch{};
+  StartUpRows start_up{};
+  LoopRows loop{};
+  ServeRows serve{};
+  PlungerRows plunger{};
+  NudgeRows nudge{};
+  DemoRows demo{};
+  InterruptRows interrupts{};
+  SoundRows sound{};
+  BallEndRows ball_end{};
+  ModeRows modes{};
+  PlayerRows players{};
+  GameOverRows game_over{};
+};
+
 
 constexpr uint16_t kAnyBallsDigit = 0x3FE;  // balls_accepted: 1 to 9
 constexpr LoopBars kNoLoopBars{-1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -36,7 +36,7 @@ void wait_frame(Engine& e) {
   // The caller's work since the last frame: a wait that follows one ending at the start of a
   // retrace does not take the same retrace again.
   e.machine.consume(e.g.cost.frame_wait);
-  if (e.table.flow.frame_wait == FrameWait::kAnimateFirst) {
+  if (e.table.flow.interrupts.frame_wait == FrameWait::kAnimateFirst) {
     animate_message(e);
     wait_for_retrace_or_ready(e);
     wait_for_retrace_end(e);
@@ -48,7 +48,7 @@ void wait_frame(Engine& e) {
 }
 
 void wait_frame_plain(Engine& e) {
-  if (!e.table.flow.plain_frame_wait) {
+  if (!e.table.flow.interrupts.plain_frame_wait) {
     wait_frame(e);
     return;
   }

@@ -21,7 +21,7 @@ constexpr int kGameOverFadeFrames = 20;
 // The game-over screen's frame wait; tables that flip the pages keep flipping.
 void game_over_frame(Engine& e) {
   wait_frame(e);
-  if (e.table.flow.game_over_flips_pages) flip_to_view_row(e, e.g.view_row);
+  if (e.table.flow.game_over.flips_pages) flip_to_view_row(e, e.g.view_row);
 }
 
 void wait_key_press_and_release(Engine& e) {
@@ -33,11 +33,11 @@ void wait_key_press_and_release(Engine& e) {
 
 void game_over(Engine& e) {
   const FlowTable& flow = e.table.flow;
-  save_live_player(e.g, flow.player_block_size);
+  save_live_player(e.g, int(flow.players.block_start.size()));
   gfx::clear_status_area(e.machine, e.gfx);
-  run_hook(flow.before_game_over, e);
+  run_hook(flow.game_over.before, e);
   e.g.game_over = 1;
-  e.g.fade_colour_count = flow.game_over_fade_colours;
+  e.g.fade_colour_count = flow.game_over.fade_colours;
   shutdown(e);
 }
 
@@ -50,7 +50,7 @@ void show_game_over(Engine& e) {
   }
   while (scan::key_down(g.last_scan_code)) game_over_frame(e);
 
-  show_message(e, e.table.flow.game_over_caption, kFontLarge, style::kStill, message_at(70));
+  show_message(e, e.table.flow.game_over.caption, kFontLarge, style::kStill, message_at(70));
   for (int p = 1; p <= g.players; ++p) {
     const int row = 105 + 20 * (p - 1);
     char player[] = "PLAYER 1";

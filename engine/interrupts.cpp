@@ -26,7 +26,7 @@ constexpr int kTicksPerChain = 3;
 void end_of_interrupt(Engine& e) { e.machine.out(kPicCommand, kEndOfInterrupt); }
 
 void handler_bar(Engine& e, HandlerBars at_least, uint8_t colour) {
-  const HandlerBars bars = e.table.flow.handler_bars;
+  const HandlerBars bars = e.table.flow.interrupts.handler_bars;
   if (bars != HandlerBars::kNone && bars <= at_least) set_border_colour(e, colour);
 }
 
@@ -83,23 +83,23 @@ void apply_arrow(GameState& g, uint8_t make, bool down) {
 void substep_mode(Engine& e) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
-  if (flow.speaker_order == SpeakerOrder::kBeforeSubstep) speaker_step(e);
+  if (flow.interrupts.speaker_order == SpeakerOrder::kBeforeSubstep) speaker_step(e);
   if (--g.substeps_left == 0) {
     wait_for_retrace_start(e);
     g.frame_ready = 1;
   }
-  set_timer_divisor(e, flow.substep_divisor);
+  set_timer_divisor(e, flow.interrupts.substep_divisor);
   run_physics_substep(e);
-  if (flow.speaker_order == SpeakerOrder::kAfterSubstep) speaker_step(e);
+  if (flow.interrupts.speaker_order == SpeakerOrder::kAfterSubstep) speaker_step(e);
 }
 
 void waiting_mode(Engine& e) {
   const FlowTable& flow = e.table.flow;
   handler_bar(e, HandlerBars::kFull, 0x10);
-  set_timer_divisor(e, flow.waiting_slow_divisor);
+  set_timer_divisor(e, flow.interrupts.waiting_slow_divisor);
   wait_for_retrace_start(e);
   handler_bar(e, HandlerBars::kFull, 0x20);
-  set_timer_divisor(e, flow.waiting_fast_divisor);
+  set_timer_divisor(e, flow.interrupts.waiting_fast_divisor);
 }
 
 }  // namespace
@@ -117,7 +117,7 @@ void run_physics_substep(Engine& e) {
 
 void timer_isr(Engine& e) {
   GameState& g = e.g;
-  if (e.table.flow.isr_guard) {
+  if (e.table.flow.interrupts.isr_guard) {
     if (g.isr_busy) return;
     g.isr_busy = 1;
   }

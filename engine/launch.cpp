@@ -23,10 +23,10 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   } else if (psp[tail::kPlayers] == 'D') {
     g.demo = 1;
     g.players = 1;
-  } else if (flow.alternate_marker != AlternateMarker::kNone && alternate_marker(psp) &&
+  } else if (flow.launch.alternate_marker != AlternateMarker::kNone && alternate_marker(psp) &&
              player_digit(psp)) {
     g.players = digit(psp, tail::kPlayers);
-    if (flow.alternate_marker == AlternateMarker::kTestGame) {
+    if (flow.launch.alternate_marker == AlternateMarker::kTestGame) {
       g.balls_per_game = 9;
       g.sound_fx_on = 1;
       g.driver_present = 0;
@@ -43,7 +43,7 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   g.palette_flippers = flags & tail::kFlagPaletteFlippers;
 
   const uint8_t balls = digit(psp, tail::kBalls);
-  if (balls < 16 && (flow.balls_accepted >> balls & 1)) g.balls_per_game = balls;
+  if (balls < 16 && (flow.launch.balls_accepted >> balls & 1)) g.balls_per_game = balls;
 
   const uint8_t angle = digit(psp, tail::kAngle);
   if (angle <= 2) apply_table_angle(g, angle);

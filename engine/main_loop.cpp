@@ -8,6 +8,7 @@
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
 #include "engine/joystick.h"
+#include "engine/main_loop_steps.h"
 #include "engine/messages.h"
 #include "engine/mode_timer.h"
 #include "engine/operator_menu.h"
@@ -67,12 +68,12 @@ void clear_mode(GameState& g) {
 
 // The ball waiting in the plunger lane, -1 when none.
 int lane_ball(Engine& e) {
-  const FlowTable& flow = e.table.flow;
+  const PlungerRows& lane = e.table.flow.plunger;
   const BallState& b = e.g.balls;
-  const int candidates = flow.lane_any_of_three ? 3 : 1;
+  const int candidates = lane.lane_any_of_three ? 3 : 1;
   for (int s = 0; s < candidates; ++s) {
-    if (b.ball_active[s] && b.ball_x[s] >= flow.lane_x && b.ball_y[s] >= flow.lane_y &&
-        !(flow.lane_needs_table_level && b.ball_level[s] != 0)) {
+    if (b.ball_active[s] && b.ball_x[s] >= lane.lane_x && b.ball_y[s] >= lane.lane_y &&
+        !(lane.lane_needs_table_level && b.ball_level[s] != 0)) {
       return s;
     }
   }
@@ -85,11 +86,11 @@ bool serve_countdown(Engine& e) {
   const FlowTable& flow = e.table.flow;
   if (g.serve_countdown == 0) return false;
   --g.serve_countdown;
-  if (g.serve_countdown == flow.serve_hook_at) run_hook(flow.serve_hook, e);
-  if (flow.serve_sound_at != 0 && g.serve_countdown == flow.serve_sound_at) {
+  if (g.serve_countdown == flow.serve.hook_at) run_hook(flow.serve.hook, e);
+  if (flow.serve.sound_at != 0 && g.serve_countdown == flow.serve.sound_at) {
     g.sound_request = kServeSound;
   }
-  if (g.serve_countdown != 1) return flow.serve_holds_lane;
+  if (g.serve_countdown != 1) return flow.serve.holds_lane;
   clear_mode(g);
   run_end_of_ball(e);
   return true;
@@ -113,9 +114,9 @@ void release_plunger(Engine& e, int slot) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   g.manual_scroll = 0;
-  run_hook(flow.on_plunger_release, e);
+  run_hook(flow.plunger.on_release, e);
   g.sound_request = kPlungerSound;
-  gfx::draw_plunger(e.machine, e.gfx, flow.plunger_rest_y);
+  gfx::draw_plunger(e.machine, e.gfx, flow.plunger.rest_y);
   g.balls.ball_vy[slot] = int16_t(g.balls.ball_vy[slot] - g.plunger_pull);
   g.plunger_pull = 0;
   --g.balls.ball_y[slot];
@@ -125,16 +126,16 @@ void release_plunger(Engine& e, int slot) {
 void plunger(Engine& e, int slot) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
-  const bool held = g.key_plunger || g.demo || (flow.ctrl_pulls && g.key_ctrl);
+  const bool held = g.key_plunger || g.demo || (flow.plunger.ctrl_pulls && g.key_ctrl);
   // The demo's pull is released at its stop, whatever the table's rule.
-  const bool holds = flow.plunger_rule == PlungerRule::kHoldAtLimit && !g.demo;
+  const bool holds = flow.plunger.rule == PlungerRule::kHoldAtLimit && !g.demo;
   if (held) {
-    if (holds && g.plunger_pull > flow.plunger_limit) return;
-    g.plunger_pull = uint16_t(g.plunger_pull + flow.plunger_step);
-    gfx::draw_plunger(e.machine, e.gfx, flow.plunger_rest_y + g.plunger_pull / 32);
-    if (g.plunger_pull <= flow.plunger_limit || holds) return;
+    if (holds && g.plunger_pull > flow.plunger.limit) return;
+    g.plunger_pull = uint16_t(g.plunger_pull + flow.plunger.step);
+    gfx::draw_plunger(e.machine, e.gfx, flow.plunger.rest_y + g.plunger_pull / 32);
+    if (g.plunger_pull <= flow.plunger.limit || holds) return;
   }
-  if (flow.lane_clears_mode) clear_mode(g);
+  if (flow.plunger.lane_clears_mode) clear_mode(g);
   g.balls.ball_vx[slot] = 0;
   if (g.plunger_pull != 0) release_plunger(e, slot);
 }
@@ -164,11 +165,11 @@ void status_message(Engine& e, const char* text) {
   show_message(e, text, kFontMedium, style::kSlideRight, message_at(185));
 }
 
-}  // namespace
-
 void loop_bar(Engine& e, int16_t colour) {
   if (colour >= 0) set_border_colour(e, uint8_t(colour));
 }
+
+}  // namespace
 
 // --- 1 -------------------------------------------------------------------------------------
 
@@ -196,6 +197,8 @@ void count_trigger_cooldown(Engine& e) {
   if (e.table.physics.kicker_gate == KickerGate::kKickerCooldown && kicker > 0) --kicker;
 }
 
+namespace {
+
 void count_message_hold(Engine& e) {
   GameState& g = e.g;
   if (g.message_hold == 0 || --g.message_hold != 0) return;
@@ -204,11 +207,13 @@ void count_message_hold(Engine& e) {
 
 void step_counters(Engine& e) {
   count_trigger_cooldown(e);
-  run_hook(e.table.flow.counter_hook, e);
+  run_hook(e.table.flow.loop.counter_hook, e);
   run_tick_mode_timer(e);
   count_message_hold(e);
-  run_hook(e.table.flow.counter_hook_2, e);
+  run_hook(e.table.flow.loop.counter_hook_2, e);
 }
+
+}  // namespace
 
 // --- 3 -------------------------------------------------------------------------------------
 
@@ -217,36 +222,40 @@ void step_drain_and_serve(Engine& e) {
   const FlowTable& flow = e.table.flow;
   BallState& b = g.balls;
   bool any_active = false;
-  for (int s = flow.drained_slots - 1; s >= 0; --s) {
+  for (int s = flow.serve.drained_slots - 1; s >= 0; --s) {
     if (b.ball_active[s] && b.ball_y[s] >= kBottomRow) {
       b.ball_active[s] = 0;
-      if (flow.on_ball_drained) flow.on_ball_drained(e, s);
+      if (flow.serve.on_ball_drained) flow.serve.on_ball_drained(e, s);
     }
     any_active = any_active || b.ball_active[s];
   }
   if (any_active) return;
   g.serve_countdown = kServeCountdown;
   b.ball_active[0] = 1;
-  b.ball_x[0] = flow.serve.x;
-  b.ball_y[0] = flow.serve.y;
-  b.ball_vx[0] = flow.serve.vx;
+  b.ball_x[0] = flow.serve.spot.x;
+  b.ball_y[0] = flow.serve.spot.y;
+  b.ball_vx[0] = flow.serve.spot.vx;
   b.ball_vy[0] = 0;
-  if (flow.serve_sound != kNoSound) g.sound_request = flow.serve_sound;
+  if (flow.serve.sound != kNoSound) g.sound_request = flow.serve.sound;
 }
 
 // --- 4 -------------------------------------------------------------------------------------
+
+namespace {
 
 int16_t view_target(Engine& e) {
   const GameState& g = e.g;
   const BallState& b = g.balls;
   int16_t lowest = 0;
-  for (int s = 0; s < e.table.flow.drained_slots; ++s) {
+  for (int s = 0; s < e.table.flow.serve.drained_slots; ++s) {
     if (b.ball_active[s]) lowest = std::max(lowest, b.ball_y[s]);
   }
   lowest = std::max(lowest, kViewHalf);
   lowest = std::min(lowest, g.view_limit);
   return int16_t(lowest - kViewHalf);
 }
+
+}  // namespace
 
 void step_view(Engine& e) {
   GameState& g = e.g;
@@ -290,9 +299,9 @@ void demo_autopilot(Engine& e) {
     g.key_right_flipper = 0;
   }
   const FlowTable& flow = e.table.flow;
-  for (int s = 0; s < flow.demo_slots; ++s) {
-    if (flow.demo_tests_active && !b.ball_active[s]) continue;
-    if (flow.demo_stuck_push) push_stuck_ball(g, s);
+  for (int s = 0; s < flow.demo.slots; ++s) {
+    if (flow.demo.tests_active && !b.ball_active[s]) continue;
+    if (flow.demo.stuck_push) push_stuck_ball(g, s);
     if (b.ball_y[s] >= kDemoFlipRow) {
       if (kDemoLeftZone.holds(b.ball_x[s])) g.key_left_flipper = 1;
       if (kDemoRightZone.holds(b.ball_x[s])) g.key_right_flipper = 1;
@@ -303,6 +312,8 @@ void demo_autopilot(Engine& e) {
   if (debounce_running(g)) return;
   if (scan::key_down(g.last_scan_code)) operator_menu(e);
 }
+
+namespace {
 
 void key_tracking_speed(Engine& e) {
   GameState& g = e.g;
@@ -332,31 +343,37 @@ void key_pause(Engine& e) {
   redraw_status_line(e);
 }
 
+}  // namespace
+
 void nudge_and_tilt(Engine& e) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   const BallState& b = g.balls;
   const bool nudging = g.key_nudge_left || g.key_nudge_right || g.key_plunger;
-  const bool in_lane = (b.ball_x[0] >= flow.nudge_block_x && b.ball_y[0] > 100) ||
-                       (flow.lane_ball_blocks_nudge && lane_ball(e) >= 0);
+  const bool in_lane = (b.ball_x[0] >= flow.nudge.block_x && b.ball_y[0] > 100) ||
+                       (flow.nudge.lane_ball_blocks && lane_ball(e) >= 0);
   if (nudging && !g.tilted && !in_lane && g.nudge_cooldown == 0) {
-    g.tilt_meter = uint8_t(g.tilt_meter + flow.nudge_meter);
-    g.nudge_cooldown = flow.nudge_cooldown;
-    g.view_row = int16_t(g.view_row - flow.nudge_jolt);
-    if (g.view_row < 0) g.view_row = flow.nudge_jolt;
+    g.tilt_meter = uint8_t(g.tilt_meter + flow.nudge.meter);
+    g.nudge_cooldown = flow.nudge.cooldown;
+    g.view_row = int16_t(g.view_row - flow.nudge.jolt);
+    if (g.view_row < 0) g.view_row = flow.nudge.jolt;
   }
   if (g.nudge_cooldown > 0) --g.nudge_cooldown;
   if (g.tilt_meter > 0) --g.tilt_meter;
-  if (g.tilt_meter > flow.tilt_above && !g.tilted) {
+  if (g.tilt_meter > flow.nudge.tilt_above && !g.tilted) {
     show_message(e, "TILT", kFontLarge, style::kWaveLeft, message_at(160));
     g.mode_seconds = 0;
     g.tilted = 1;
   }
 }
 
+namespace {
+
 void key_operator_menu(Engine& e) {
   if (key_is(e.g, scan::kEsc) || key_is(e.g, scan::kQ)) operator_menu(e);
 }
+
+}  // namespace
 
 void key_panel_toggle(Engine& e) {
   GameState& g = e.g;
@@ -424,13 +441,13 @@ void step_keys(Engine& e) {
     key_pause(e);
     nudge_and_tilt(e);
   }
-  if (e.table.flow.joystick) key_joystick_off(e);
+  if (e.table.flow.start_up.joystick) key_joystick_off(e);
   key_operator_menu(e);
   key_panel_toggle(e);
   panel_slide(e);
-  run_hook(e.table.flow.after_panel_slide, e);
+  run_hook(e.table.flow.loop.after_panel_slide, e);
   keys_music_and_sound(e);
-  run_hook(e.table.flow.after_keys, e);
+  run_hook(e.table.flow.loop.after_keys, e);
 }
 
 // --- 7 -------------------------------------------------------------------------------------
@@ -446,35 +463,24 @@ void hit_lamp_flash(Engine& e) {
   g.hit_lamp = 0;
 }
 
-void honour_deferred_drawing(Engine& e) {
+void honour_score_redraw(Engine& e) {
   GameState& g = e.g;
   if (g.score_redraw) {
     g.score_redraw = 0;
     update_score_display(e, player_score(g));
   }
-  if (const char* text = g.deferred_message) {
-    g.deferred_message = nullptr;
-    show_message(e, text, g.deferred_font, g.deferred_style, g.deferred_start);
-  }
-}
-
-void post_message(GameState& g, const char* text, uint8_t font, uint8_t style, uint16_t start) {
-  g.deferred_font = font;
-  g.deferred_style = style;
-  g.deferred_start = start;
-  g.deferred_message = text;
 }
 
 void step_restore_and_redraw(Engine& e) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   restore_message_dots(e);
-  loop_bar(e, flow.loop_bars.before_restore);
+  loop_bar(e, flow.loop.bars.before_restore);
   gfx::restore_backgrounds(e.machine, e.gfx);
   gfx::update_lamps(e.machine, e.gfx, live_lamps(g));
-  loop_bar(e, flow.loop_bars.after_lamps);
-  if (flow.hit_lamp_flash) {
-    flow.hit_lamp_flash(e);
+  loop_bar(e, flow.loop.bars.after_lamps);
+  if (flow.loop.hit_lamp_flash) {
+    flow.loop.hit_lamp_flash(e);
   } else {
     hit_lamp_flash(e);
   }
@@ -482,8 +488,8 @@ void step_restore_and_redraw(Engine& e) {
   show_flippers(e, flipper_frame(kLeftFlipper, f.flipper_position[kLeftFlipper]));
   show_flippers(e, flipper_frame(kRightFlipper, f.flipper_position[kRightFlipper]));
   g.bumper_kick = 0;
-  run_hook(flow.after_flippers, e);
-  honour_deferred_drawing(e);
+  run_hook(flow.loop.after_flippers, e);
+  honour_score_redraw(e);
 }
 
 // --- 8 -------------------------------------------------------------------------------------
@@ -492,21 +498,22 @@ void step_balls(Engine& e) {
   GameState& g = e.g;
   const FlowTable& flow = e.table.flow;
   BallState& b = g.balls;
-  for (int s = 0; s < flow.drawn_slots; ++s) {
+  for (int s = 0; s < flow.loop.drawn_slots; ++s) {
     if (!b.ball_active[s]) continue;
     if (b.ball_vy[s] <= kFastGravityLimit) {
       b.ball_vy[s] = int16_t(b.ball_vy[s] + g.params[9]);
-      if (s == flow.extra_gravity_slot) b.ball_vy[s] = int16_t(b.ball_vy[s] + flow.extra_gravity);
+      if (s == flow.loop.extra_gravity_slot)
+        b.ball_vy[s] = int16_t(b.ball_vy[s] + flow.loop.extra_gravity);
     }
     g.cur_x = b.ball_x[s];
     g.cur_y = b.ball_y[s];
     g.cur_vx = b.ball_vx[s];
     g.cur_vy = b.ball_vy[s];
     g.current_ball_level = b.ball_level[s];
-    loop_bar(e, flow.loop_bars.before_ball_save);
+    loop_bar(e, flow.loop.bars.before_ball_save);
     gfx::save_background(e.machine, e.gfx, g.cur_x, g.cur_y, kBallWidth, kBallHeight);
     g.ball_moved_by_rule = 0;
-    loop_bar(e, flow.loop_bars.before_ball_draw);
+    loop_bar(e, flow.loop.bars.before_ball_draw);
     draw_ball_with_overlay(e);
     b.ball_level[s] = g.current_ball_level;
     if (g.ball_moved_by_rule) {
@@ -516,14 +523,16 @@ void step_balls(Engine& e) {
       b.ball_vx[s] = g.cur_vx;
     }
   }
-  loop_bar(e, flow.loop_bars.after_balls);
+  loop_bar(e, flow.loop.bars.after_balls);
 }
 
 // --- 9 -------------------------------------------------------------------------------------
 
+namespace {
+
 void wait_frame_end(Engine& e) {
   GameState& g = e.g;
-  loop_bar(e, e.table.flow.loop_bars.before_frame_wait);
+  loop_bar(e, e.table.flow.loop.bars.before_frame_wait);
   g.waiting_for_frame = 0;
   for (;;) {
     if (in_vertical_retrace(e)) {
@@ -540,11 +549,11 @@ void wait_frame_end(Engine& e) {
   }
   g.substeps_left = kSubstepsPerFrame;
   g.frame_ready = 0;
-  loop_bar(e, e.table.flow.loop_bars.after_frame_wait);
+  loop_bar(e, e.table.flow.loop.bars.after_frame_wait);
 }
 
 void step_frame_end(Engine& e) {
-  const LoopBars& bars = e.table.flow.loop_bars;
+  const LoopBars& bars = e.table.flow.loop.bars;
   loop_bar(e, bars.before_animate);
   animate_message(e);
   loop_bar(e, bars.after_animate);
@@ -552,6 +561,8 @@ void step_frame_end(Engine& e) {
   e.machine.consume(e.g.cost.frame_work);
   wait_frame_end(e);
 }
+
+}  // namespace
 
 // --- 10 ------------------------------------------------------------------------------------
 
@@ -561,7 +572,7 @@ void step_retrace_end(Engine& e) {
   driver_poll(e);
   if (g.debug_keys_off) return;
   BallState& b = g.balls;
-  for (int s = 0; s < e.table.flow.debug_push_slots; ++s) {
+  for (int s = 0; s < e.table.flow.loop.debug_push_slots; ++s) {
     if (g.key_arrow_left) b.ball_vx[s] = int16_t(b.ball_vx[s] - 5);
     if (g.key_arrow_up) b.ball_vy[s] = int16_t(b.ball_vy[s] - 10);
     if (g.key_arrow_down) b.ball_vy[s] = int16_t(b.ball_vy[s] + 5);
@@ -570,8 +581,8 @@ void step_retrace_end(Engine& e) {
 }
 
 void run_frame(Engine& e) {
-  if (e.table.flow.joystick) step_joystick(e);
-  run_hook(e.table.flow.before_sound_queue, e);
+  if (e.table.flow.start_up.joystick) step_joystick(e);
+  run_hook(e.table.flow.loop.before_sound_queue, e);
   step_sound_queue(e);
   step_counters(e);
   step_drain_and_serve(e);
@@ -585,8 +596,7 @@ void run_frame(Engine& e) {
 }
 
 void main_loop(Engine& e) {
-  const Hook frame = e.table.flow.frame ? e.table.flow.frame : run_frame;
-  for (;;) frame(e);
+  for (;;) run_frame(e);
 }
 
 }  // namespace engine

@@ -15,8 +15,8 @@ constexpr unsigned kMaxShownSeconds = 99;
 }  // namespace
 
 void run_tick_mode_timer(Engine& e) {
-  if (e.table.flow.tick_mode_timer) {
-    e.table.flow.tick_mode_timer(e);
+  if (e.table.flow.modes.tick_timer) {
+    e.table.flow.modes.tick_timer(e);
   } else {
     tick_mode_timer(e);
   }
@@ -28,12 +28,12 @@ void tick_mode_timer(Engine& e, const ModeTimerRow& row) {
   if (++g.mode_frames < kFramesPerSecond) return;
   g.mode_frames = 0;
   if (--g.mode_seconds == 0) {
-    run_hook(e.table.flow.mode_end, e);
+    run_hook(e.table.flow.modes.on_end, e);
     g.mode = 0;
     return;
   }
   if (g.mode_seconds > kMaxShownSeconds) g.mode_seconds = kMaxShownSeconds;
-  const auto& names = e.table.flow.mode_names;
+  const auto& names = e.table.flow.modes.names;
   show_message(e, g.mode < names.size() ? names[g.mode] : "", kFontMedium, style::kBreakUp,
                message_at(1));
   if (g.mode == row.valued_mode) {

@@ -59,7 +59,7 @@ bool rate_sweep_running(const GameState& g) {
 }
 
 void play_queued_request(Engine& e, int16_t request) {
-  const int16_t dropped = e.table.flow.rate_sound.dropped_during_sweep;
+  const int16_t dropped = e.table.flow.sound.rate_sound.dropped_during_sweep;
   if (dropped >= 0 && uint8_t(request) == dropped && rate_sweep_running(e.g)) return;
   uint16_t& rate = e.g.rate_sound.playback_rate;
   const uint16_t kept = rate;
@@ -69,7 +69,7 @@ void play_queued_request(Engine& e, int16_t request) {
 }
 
 void step_rate_sounds(Engine& e) {
-  const RateSoundRow& row = e.table.flow.rate_sound;
+  const RateSoundRow& row = e.table.flow.sound.rate_sound;
   RateSoundState& s = e.g.rate_sound;
   for (int i = 0; i < row.sweeps; ++i) step_sweep(e, row.sweep[size_t(i)], s.sweeps[size_t(i)]);
   if (s.one_shot_effect != 0) {

@@ -38,7 +38,7 @@ void shutdown(Engine& e) {
   }
   restore_video_mode(e);
   remove_interrupt_handlers(e);
-  save_live_player(e.g, e.table.flow.player_block_size);
+  save_live_player(e.g, int(e.table.flow.players.block_start.size()));
   if (e.g.driver_present) write_score_mailbox(e);
   dos_exit(e, 0);
 }

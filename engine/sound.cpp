@@ -41,9 +41,9 @@ void start_on_driver(Engine& e, uint8_t effect, uint8_t pan) {
   if (holds_effect(handle)) stop_channel(e, handle);
 
   const uint16_t record = uint16_t(g.launcher_area.off + driver::kRecordBytes * effect);
-  if (e.table.flow.effect_rate) {
+  if (e.table.flow.sound.effect_rate) {
     e.machine.pokew(g.launcher_area.seg, uint16_t(record + driver::kRateWordAt),
-                    e.table.flow.effect_rate(e));
+                    e.table.flow.sound.effect_rate(e));
   }
   pc::Regs r;
   r.cx = g.launcher_area.seg;
@@ -87,7 +87,7 @@ void play_sound_effect(Engine& e, uint8_t effect, uint8_t pan) {
     return;
   }
   if (g.launcher_area.seg == 0) return;
-  const bool mask = e.table.flow.sound_masks_interrupts;
+  const bool mask = e.table.flow.sound.masks_interrupts;
   const bool were_enabled = e.machine.interrupts_enabled();
   if (mask) e.machine.cli();
   start_on_driver(e, effect, pan);
@@ -97,7 +97,7 @@ void play_sound_effect(Engine& e, uint8_t effect, uint8_t pan) {
 void speaker_step(Engine& e) {
   GameState& g = e.g;
   if (g.driver_present) return;
-  const SpeakerLists& lists = e.table.flow.speaker;
+  const SpeakerLists& lists = e.table.flow.sound.speaker;
   if (!g.speaker_playing) {
     if (g.speaker_request == kNoSound) return;
     const auto effect = uint16_t(g.speaker_request);

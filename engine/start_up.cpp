@@ -49,7 +49,7 @@ void load_picture(Engine& e) {
   GameState& g = e.g;
   const uint16_t upper = playfield_segment(e);
   g.picture_segments = {upper, uint16_t(upper + kHalfPictureParagraphs)};
-  const auto& picture = e.table.flow.picture;
+  const auto& picture = e.table.flow.start_up.picture;
   const uint32_t at = uint32_t(upper) << 4;
   e.machine.write_linear(at, picture.data(),
                          uint32_t(std::min<size_t>(picture.size(), kPictureSize)));
@@ -90,14 +90,14 @@ void reset_game_state(Engine& e) {
   g.params = e.table.physics.default_params;
   BallState& b = g.balls;
   b.ball_active[0] = 1;
-  b.ball_x[0] = flow.initial_ball.x;
-  b.ball_y[0] = flow.initial_ball.y;
-  b.ball_vx[0] = flow.initial_ball.vx;
-  reset_player_blocks(g, flow.player_block_start);
-  const size_t attract = std::min(flow.attract_lamps.size(), g.attract_lamps.size());
-  std::copy_n(flow.attract_lamps.begin(), attract, g.attract_lamps.begin());
-  const size_t palette = std::min(flow.palette.size(), g.palette.size());
-  std::copy_n(flow.palette.begin(), palette, g.palette.begin());
+  b.ball_x[0] = flow.start_up.initial_ball.x;
+  b.ball_y[0] = flow.start_up.initial_ball.y;
+  b.ball_vx[0] = flow.start_up.initial_ball.vx;
+  reset_player_blocks(g, flow.players.block_start);
+  const size_t attract = std::min(flow.start_up.attract_lamps.size(), g.attract_lamps.size());
+  std::copy_n(flow.start_up.attract_lamps.begin(), attract, g.attract_lamps.begin());
+  const size_t palette = std::min(flow.start_up.palette.size(), g.palette.size());
+  std::copy_n(flow.start_up.palette.begin(), palette, g.palette.begin());
 }
 
 void read_launch_parameters(Engine& e) {
@@ -105,7 +105,7 @@ void read_launch_parameters(Engine& e) {
   e.machine.read_linear(uint32_t(psp_segment(e)) << 4, psp.data(), kPspBytes);
   switch (parse_command_tail(psp.data(), e.table.flow, e.g)) {
     case TailOutcome::kRefused:
-      dos_print(e, e.table.flow.refusal);
+      dos_print(e, e.table.flow.launch.refusal);
       dos_exit(e, 0);
     case TailOutcome::kPlayWithoutDriver:
       dos_print(e, "Music not connected");
@@ -122,7 +122,7 @@ void attract_scroll(Engine& e) {
     flip_to_view_row(e, int16_t(offset / gfx::kRowBytes));
     wait_frame(e);
     gfx::update_lamps(e.machine, e.gfx, g.attract_lamps);
-    run_hook(e.table.flow.attract_hook, e);
+    run_hook(e.table.flow.start_up.attract_hook, e);
     ++g.attract_counter;
   }
 }
@@ -132,8 +132,7 @@ void start_up(Engine& e) {
   const FlowTable& flow = e.table.flow;
   pc::Machine& m = e.machine;
   g.saved_video_mode = bios_video_mode(e);
-  if (flow.joystick) probe_joystick(e);
-  run_hook(flow.after_video_mode_saved, e);
+  if (flow.start_up.joystick) probe_joystick(e);
   gfx::init_video(m, e.gfx);
   install_interrupt_handlers(e);
   load_picture(e);
@@ -151,13 +150,13 @@ void start_up(Engine& e) {
   show_flippers_at_rest(e);
   flip_to_view_row(e, 0);
   show_flippers_at_rest(e);
-  run_hook(flow.start_up_hook, e);
+  run_hook(flow.start_up.hook, e);
   g.attract_counter = 0;
   if (g.driver_present && g.music_on) music_on(e);
   attract_scroll(e);
-  if (!g.demo || flow.start_message_in_demo) {
-    show_message(e, flow.start_message, kFontMedium, style::kHold,
-                 message_at(flow.start_message_row));
+  if (!g.demo || flow.start_up.start_message_in_demo) {
+    show_message(e, flow.start_up.start_message, kFontMedium, style::kHold,
+                 message_at(flow.start_up.start_message_row));
   }
 }
 
@@ -165,7 +164,7 @@ void table_main(Engine& e) {
   reset_game_state(e);
   read_launch_parameters(e);
   start_up(e);
-  run_hook(e.table.flow.after_start_message, e);
+  run_hook(e.table.flow.start_up.after_start_message, e);
   e.g.view_row = kViewAfterAttract;
   main_loop(e);
 }

@@ -98,12 +98,8 @@ struct GameState {
   uint8_t hit_lamp = 0;
   uint8_t hit_lamp_frames = 0;
   uint8_t message_hold = 0;
-  // Drawing asked for inside the timer interrupt, done by the main loop in step 7.
+  // The score redraw asked for inside the timer interrupt, done by the main loop in step 7.
   bool score_redraw = false;
-  const char* deferred_message = nullptr;
-  uint8_t deferred_font = 0;
-  uint8_t deferred_style = 0;
-  uint16_t deferred_start = 0;
   uint16_t mode = 0;
   uint16_t mode_seconds = 0;
   int16_t mode_frames = 0;  // signed: a table may set it below 0 to delay the next second

@@ -25,20 +25,20 @@ void draw_status_line(Engine& e) {
   if (g.message_hold != 0) return;
   const FlowTable& flow = e.table.flow;
   if (g.demo) {
-    show_message(e, "DEMO", kFontLarge, style::kStill, message_at(flow.demo_caption_row));
+    show_message(e, "DEMO", kFontLarge, style::kStill, message_at(flow.demo.caption_row));
     return;
   }
   if (g.tilted) {
     g.mode = 0;
     return;
   }
-  if (flow.status_line_clears) gfx::clear_status_area(e.machine, e.gfx);
+  if (flow.players.status_line_clears) gfx::clear_status_area(e.machine, e.gfx);
   char ball[] = "5BALL    ";
-  ball[0] = flow.ball_caption_colour;
+  ball[0] = flow.players.ball_caption_colour;
   ball[kBallCaptionDigit] = digit_char(g.ball_number);
   gfx::draw_panel_text(e.machine, e.gfx, ball, kBallCaptionCell);
   char player[] = "3PLAYER       ";
-  player[0] = flow.player_caption_colour;
+  player[0] = flow.players.player_caption_colour;
   player[kPlayerCaptionDigit] = digit_char(g.current_player);
   gfx::draw_panel_text(e.machine, e.gfx, player, kPlayerCaptionCell);
   update_score_display(e, player_score(g));

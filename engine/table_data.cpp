@@ -35,9 +35,9 @@ void use_colour_bands(TableProfile& profile, const ColourBands& bands) {
 }
 
 void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData& data) {
-  profile.flow.picture = data.picture;
-  profile.flow.palette = data.palette;
-  profile.flow.speaker = speaker_lists(data);
+  profile.flow.start_up.picture = data.picture;
+  profile.flow.start_up.palette = data.palette;
+  profile.flow.sound.speaker = speaker_lists(data);
   profile.effects.ball_sprite_template = data.ball_sprite;
   const std::span<const uint16_t* const> sides[2] = {data.left_flipper_shapes,
                                                       data.right_flipper_shapes};
@@ -53,9 +53,8 @@ TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
                                 const TableData& data, const TableRows& rows) {
   TableProfile profile = std::move(table_rows);
   use_table_data(profile, views, data);
-  profile.flow.player_block_start = rows.player_block_start;
-  profile.flow.player_block_size = uint8_t(rows.player_block_start.size());
-  profile.flow.attract_lamps = rows.attract_lamps;
+  profile.flow.players.block_start = rows.player_block_start;
+  profile.flow.start_up.attract_lamps = rows.attract_lamps;
   profile.effects.playfield_events = rows.playfield_events;
   return profile;
 }

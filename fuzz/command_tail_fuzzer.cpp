@@ -17,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (const engine::AlternateMarker marker :
        {engine::AlternateMarker::kNone, engine::AlternateMarker::kNormalParse, engine::AlternateMarker::kTestGame}) {
     engine::FlowTable flow;
-    flow.alternate_marker = marker;
+    flow.launch.alternate_marker = marker;
     engine::GameState g{};
     engine::parse_command_tail(bytes, flow, g);
   }

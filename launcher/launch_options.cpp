@@ -41,7 +41,7 @@ std::string ball_range(uint16_t mask) {
 std::string balls_by_table() {
   std::map<uint16_t, std::vector<int>> tables_of;
   for (int t = 1; t <= tables::kTableCount; ++t)
-    tables_of[tables::rows_of(t).flow.balls_accepted].push_back(t);
+    tables_of[tables::rows_of(t).flow.launch.balls_accepted].push_back(t);
   if (tables_of.size() == 1) return "every table takes " + ball_range(tables_of.begin()->first);
   auto most = tables_of.begin();
   for (auto it = tables_of.begin(); it != tables_of.end(); ++it)
@@ -129,7 +129,7 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
   if (out.help) return {};
   if (game.demo && players_given) return "--demo and --players exclude each other";
   if (game.demo) game.players = 1;
-  const uint16_t balls = tables::rows_of(game.table).flow.balls_accepted;
+  const uint16_t balls = tables::rows_of(game.table).flow.launch.balls_accepted;
   if (!(balls >> game.balls & 1))
     return "--balls: table" + std::to_string(game.table) + " plays " + accepted_balls(balls) + " balls";
   const std::string error = pc::parse_host_options(int(host.size()), host.data(), out.host);

@@ -105,7 +105,7 @@ class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protect
   void start_two_player_game() {
     this->g.players = 2;
     this->g.balls_per_game = 3;
-    reset_player_blocks(this->g, this->profile.flow.player_block_start);
+    reset_player_blocks(this->g, this->profile.flow.players.block_start);
     set_score(1'000);
     this->g.score_at_ball_start = 0;
   }

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <utility>
@@ -66,8 +67,10 @@ class EffectsTest : public ::testing::Test {
   }
 
   static TableProfile profile_for(int table) {
+    static constexpr std::array<uint8_t, 120> kPlayerBlockStart{};  // table1's size
     TableProfile p;
     p.effects = tables::rows_of(table).effects;
+    p.flow.players.block_start = kPlayerBlockStart;
     return p;
   }
 

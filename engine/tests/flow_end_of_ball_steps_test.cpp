@@ -50,9 +50,9 @@ TEST_F(EndOfBallSteps, TableAtRestInBothPagesWithOrWithoutFrameWaits) {
 }
 
 TEST_F(EndOfBallSteps, BonusWithTheTablesLookAndWaits) {
-  run.table.profile.flow.bonus_look = tables::rows_of(3).flow.bonus_look;
+  run.table.profile.flow.ball_end.bonus_look = tables::rows_of(3).flow.ball_end.bonus_look;
   run.table.profile.effects.message = tables::rows_of(3).effects.message;  // the fade from frame 200
-  run.table.profile.flow.mode_totals = {};
+  run.table.profile.flow.ball_end.mode_totals = {};
   run.rules.target_count = 2;
   g.player_block[kMultiplierAt] = 2;
   int16_t line_frame = 0;
@@ -80,10 +80,7 @@ TEST_F(EndOfBallSteps, OwnBonusPaidOnceThenTheTurnsOfTwoPlayers) {
   g.players = 2;
   std::vector<std::pair<int, int>> turns;
   for (int ball = 0; ball < 3; ++ball) {
-    frames_of([&] {
-      next_turn(e);
-      settle_next_ball(e);
-    });
+    frames_of([&] { next_turn(e); });
     turns.emplace_back(g.current_player, g.ball_number);
   }
   EXPECT_EQ(turns, (std::vector<std::pair<int, int>>{{2, 1}, {1, 2}, {2, 2}}));
@@ -91,8 +88,8 @@ TEST_F(EndOfBallSteps, OwnBonusPaidOnceThenTheTurnsOfTwoPlayers) {
 
 TEST_F(EndOfBallSteps, GameOverRunsTheTablesStepAndKeepsColour255) {
   const FlowTable table4 = tables::rows_of(4).flow;
-  run.table.profile.flow.game_over_fade_colours = table4.game_over_fade_colours;
-  run.table.profile.flow.before_game_over = [](Engine& en) {
+  run.table.profile.flow.game_over.fade_colours = table4.game_over.fade_colours;
+  run.table.profile.flow.game_over.before = [](Engine& en) {
     ++en.g.bonus_total;
     show_table_at_rest(en);
   };

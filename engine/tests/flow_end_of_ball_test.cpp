@@ -17,7 +17,6 @@
 #include "engine/score_display.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "graphics/dot_fonts.h"
-#include "tables/registry.h"
 
 namespace engine {
 namespace {
@@ -164,7 +163,7 @@ TEST_F(EndOfBall, GameOverScreenWaitsForAKeyAfterItsPause) {
 }
 
 TEST_F(EndOfBall, ModeCountdownShows99AndEndsWithTheTablesStep) {
-  run.table.profile.flow.mode_end = [](Engine& en) { en.g.tilt_meter = 77; };
+  run.table.profile.flow.modes.on_end = [](Engine& en) { en.g.tilt_meter = 77; };
   g.mode = 1;
   g.mode_seconds = 120;
   run.run_routine(100, [this] {
@@ -182,7 +181,7 @@ TEST_F(EndOfBall, ModeCountdownShows99AndEndsWithTheTablesStep) {
 // modes show their seconds.
 TEST_F(EndOfBall, AValuedModeShowsWhatItsSecondsAreWorth) {
   static constexpr const char* kNames[] = {"", "ONE", "TWO", "THREE", "FOUR"};
-  run.table.profile.flow.mode_names = kNames;
+  run.table.profile.flow.modes.names = kNames;
   struct Case {
     uint16_t mode;
     const char* shown;
@@ -208,7 +207,7 @@ TEST_F(EndOfBall, AValuedModeShowsWhatItsSecondsAreWorth) {
 // The frame count is signed: a table that sets it below 0 (to delay the countdown after a
 // message) waits that much longer for the next second.
 TEST_F(EndOfBall, NegativeModeFramesDelayTheNextSecond) {
-  run.table.profile.flow.mode_end = [](Engine&) {};
+  run.table.profile.flow.modes.on_end = [](Engine&) {};
   g.mode = 1;
   g.mode_seconds = 5;
   g.mode_frames = -40;
@@ -220,19 +219,17 @@ TEST_F(EndOfBall, NegativeModeFramesDelayTheNextSecond) {
   EXPECT_EQ(g.mode_seconds, 4);
 }
 
-// Each table's PlayerBlock goes whole into the outgoing player's record and comes back whole.
+// A PlayerBlock of each size the tables have goes whole into the outgoing player's record and
+// comes back whole.
 TEST(PlayerChange, EveryTablesWholeBlockTravelsWithThePlayer) {
-  for (const auto& [table, size] : {std::pair{1, 120}, {2, 120}, {3, 134}, {4, 121}, {5, 140},
-                                    {6, 93}, {7, 133}}) {
-    const int block_size = tables::rows_of(table).flow.player_block_size;
+  for (const int size : {93, 120, 121, 133, 134, 140}) {
     GameState g;
     g.players = 2;
     g.player_block[size_t(size - 1)] = 0xAB;
-    change_player(g, block_size, 2);
-    EXPECT_EQ(g.player_records[0][size_t(size - 1)], 0xAB) << "table " << table;
-    change_player(g, block_size, 1);
-    EXPECT_EQ(g.player_block[size_t(size - 1)], 0xAB) << "table " << table;
-    EXPECT_EQ(block_size, size) << "table " << table << ": no byte of another record";
+    change_player(g, size, 2);
+    EXPECT_EQ(g.player_records[0][size_t(size - 1)], 0xAB) << "size " << size;
+    change_player(g, size, 1);
+    EXPECT_EQ(g.player_block[size_t(size - 1)], 0xAB) << "size " << size;
   }
 }
 

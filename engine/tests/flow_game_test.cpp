@@ -3,7 +3,7 @@
 // hit-lamp flash that rules start from inside the timer interrupt.
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/player_block.h"
 #include "engine/scan_codes.h"
 #include "engine/tests/fixture/fixture_run.h"
@@ -50,16 +50,11 @@ TEST(Game, DemoEndsAtAnyKeyWithoutGameOverScreen) {
 TEST(Game, KickerDrawingWaitsForTheMainLoop) {
   FixtureRun run;
   run.prepare_steps();
-  // What a kicker hook does inside the interrupt: score, flash, a message posted.
+  // What a kicker hook does inside the interrupt: score, and the redraw asked for.
   add_to_score(run.g, 100);
   run.g.score_redraw = 1;
-  post_message(run.g, "BUMPER", 1, 6, 160 * 320);
-  EXPECT_EQ(run.g.message_frame, 0);
-  honour_deferred_drawing(run.e);
+  honour_score_redraw(run.e);
   EXPECT_EQ(run.g.score_redraw, 0);
-  EXPECT_EQ(run.g.deferred_message, nullptr);
-  EXPECT_EQ(run.g.message_frame, 1);
-  EXPECT_EQ(run.g.message_style, 6);
 }
 
 TEST(Game, NewHitLampFlashPutsThePendingLampBack) {

@@ -21,7 +21,7 @@ constexpr uint64_t kPlay = 300;  // well into the main loop
 class Joystick : public ::testing::Test {
  protected:
   Joystick() {
-    run.table.profile.flow.joystick = true;
+    run.table.profile.flow.start_up.joystick = true;
     run.m.game_port().set_present(true);
   }
   void button_at(uint64_t frame, int button, bool down) {
@@ -50,7 +50,7 @@ TEST(JoystickProbe, AButtonReadAsPressedSwitchesTheJoystickOff) {
   for (const Case c : {Case{false, -1, 1}, Case{true, -1, 1}, Case{true, kPauseButton, 0},
                        Case{true, kLeftButton, 0}, Case{true, kRightButton, 0}}) {
     FixtureRun run;
-    run.table.profile.flow.joystick = true;
+    run.table.profile.flow.start_up.joystick = true;
     run.m.game_port().set_present(c.plugged);
     if (c.held >= 0) run.m.game_port().set_button(c.held, true);
     run.run(2);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "tables/registry.h"
 
@@ -21,7 +21,7 @@ class LoopRows : public ::testing::Test {
       run.table.profile.physics.kicker_gate = tables::rows_of(table).physics.kicker_gate;
     }
     run.prepare_steps();
-    run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
   }
   FlowTable& flow() { return run.table.profile.flow; }
   BallState& balls() { return g.balls; }
@@ -36,15 +36,15 @@ std::vector<std::string>* order = nullptr;
 TEST_F(LoopRows, HooksRunAtTheirStepBoundaries) {
   std::vector<std::string> log;
   order = &log;
-  flow().before_sound_queue = [](Engine& en) {
+  flow().loop.before_sound_queue = [](Engine& en) {
     order->push_back("before 1, request " + std::to_string(en.g.sound_request));
   };
-  flow().counter_hook = [](Engine&) { order->push_back("2"); };
-  flow().on_ball_drained = [](Engine&, int slot) { order->push_back("3 slot " + std::to_string(slot)); };
-  flow().after_keys = [](Engine& en) {
+  flow().loop.counter_hook = [](Engine&) { order->push_back("2"); };
+  flow().serve.on_ball_drained = [](Engine&, int slot) { order->push_back("3 slot " + std::to_string(slot)); };
+  flow().loop.after_keys = [](Engine& en) {
     order->push_back("after 6, panel slide " + std::to_string(en.g.split_line));
   };
-  flow().after_flippers = [](Engine&) { order->push_back("7"); };
+  flow().loop.after_flippers = [](Engine&) { order->push_back("7"); };
   g.sound_request = 3;
   for (int s : {1, 2}) {
     balls().ball_active[s] = 1;
@@ -59,7 +59,7 @@ TEST_F(LoopRows, HooksRunAtTheirStepBoundaries) {
 }
 
 TEST_F(LoopRows, AfterKeysRunsInDemoModeToo) {
-  flow().after_keys = [](Engine& en) { ++en.g.bonus_total; };
+  flow().loop.after_keys = [](Engine& en) { ++en.g.bonus_total; };
   g.demo = 1;
   g.key_debounce = 100;
   step_keys(e);
@@ -75,7 +75,7 @@ TEST(ServeCountdownRow, HoldsTheRestOfTheLaneStepWhereTheTableSaysSo) {
     fixture::FixtureRun run;
     if (c.table != 1) run.table.profile.flow = tables::rows_of(c.table).flow;
     run.prepare_steps();
-    run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };
     run.g.serve_countdown = 7;
     run.g.key_plunger = 1;
     std::vector<int16_t> requests;
@@ -157,7 +157,7 @@ TEST_F(Table5Rows, NoNudgeWhileAnyBallWaitsInTheLane) {
   for (int frame = 0; frame < 30; ++frame) nudge_and_tilt(e);
   EXPECT_EQ(g.tilt_meter, 0);
   EXPECT_EQ(g.tilted, 0);
-  flow().lane_ball_blocks_nudge = false;  // table1's test: slot 0 only
+  flow().nudge.lane_ball_blocks = false;  // table1's test: slot 0 only
   nudge_and_tilt(e);
   EXPECT_EQ(g.tilt_meter, 34);
 }

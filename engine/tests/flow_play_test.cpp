@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/interrupts.h"
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/scan_codes.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "tables/registry.h"
@@ -16,7 +16,7 @@ class Play : public ::testing::Test {
   explicit Play(int table = 1) {
     if (table != 1) run.table.profile.flow = tables::rows_of(table).flow;
     run.prepare_steps();
-    run.table.profile.flow.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
   }
   BallState& balls() { return g.balls; }
 
@@ -123,7 +123,7 @@ TEST_F(Play, ServeOnlyWhenAllSlotsHaveDrained) {
 }
 
 TEST_F(Play, ServeCountdownRunsTheHookAtThreeAndEndOfBallAtOne) {
-  run.table.profile.flow.serve_hook = [](Engine& en) { en.g.tilt_meter = en.g.serve_countdown; };
+  run.table.profile.flow.serve.hook = [](Engine& en) { en.g.tilt_meter = en.g.serve_countdown; };
   g.serve_countdown = 7;
   g.key_plunger = 1;
   g.mode = 3;
@@ -150,7 +150,7 @@ TEST(ServeCountdown, PostsSoundFiveOnlyAtTheTablesCountdownValue) {
     fixture::FixtureRun run;
     run.table.profile.flow = tables::rows_of(c.table).flow;
     run.prepare_steps();
-    run.table.profile.flow.end_of_ball = [](Engine&) {};
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine&) {};
     GameState& g = run.g;
     g.serve_countdown = 7;
     std::vector<int> posted;

@@ -64,8 +64,8 @@ TEST(StatusLine, CaptionsInTheTablesColours) {
   for (const Case c : {Case{1, 0x35, 0x33}, Case{4, 0x67, 0x62}}) {
     fixture::FixtureRun run;
     const FlowTable rows = tables::rows_of(c.table).flow;
-    run.table.profile.flow.ball_caption_colour = rows.ball_caption_colour;
-    run.table.profile.flow.player_caption_colour = rows.player_caption_colour;
+    run.table.profile.flow.players.ball_caption_colour = rows.players.ball_caption_colour;
+    run.table.profile.flow.players.player_caption_colour = rows.players.player_caption_colour;
     run.prepare_steps();
     const int ball_before = pixels_of(run.vga, c.ball);
     const int player_before = pixels_of(run.vga, c.player);
@@ -86,7 +86,7 @@ class UpperFlipper : public ::testing::Test {
       for (int f = 0; f < 4; ++f) frames.push_back(frames[size_t(f)]);
       run.table.profile.graphics.art.flipper_frames = frames;
       run.table.profile.graphics.flipper_frame_count = 12;
-      run.table.profile.flow.upper_flipper_frames = upper;
+      run.table.profile.flow.loop.upper_flipper_frames = upper;
       run.prepare_steps();
     }
     std::vector<uint8_t> vram() const {

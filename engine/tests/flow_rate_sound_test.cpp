@@ -5,7 +5,7 @@
 
 #include <vector>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/rate_sound.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "tables/registry.h"

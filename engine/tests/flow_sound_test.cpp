@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/sound.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "platform/pit.h"
@@ -119,8 +119,8 @@ TEST_F(Sound, RateWordAndMaskedInterruptsWhereTheTableAsks) {
   play_sound_effect(e, 2);
   EXPECT_TRUE(calls_of(3, 1)[0].interrupts_on);  // table1 leaves them enabled
   FlowTable& flow = run.table.profile.flow;
-  flow.sound_masks_interrupts = true;
-  flow.effect_rate = [](Engine&) { return uint16_t(13000); };
+  flow.sound.masks_interrupts = true;
+  flow.sound.effect_rate = [](Engine&) { return uint16_t(13000); };
   play_sound_effect(e, 4);
   EXPECT_FALSE(calls_of(3, 1)[1].interrupts_on);
   EXPECT_TRUE(run.m.interrupts_enabled());

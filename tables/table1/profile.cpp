@@ -22,19 +22,19 @@ constexpr engine::EventRow kEvents[] = {
 };
 
 void use_rules(engine::FlowTable& flow) {
-  flow.start_up_hook = flashes_at_start_up;
-  flow.attract_hook = attract_flashes;
-  flow.counter_hook = slingshot_lightning;
-  flow.counter_hook_2 = count_top_kicker_timer;
-  flow.serve_hook = release_locked_ball;
-  flow.after_flippers = draw_requested_total;
-  flow.mode_end = on_mode_end;
-  flow.per_ball_reset = reset_per_ball;
-  flow.shoot_again_used = shoot_again_used;
-  flow.bonus_lines = bonus_lines();
-  flow.mode_totals = mode_totals();
-  flow.bonus_multiplier = bonus_multiplier;
-  flow.mode_names = mode_names();
+  flow.start_up.hook = flashes_at_start_up;
+  flow.start_up.attract_hook = attract_flashes;
+  flow.loop.counter_hook = slingshot_lightning;
+  flow.loop.counter_hook_2 = count_top_kicker_timer;
+  flow.serve.hook = release_locked_ball;
+  flow.loop.after_flippers = draw_requested_total;
+  flow.modes.on_end = on_mode_end;
+  flow.ball_end.per_ball_reset = reset_per_ball;
+  flow.ball_end.shoot_again_used = shoot_again_used;
+  flow.ball_end.bonus_lines = bonus_lines();
+  flow.ball_end.mode_totals = mode_totals();
+  flow.ball_end.bonus_multiplier = bonus_multiplier;
+  flow.modes.names = mode_names();
 }
 
 }  // namespace

@@ -23,15 +23,15 @@ constexpr engine::EventRow kEvents[] = {
 };
 
 void use_rules(engine::FlowTable& flow) {
-  flow.counter_hook = palette_and_gate;
-  flow.counter_hook_2 = count_timers;
-  flow.hit_lamp_flash = flash_hit_lamp;
-  flow.after_flippers = show_satellite_message;
-  flow.on_plunger_release = open_skill_window;
-  flow.tick_mode_timer = tick_mode_timer;
-  flow.mode_end = on_mode_end;
-  flow.mode_names = mode_names();
-  flow.end_of_ball = end_of_ball;
+  flow.loop.counter_hook = palette_and_gate;
+  flow.loop.counter_hook_2 = count_timers;
+  flow.loop.hit_lamp_flash = flash_hit_lamp;
+  flow.loop.after_flippers = show_satellite_message;
+  flow.plunger.on_release = open_skill_window;
+  flow.modes.tick_timer = tick_mode_timer;
+  flow.modes.on_end = on_mode_end;
+  flow.modes.names = mode_names();
+  flow.ball_end.end_of_ball = end_of_ball;
 }
 
 }  // namespace

@@ -22,16 +22,16 @@ constexpr engine::EventRow kEvents[] = {
 };
 
 void use_rules(engine::FlowTable& flow) {
-  flow.after_start_message = after_start_message;
-  flow.counter_hook = count_mystery;
-  flow.on_ball_drained = on_ball_drained;
-  flow.mode_end = on_mode_end;
-  flow.end_of_ball = end_of_ball;
-  flow.bonus_lines = bonus_lines();
-  flow.bonus_multiplier = bonus_multiplier;
-  flow.mode_names = mode_names();
+  flow.start_up.after_start_message = after_start_message;
+  flow.loop.counter_hook = count_mystery;
+  flow.serve.on_ball_drained = on_ball_drained;
+  flow.modes.on_end = on_mode_end;
+  flow.ball_end.end_of_ball = end_of_ball;
+  flow.ball_end.bonus_lines = bonus_lines();
+  flow.ball_end.bonus_multiplier = bonus_multiplier;
+  flow.modes.names = mode_names();
   // A ball locked or passed through the gate from slot 1 or 2 waits in the lane too.
-  flow.lane_any_of_three = true;
+  flow.plunger.lane_any_of_three = true;
 }
 
 }  // namespace

@@ -10,22 +10,45 @@ engine::TableProfile rows() {
                          gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
-  flow.player_block_size = 134;
-  flow.alternate_marker = engine::AlternateMarker::kTestGame;
-  flow.start_message_row = 100;
-  flow.initial_ball = {297, 346, 0};
-  flow.drawn_slots = 3;
-  flow.serve = {297, 346, 0};
-  flow.serve_holds_lane = true;
-  flow.upper_flipper_frames = true;
-  flow.bonus_look = {90, 100, "TOTAL BONUS", 90, 110, 50, 80};
-  flow.plunger_rest_y = 364;
-  flow.waiting_slow_divisor = 65534;
-  flow.loop_bars = {0x10, 0x20, -1, -1, 0x31, -1, 0x41, -1, 0x10};
+  flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
+  flow.start_up.start_message_row = 100;
+  flow.start_up.initial_ball = {.x = 297, .y = 346, .vx = 0};
+  flow.loop.drawn_slots = 3;
+  flow.loop.upper_flipper_frames = true;
+  flow.loop.bars = {
+      .before_restore = 0x10,
+      .after_lamps = 0x20,
+      .before_ball_save = -1,
+      .before_ball_draw = -1,
+      .after_balls = 0x31,
+      .before_animate = -1,
+      .after_animate = 0x41,
+      .before_frame_wait = -1,
+      .after_frame_wait = 0x10,
+  };
+  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
+  flow.serve.holds_lane = true;
+  flow.plunger.rest_y = 364;
+  flow.interrupts.waiting_slow_divisor = 65534;
+  flow.ball_end.bonus_look = {
+      .line_row = 90,
+      .line_fade_frame = 100,
+      .total_caption = "TOTAL BONUS",
+      .total_row = 90,
+      .number_row = 110,
+      .step_frames = 50,
+      .end_frames = 80,
+  };
 
   engine::EffectsTable& effects = t.effects;
   effects.quit_prompt_row = 100;
-  effects.message = {200, 13, 300, 200, 14, 200, 13, 220, 14};
+  effects.message = {
+      .break_up_start = 200,
+      .hold_fade_start = 300,
+      .slide_start = 200,
+      .fountain_start = 200,
+      .rise_start = 220,
+  };
   effects.ramp_pass_list = {241, 242, 243};
 
   engine::PhysicsTable& physics = t.physics;
@@ -33,18 +56,29 @@ engine::TableProfile rows() {
   physics.slots_moved = 3;
   physics.kicker_gate = engine::KickerGate::kKickerCooldown;
   physics.flipper_shape_shift = {-3 * 320, -3 * 320};
-  physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kFixed, 14, {32, 32, 32}, {0, 0, 8}});
+  physics.use_flipper_palette({
+      .shown_level = 23,
+      .hidden_level = 8,
+      .source = engine::FlipperDacSource::kFixed,
+      .shown_from_level = 14,
+      .shown_colour = {.r = 32, .g = 32, .b = 32},
+      .hidden_colour = {.r = 0, .g = 0, .b = 8},
+  });
 
   engine::use_colour_bands(t, table3_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
-  graphics.plunger = {304, 0, 1, 36};
+  graphics.plunger = {.x = 304, .y = 0, .bytes_per_plane = 1, .rows = 36};
   graphics.flipper_frame_count = 12;
-  graphics.flipper_frames = gfx::lower_flipper_frames({72, 354, 16, 39}, {160, 354, 15, 39});
-  graphics.flipper_frames[0] = {76, 354, 15, 39};
-  graphics.flipper_frames[7] = {160, 354, 16, 39};
-  graphics.flipper_frames[8] = graphics.flipper_frames[9] = {244, 208, 9, 28};
-  graphics.flipper_frames[10] = graphics.flipper_frames[11] = {244, 209, 9, 26};
+  graphics.flipper_frames = gfx::lower_flipper_frames(
+      {.x = 72, .y = 354, .bytes_per_plane = 16, .rows = 39},
+      {.x = 160, .y = 354, .bytes_per_plane = 15, .rows = 39});
+  graphics.flipper_frames[0] = {.x = 76, .y = 354, .bytes_per_plane = 15, .rows = 39};
+  graphics.flipper_frames[7] = {.x = 160, .y = 354, .bytes_per_plane = 16, .rows = 39};
+  graphics.flipper_frames[8] = graphics.flipper_frames[9] =
+      {.x = 244, .y = 208, .bytes_per_plane = 9, .rows = 28};
+  graphics.flipper_frames[10] = graphics.flipper_frames[11] =
+      {.x = 244, .y = 209, .bytes_per_plane = 9, .rows = 26};
   graphics.palette_lamps = {};  // its LampTable ends after lamp 50
   return t;
 }

@@ -28,14 +28,14 @@ constexpr engine::EventRow kEvents[] = {
 constexpr std::array<const char*, 1> kModeNames{"COUNTER"};
 
 void use_rules(engine::FlowTable& flow) {
-  flow.after_start_message = after_start_message;
-  flow.counter_hook = count_rules;
-  flow.on_plunger_release = on_plunger_release;
-  flow.after_keys = change_lanes;
-  flow.after_flippers = step_spinner;
-  flow.end_of_ball = end_of_ball;
-  flow.before_game_over = before_game_over;
-  flow.mode_names = kModeNames;
+  flow.start_up.after_start_message = after_start_message;
+  flow.loop.counter_hook = count_rules;
+  flow.plunger.on_release = on_plunger_release;
+  flow.loop.after_keys = change_lanes;
+  flow.loop.after_flippers = step_spinner;
+  flow.ball_end.end_of_ball = end_of_ball;
+  flow.game_over.before = before_game_over;
+  flow.modes.names = kModeNames;
 }
 
 }  // namespace

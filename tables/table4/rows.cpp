@@ -11,66 +11,98 @@ engine::TableProfile rows() {
                          gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
-  flow.player_block_size = 121;
-  flow.balls_accepted = engine::kAnyBallsDigit;
-  flow.alternate_marker = engine::AlternateMarker::kNone;
-  flow.refusal = "This can only be run through ZOVEDAR.EXE";
-  flow.joystick = true;
-  flow.start_message_in_demo = false;
-  flow.initial_ball = {297, 350, 0};
-  flow.drained_slots = 2;
-  flow.extra_gravity_slot = 2;
-  flow.extra_gravity = 2;
-  flow.serve = {297, 350, 0};
-  flow.lane_y = 220;
-  flow.lane_needs_table_level = true;
-  flow.plunger_rule = engine::PlungerRule::kHoldAtLimit;
-  flow.ctrl_pulls = true;
-  flow.lane_clears_mode = false;
-  flow.plunger_rest_y = 368;
-  flow.nudge_block_x = 280;
-  flow.ball_caption_colour = 'g';
-  flow.player_caption_colour = 'b';
-  flow.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
-  flow.debug_push_slots = 2;
-  flow.speaker_order = engine::SpeakerOrder::kAfterSubstep;
-  flow.frame_wait = engine::FrameWait::kAnimateFirst;
-  flow.game_over_flips_pages = true;
-  flow.game_over_fade_colours = 255;
-  flow.effect_rate = engine::current_playback_rate;
-  flow.rate_sound = {1, {{{0x1F, 3, -1000, 9000}}}, engine::kFlipperSound};
-  flow.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
+  flow.launch.balls_accepted = engine::kAnyBallsDigit;
+  flow.launch.alternate_marker = engine::AlternateMarker::kNone;
+  flow.launch.refusal = "This can only be run through ZOVEDAR.EXE";
+  flow.start_up.joystick = true;
+  flow.start_up.start_message_in_demo = false;
+  flow.start_up.initial_ball = {.x = 297, .y = 350, .vx = 0};
+  flow.loop.extra_gravity_slot = 2;
+  flow.loop.extra_gravity = 2;
+  flow.loop.debug_push_slots = 2;
+  flow.loop.bars = {
+      .before_restore = 0x10,
+      .after_lamps = 0x20,
+      .before_ball_save = -1,
+      .before_ball_draw = -1,
+      .after_balls = -1,
+      .before_animate = 0x31,
+      .after_animate = 0x41,
+      .before_frame_wait = -1,
+      .after_frame_wait = -1,
+  };
+  flow.serve.drained_slots = 2;
+  flow.serve.spot = {.x = 297, .y = 350, .vx = 0};
+  flow.plunger.lane_y = 220;
+  flow.plunger.lane_needs_table_level = true;
+  flow.plunger.rule = engine::PlungerRule::kHoldAtLimit;
+  flow.plunger.ctrl_pulls = true;
+  flow.plunger.lane_clears_mode = false;
+  flow.plunger.rest_y = 368;
+  flow.nudge.block_x = 280;
+  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
+  flow.interrupts.frame_wait = engine::FrameWait::kAnimateFirst;
+  flow.sound.effect_rate = engine::current_playback_rate;
+  flow.sound.rate_sound = {
+      .sweeps = 1,
+      .sweep = {{{.mask = 0x1F, .phase = 3, .step = -1000, .limit = 9000}}},
+      .dropped_during_sweep = engine::kFlipperSound,
+  };
+  flow.players.ball_caption_colour = 'g';
+  flow.players.player_caption_colour = 'b';
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
+  flow.game_over.flips_pages = true;
+  flow.game_over.fade_colours = 255;
 
   engine::EffectsTable& effects = t.effects;
-  effects.message = {200, engine::effect_with_pan(11, 0x70), 200, 100, engine::kNoEffect, 150,
-                     engine::kNoEffect, 120, engine::kNoEffect};
+  effects.message = {
+      .break_up_start = 200,
+      .break_up_sound = engine::effect_with_pan(table4_data::kBreakUpSound, 0x70),
+      .hold_fade_start = 200,
+      .slide_start = 100,
+      .slide_sound = engine::kNoEffect,
+      .fountain_start = 150,
+      .fountain_sound = engine::kNoEffect,
+      .rise_start = 120,
+      .rise_sound = engine::kNoEffect,
+  };
   effects.ramp_pass_list = {241, 249};
   effects.cooldown_free_colour = 254;
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {17, 17, 4, 4, 5, 2, 4, 3, 3, 4};
   physics.kicker_gate = engine::KickerGate::kKickerCooldown;
-  physics.wall_sound = 3;
-  physics.ball_pair_sound = 12;
+  physics.wall_sound = table4_data::kWallSound;
+  physics.ball_pair_sound = table4_data::kBallPairSound;
   physics.nudge_with_flipper_keys = false;
   physics.nudge_exempt_slot = 2;  // the captive ball
   physics.collide_restitution = 45;
   physics.flipper_shape_shift = {320 + 1, 320 + 6};
-  physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kPaletteEntry, 14, {}, {}, 25, 94});
+  physics.use_flipper_palette({
+      .shown_level = 23,
+      .hidden_level = 8,
+      .source = engine::FlipperDacSource::kPaletteEntry,
+      .shown_from_level = 14,
+      .shown_entry = 25,
+      .hidden_entry = 94,
+  });
 
   engine::use_colour_bands(t, table4_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
-  graphics.plunger = {304, 0, 3, 32};
-  graphics.plunger_limit = {5, 100};
-  graphics.blit_cap = {25, 150};
-  graphics.flipper_frames = gfx::lower_flipper_frames({76, 358, 16, 39}, {164, 358, 16, 39});
-  graphics.flipper_limit = {20, 100};
+  graphics.plunger = {.x = 304, .y = 0, .bytes_per_plane = 3, .rows = 32};
+  graphics.plunger_limit = {.bytes_per_plane = 5, .rows = 100};
+  graphics.blit_cap = {.bytes_per_plane = 25, .rows = 150};
+  graphics.flipper_frames = gfx::lower_flipper_frames(
+      {.x = 76, .y = 358, .bytes_per_plane = 16, .rows = 39},
+      {.x = 164, .y = 358, .bytes_per_plane = 16, .rows = 39});
+  graphics.flipper_limit = {.bytes_per_plane = 20, .rows = 100};
   graphics.ball_fixed_size = true;
   graphics.bright_rule = gfx::BrightRule::kEntryBytes;
   graphics.palette_lamp_colours = 0xB0;
   graphics.palette_lamps = {};
-  gfx::fill_palette_lamps(graphics.palette_lamps, 51, 66, {1, 1, 0, 1});
+  gfx::fill_palette_lamps(graphics.palette_lamps, 51, 66,
+                          {.red_shift = 1, .green_shift = 1, .blue_shift = 0, .mode = 1});
   graphics.score_digits = 8;
   return t;
 }

@@ -33,11 +33,11 @@ engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
       on_kicker_hit, rules);
   rules.gate = data.outlane_gate;
   engine::FlowTable& flow = profile.flow;
-  flow.after_start_message = close_outlane_gate;
-  flow.before_sound_queue = step_lit_shots;
-  flow.after_keys = change_lanes;
-  flow.end_of_ball = end_of_ball;
-  flow.tick_mode_timer = engine::tick_millions_per_second_timer;
+  flow.start_up.after_start_message = close_outlane_gate;
+  flow.loop.before_sound_queue = step_lit_shots;
+  flow.loop.after_keys = change_lanes;
+  flow.ball_end.end_of_ball = end_of_ball;
+  flow.modes.tick_timer = engine::tick_millions_per_second_timer;
   return profile;
 }
 

@@ -25,10 +25,10 @@ engine::TableProfile make_profile(const engine::TableData& data, Table6Rules& ru
       {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   engine::FlowTable& flow = profile.flow;
-  flow.after_start_message = after_start_message;
-  flow.after_panel_slide = key_param_editor;
-  flow.end_of_ball = end_of_ball;
-  flow.before_game_over = before_game_over;
+  flow.start_up.after_start_message = after_start_message;
+  flow.loop.after_panel_slide = key_param_editor;
+  flow.ball_end.end_of_ball = end_of_ball;
+  flow.game_over.before = before_game_over;
   return profile;
 }
 

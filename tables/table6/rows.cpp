@@ -11,30 +11,34 @@ engine::TableProfile rows() {
                          gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
-  flow.player_block_size = 93;
-  flow.balls_accepted = engine::kAnyBallsDigit;
-  flow.alternate_marker = engine::AlternateMarker::kNone;
-  flow.refusal = "This can only be run through ZOVEDAR.EXE";
-  flow.joystick = true;
-  flow.start_message_in_demo = false;
-  flow.serve_sound_at = 0;
-  flow.plunger_rule = engine::PlungerRule::kHoldAtLimit;
-  flow.ctrl_pulls = true;
-  flow.plunger_rest_y = 363;
-  flow.nudge_cooldown = 10;
-  flow.nudge_jolt = 10;
-  flow.demo_slots = 1;
-  flow.demo_tests_active = false;
-  flow.demo_stuck_push = false;
-  flow.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
-  flow.handler_bars = engine::HandlerBars::kNone;
-  flow.frame_wait = engine::FrameWait::kAnimateFirst;
-  flow.ball_save = nullptr;
-  flow.game_over_flips_pages = true;
-  flow.game_over_fade_colours = 255;
-  flow.effect_rate = engine::current_playback_rate;
-  flow.rate_sound = {2, {{{0x07, 1, 2000, 28000}, {0x07, 1, -1000, 4000}}}, engine::kFlipperSound};
-  flow.loop_bars = engine::kNoLoopBars;
+  flow.launch.balls_accepted = engine::kAnyBallsDigit;
+  flow.launch.alternate_marker = engine::AlternateMarker::kNone;
+  flow.launch.refusal = "This can only be run through ZOVEDAR.EXE";
+  flow.start_up.joystick = true;
+  flow.start_up.start_message_in_demo = false;
+  flow.loop.bars = engine::kNoLoopBars;
+  flow.serve.sound_at = 0;
+  flow.plunger.rule = engine::PlungerRule::kHoldAtLimit;
+  flow.plunger.ctrl_pulls = true;
+  flow.plunger.rest_y = 363;
+  flow.nudge.cooldown = 10;
+  flow.nudge.jolt = 10;
+  flow.demo.slots = 1;
+  flow.demo.tests_active = false;
+  flow.demo.stuck_push = false;
+  flow.interrupts.handler_bars = engine::HandlerBars::kNone;
+  flow.interrupts.frame_wait = engine::FrameWait::kAnimateFirst;
+  flow.sound.effect_rate = engine::current_playback_rate;
+  flow.sound.rate_sound = {
+      .sweeps = 2,
+      .sweep = {{{.mask = 0x07, .phase = 1, .step = 2000, .limit = 28000},
+                 {.mask = 0x07, .phase = 1, .step = -1000, .limit = 4000}}},
+      .dropped_during_sweep = engine::kFlipperSound,
+  };
+  flow.ball_end.ball_save = nullptr;
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
+  flow.game_over.flips_pages = true;
+  flow.game_over.fade_colours = 255;
 
   engine::EffectsTable& effects = t.effects;
   effects.menu_param_editor = false;
@@ -42,34 +46,62 @@ engine::TableProfile rows() {
   effects.menu_timing_bars = false;
   effects.game_over_screen_in_demo = true;
   effects.demo_caption_replaces_messages = true;
-  effects.message = {100, engine::kNoEffect, 150, 100, engine::kNoEffect, 150, engine::kNoEffect,
-                     120, engine::kNoEffect};
+  effects.message = {
+      .break_up_start = 100,
+      .break_up_sound = engine::kNoEffect,
+      .hold_fade_start = 150,
+      .slide_start = 100,
+      .slide_sound = engine::kNoEffect,
+      .fountain_start = 150,
+      .fountain_sound = engine::kNoEffect,
+      .rise_start = 120,
+      .rise_sound = engine::kNoEffect,
+  };
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {16, 16, 6, 2, 4, 1, 3, 4, 4, 4};
   physics.x_below_one_becomes = 0;
   physics.nudge_with_flipper_keys = false;
-  physics.use_flipper_palette({32, 13, engine::FlipperDacSource::kPaletteEntry, 14, {}, {}, 24, 106});
+  physics.use_flipper_palette({
+      .shown_level = 32,
+      .hidden_level = 13,
+      .source = engine::FlipperDacSource::kPaletteEntry,
+      .shown_from_level = 14,
+      .shown_entry = 24,
+      .hidden_entry = 106,
+  });
 
   engine::use_colour_bands(t, table6_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
-  graphics.plunger = {300, 0, 3, 37};
-  graphics.flipper_frames = gfx::lower_flipper_frames({72, 358, 16, 39}, {156, 358, 16, 39});
-  graphics.flipper_limit = {20, 50};
+  graphics.plunger = {.x = 300, .y = 0, .bytes_per_plane = 3, .rows = 37};
+  graphics.flipper_frames = gfx::lower_flipper_frames(
+      {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
+      {.x = 156, .y = 358, .bytes_per_plane = 16, .rows = 39});
+  graphics.flipper_limit = {.bytes_per_plane = 20, .rows = 50};
   graphics.palette_lamps = {};
   gfx::PaletteLampTable& lamps = graphics.palette_lamps;
   gfx::fill_later_lower_lamps(lamps);
-  gfx::fill_palette_lamps(lamps, 67, 67, {0, 0, 0, 1});
-  gfx::fill_palette_lamps(lamps, 68, 68, {1, 1, 1, 1});
-  gfx::fill_palette_lamps(lamps, 69, 69, {1, 0, 0, 1});
-  gfx::fill_palette_lamps(lamps, 70, 70, {2, 1, 1, 1});
-  gfx::fill_palette_lamps(lamps, 71, 71, {0, 1, 1, 1});
-  gfx::fill_palette_lamps(lamps, 72, 72, {1, 2, 2, 1});
-  gfx::fill_palette_lamps(lamps, 73, 73, {2, 1, 0, 1});
-  gfx::fill_palette_lamps(lamps, 74, 74, {3, 2, 1, 1});
-  gfx::fill_palette_lamps(lamps, 75, 79, {2, 2, 0, 0});
-  gfx::fill_palette_lamps(lamps, 80, 82, {0, 1, 2, 1});
+  gfx::fill_palette_lamps(lamps, 67, 67,
+                          {.red_shift = 0, .green_shift = 0, .blue_shift = 0, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 68, 68,
+                          {.red_shift = 1, .green_shift = 1, .blue_shift = 1, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 69, 69,
+                          {.red_shift = 1, .green_shift = 0, .blue_shift = 0, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 70, 70,
+                          {.red_shift = 2, .green_shift = 1, .blue_shift = 1, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 71, 71,
+                          {.red_shift = 0, .green_shift = 1, .blue_shift = 1, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 72, 72,
+                          {.red_shift = 1, .green_shift = 2, .blue_shift = 2, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 73, 73,
+                          {.red_shift = 2, .green_shift = 1, .blue_shift = 0, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 74, 74,
+                          {.red_shift = 3, .green_shift = 2, .blue_shift = 1, .mode = 1});
+  gfx::fill_palette_lamps(lamps, 75, 79,
+                          {.red_shift = 2, .green_shift = 2, .blue_shift = 0, .mode = 0});
+  gfx::fill_palette_lamps(lamps, 80, 82,
+                          {.red_shift = 0, .green_shift = 1, .blue_shift = 2, .mode = 1});
   graphics.score_digits = 6;
   return t;
 }

@@ -22,13 +22,13 @@ constexpr engine::EventRow kEvents[] = {
 };
 
 void use_rules(engine::FlowTable& flow) {
-  flow.start_up_hook = [](engine::Engine& e) { mark_fourth_player_record(e.g); };
-  flow.counter_hook = gate_and_glow;
-  flow.after_keys = change_lanes;
-  flow.show_flippers = show_flippers;
-  flow.end_of_ball = end_of_ball;
-  flow.tick_mode_timer = engine::tick_millions_per_second_timer;
-  flow.before_game_over = before_game_over;
+  flow.start_up.hook = [](engine::Engine& e) { mark_fourth_player_record(e.g); };
+  flow.loop.counter_hook = gate_and_glow;
+  flow.loop.after_keys = change_lanes;
+  flow.loop.show_flippers = show_flippers;
+  flow.ball_end.end_of_ball = end_of_ball;
+  flow.modes.tick_timer = engine::tick_millions_per_second_timer;
+  flow.game_over.before = before_game_over;
 }
 
 }  // namespace

@@ -10,31 +10,58 @@ engine::TableProfile rows() {
                          gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
-  flow.player_block_size = 133;
-  flow.alternate_marker = engine::AlternateMarker::kTestGame;
-  flow.serve = {297, 346, 0};
-  flow.plunger_rest_y = 364;
-  flow.speaker_order = engine::SpeakerOrder::kAfterSubstep;
-  flow.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
-  flow.loop_bars = {0x10, 0x20, -1, -1, -1, 0x31, 0x41, -1, -1};
+  flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
+  flow.loop.bars = {
+      .before_restore = 0x10,
+      .after_lamps = 0x20,
+      .before_ball_save = -1,
+      .before_ball_draw = -1,
+      .after_balls = -1,
+      .before_animate = 0x31,
+      .after_animate = 0x41,
+      .before_frame_wait = -1,
+      .after_frame_wait = -1,
+  };
+  flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
+  flow.plunger.rest_y = 364;
+  flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
+  flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
 
   engine::EffectsTable& effects = t.effects;
-  effects.message = {100, engine::effect_with_pan(11, 0x70), 150, 100, engine::kNoEffect, 150,
-                     engine::kNoEffect, 120, engine::kNoEffect};
+  effects.message = {
+      .break_up_start = 100,
+      .break_up_sound = engine::effect_with_pan(table7_data::kBreakUpSound, 0x70),
+      .hold_fade_start = 150,
+      .slide_start = 100,
+      .slide_sound = engine::kNoEffect,
+      .fountain_start = 150,
+      .fountain_sound = engine::kNoEffect,
+      .rise_start = 120,
+      .rise_sound = engine::kNoEffect,
+  };
   effects.ramp_pass_list = {241, 244, 245, 246};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {15, 15, 4, 4, 6, 2, 5, 4, 4, 4};
   physics.kicker_gate = engine::KickerGate::kKickerCooldown;
-  physics.wall_sound = 3;
+  physics.wall_sound = table7_data::kWallSound;
   physics.nudge_sideways = 7;
   // The table's own show_flippers changes these two levels with its glow.
-  physics.use_flipper_palette({23, 8, engine::FlipperDacSource::kFixed, 14, {13, 13, 13}, {0, 0, 2}});
+  physics.use_flipper_palette({
+      .shown_level = 23,
+      .hidden_level = 8,
+      .source = engine::FlipperDacSource::kFixed,
+      .shown_from_level = 14,
+      .shown_colour = {.r = 13, .g = 13, .b = 13},
+      .hidden_colour = {.r = 0, .g = 0, .b = 2},
+  });
 
   engine::use_colour_bands(t, table7_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
-  graphics.flipper_frames = gfx::lower_flipper_frames({72, 358, 16, 39}, {160, 358, 16, 39});
+  graphics.flipper_frames = gfx::lower_flipper_frames(
+      {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
+      {.x = 160, .y = 358, .bytes_per_plane = 16, .rows = 39});
   graphics.palette_lamps = {};
   gfx::fill_later_lower_lamps(graphics.palette_lamps);
   gfx::fill_standard_upper_lamps(graphics.palette_lamps);

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/end_of_ball.h"
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
 #include "engine/score_display.h"

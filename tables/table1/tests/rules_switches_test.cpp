@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/ball_drawing.h"
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/messages.h"
 #include "engine/mode_timer.h"
 #include "engine/player_block.h"
@@ -35,7 +35,7 @@ class SwitchesTest : public Table1Test {
   // The main loop's side of the panel redraw asked for inside the interrupt.
   void honour_redraw() {
     draw_requested_total(e);
-    engine::honour_deferred_drawing(e);
+    engine::honour_score_redraw(e);
   }
 };
 

@@ -2,7 +2,6 @@
 // and the end of ball.
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
 #include "engine/messages.h"
 #include "engine/physics/bounce.h"
 #include "engine/physics/picture.h"

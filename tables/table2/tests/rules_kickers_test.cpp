@@ -1,7 +1,6 @@
 // The kicker hook, the satellite hole, the ramps and the rocket kicker.
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
 #include "engine/messages.h"
 #include "tables/table2/kicker_hook.h"
 #include "tables/table2/frame_hooks.h"

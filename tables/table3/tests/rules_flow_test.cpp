@@ -89,28 +89,28 @@ TEST_F(FlowTest, LowerFlippersKickAsTheEnginesDo) {
 TEST_F(FlowTest, ADrainedBallEndsTheJackpotModeOnly) {
   g.mode = kMinotaurMode;
   g.mode_seconds = 8;
-  profile.flow.on_ball_drained(e, 1);
+  profile.flow.serve.on_ball_drained(e, 1);
   EXPECT_EQ(g.mode_seconds, 8);
   g.mode = kJackpotMode;
-  profile.flow.on_ball_drained(e, 1);
+  profile.flow.serve.on_ball_drained(e, 1);
   EXPECT_EQ(g.mode, 0);
   EXPECT_EQ(g.mode_seconds, 0);
   EXPECT_EQ(g.mode_frames, 0);
 }
 
 TEST_F(FlowTest, StartMessageStandsAndKickbacksBlink) {
-  engine::run_hook(profile.flow.after_start_message, e);
+  engine::run_hook(profile.flow.start_up.after_start_message, e);
   EXPECT_EQ(g.message_frame, 150);
   EXPECT_EQ(lamp(table3_data::kLeftKickbackLamp), kBlinking);
   EXPECT_EQ(lamp(table3_data::kRightKickbackLamp), kBlinking);
-  EXPECT_TRUE(profile.flow.serve_holds_lane);
-  EXPECT_TRUE(profile.flow.lane_any_of_three);
-  EXPECT_EQ(profile.flow.plunger_rest_y, 364);
+  EXPECT_TRUE(profile.flow.serve.holds_lane);
+  EXPECT_TRUE(profile.flow.plunger.lane_any_of_three);
+  EXPECT_EQ(profile.flow.plunger.rest_y, 364);
 }
 
 TEST_F(FlowTest, MysteryCounterRunsZeroToNineteen) {
   for (int f = 1; f <= 45; ++f) {
-    engine::run_hook(profile.flow.counter_hook, e);
+    engine::run_hook(profile.flow.loop.counter_hook, e);
     EXPECT_EQ(rules.mystery_counter, f % 20);
   }
 }

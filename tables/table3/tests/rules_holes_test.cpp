@@ -142,7 +142,7 @@ TEST_F(HolesTest, TheAwardGivenIsTheLastNameShown) {
   ball_at(15, 18);
   hit(0xF5);
   for (int i = 0; i < 238 - 1; ++i) {
-    engine::run_hook(profile.flow.counter_hook, e);
+    engine::run_hook(profile.flow.loop.counter_hook, e);
     hit(0xF5);
   }
   rules.mystery_pick = 3;  // "3 MILLION" was shown last

@@ -15,7 +15,7 @@ class FlowTest : public Table4Test {
     engine::draw_ball_with_overlay(e);
   }
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.counter_hook, e);
+    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.loop.counter_hook, e);
   }
 };
 
@@ -23,7 +23,7 @@ TEST_F(FlowTest, TheStartCagesTheCaptiveBallAndShortensTheStartMessage) {
   for (const uint8_t demo : {0, 1}) {
     g.demo = demo;
     g.message_frame = 7;
-    engine::run_hook(profile.flow.after_start_message, e);
+    engine::run_hook(profile.flow.start_up.after_start_message, e);
     EXPECT_EQ(g.message_frame, demo ? 7 : 50);
     EXPECT_EQ(g.balls.ball_active[2], 1);
     EXPECT_EQ(g.balls.ball_x[2], 237);
@@ -34,7 +34,7 @@ TEST_F(FlowTest, TheStartCagesTheCaptiveBallAndShortensTheStartMessage) {
 }
 
 TEST_F(FlowTest, TheLaunchPlaysEffect11OnceAt13000) {
-  engine::run_hook(profile.flow.on_plunger_release, e);
+  engine::run_hook(profile.flow.plunger.on_release, e);
   EXPECT_EQ(g.rate_sound.one_shot_effect, 11);
   EXPECT_EQ(g.rate_sound.playback_rate, 13000);
 }

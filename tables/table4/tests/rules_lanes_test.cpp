@@ -69,18 +69,18 @@ TEST_F(LanesTest, TheFifthLaneRaisesTheMultiplierUpTo5x) {
 TEST_F(LanesTest, AFlipperPressRotatesTheMadeLanesOnceTowardsLaneOne) {
   lanes_made({1, 3});
   g.key_left_flipper = 1;
-  engine::run_hook(profile.flow.after_keys, e);
+  engine::run_hook(profile.flow.loop.after_keys, e);
   EXPECT_EQ(lane_lamps(), (std::array<uint8_t, 5>{kLit, kUnlit, kLit, kLit, kUnlit}));
   g.key_right_flipper = 1;  // the other flipper while the first is held
-  engine::run_hook(profile.flow.after_keys, e);
+  engine::run_hook(profile.flow.loop.after_keys, e);
   g.key_left_flipper = 0;
-  engine::run_hook(profile.flow.after_keys, e);
+  engine::run_hook(profile.flow.loop.after_keys, e);
   EXPECT_EQ(lane_lamps(), (std::array<uint8_t, 5>{kLit, kUnlit, kLit, kLit, kUnlit}));
   g.key_right_flipper = 0;
-  engine::run_hook(profile.flow.after_keys, e);
+  engine::run_hook(profile.flow.loop.after_keys, e);
   g.demo = 1;  // the autopilot's flippers change lanes too
   g.key_right_flipper = 1;
-  engine::run_hook(profile.flow.after_keys, e);
+  engine::run_hook(profile.flow.loop.after_keys, e);
   EXPECT_EQ(lane_lamps(), (std::array<uint8_t, 5>{kUnlit, kLit, kLit, kUnlit, kLit}));
   EXPECT_EQ(player().top_lane_flag(1), kUnlit);
 }

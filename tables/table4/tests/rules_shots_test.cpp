@@ -15,7 +15,7 @@ constexpr int16_t kLeftTargetX = 30, kRightTargetX = 280;
 class ShotsTest : public Table4Test {
  protected:
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.counter_hook, e);
+    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.loop.counter_hook, e);
   }
   void target(int16_t x) {
     ball_at(x, 110);

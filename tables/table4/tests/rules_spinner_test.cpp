@@ -24,7 +24,7 @@ class SpinnerTest : public Table4Test {
     std::vector<int> out;
     for (int f = 0; f < frames; ++f) {
       const uint16_t before = rules.spinner_frame;
-      engine::run_hook(profile.flow.after_flippers, e);
+      engine::run_hook(profile.flow.loop.after_flippers, e);
       out.push_back((rules.spinner_frame - before + kSpinnerImages) % kSpinnerImages);
     }
     return out;

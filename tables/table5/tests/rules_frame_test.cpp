@@ -17,12 +17,12 @@ constexpr std::array<int, 6> kCycleLamps{9, 27, 26, 28, 11, 10};
 class FrameTest : public Table5Test {
  protected:
   void frames(int n) {
-    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.before_sound_queue, e);
+    for (int i = 0; i < n; ++i) engine::run_hook(profile.flow.loop.before_sound_queue, e);
   }
   void keys(uint8_t left, uint8_t right) {
     g.key_left_flipper = left;
     g.key_right_flipper = right;
-    engine::run_hook(profile.flow.after_keys, e);
+    engine::run_hook(profile.flow.loop.after_keys, e);
   }
   uint8_t pixel(int x, int y) { return picture[size_t(y * engine::kPictureWidth + x)]; }
 };
@@ -96,7 +96,7 @@ TEST_F(FrameTest, TheGateClosedAtTheStartAndOpenedInTheCollisionPicture) {
     }
   };
   r.outlane_gate_open = 1;
-  engine::run_hook(profile.flow.after_start_message, e);
+  engine::run_hook(profile.flow.start_up.after_start_message, e);
   EXPECT_EQ(r.outlane_gate_open, 0);
   EXPECT_EQ(lamp(table5_data::kGateLamp), 1);
   expect_gate(0x01, 0xED);

@@ -91,7 +91,7 @@ TEST_F(LanesTest, EachLitShotPaysOnceAndGoesOut) {
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "colour " << std::hex << int(c.colour) << " lamp "
                                     << std::dec << c.lamp);
-    engine::reset_player_blocks(g, profile.flow.player_block_start);
+    engine::reset_player_blocks(g, profile.flow.players.block_start);
     g.bonus_total = 0;
     Player p = player();
     (p.*c.flag)() = 1;

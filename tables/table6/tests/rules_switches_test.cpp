@@ -4,7 +4,7 @@
 
 #include <vector>
 
-#include "engine/main_loop.h"
+#include "engine/main_loop_steps.h"
 #include "engine/rate_sound.h"
 #include "tables/table6/tests/rules_fixture.h"
 

@@ -6,7 +6,6 @@
 
 #include "engine/end_of_ball.h"
 #include "engine/flipper_display.h"
-#include "engine/main_loop.h"
 #include "table7_data.h"
 #include "tables/table7/glow.h"
 #include "tables/table7/tests/rules_fixture.h"
@@ -27,7 +26,7 @@ class FlowTest : public Table7Test {
     }
     return colours;
   }
-  void counters() { engine::run_hook(profile.flow.counter_hook, e); }
+  void counters() { engine::run_hook(profile.flow.loop.counter_hook, e); }
   uint8_t blue_of(uint8_t colour) { return dac(colour)[2]; }
 };
 
@@ -106,7 +105,7 @@ TEST_F(FlowTest, SpriteFlippersLeaveTheGlowToItsSixteenColours) {
 }
 
 TEST_F(FlowTest, PlayerFourStartsWithTheBloodLampsOffAndOneGhostBonusLamp) {
-  engine::run_hook(profile.flow.start_up_hook, e);
+  engine::run_hook(profile.flow.start_up.hook, e);
   for (int p = 0; p < 4; ++p) {
     const uint8_t* lamps = g.player_records[size_t(p)].data() + engine::kLampTableAt;
     EXPECT_EQ(lamps[table7_data::kBloodToHitLamp], p == 3 ? kOff : kSlowPulse) << p;
@@ -156,7 +155,7 @@ TEST_F(EndOfBallTest, TheGhostBonusPaysAHundredThousandEachAndZeroIsShown) {
     EXPECT_EQ(g.current_player, 2);
     EXPECT_EQ(g.bonus_total, 0u);
     // Lamps 59-66 go out only with a bonus paid.
-    engine::change_player(g, kPlayerBlockSize, 1, profile.flow.lamp_refresh);
+    engine::change_player(g, kPlayerBlockSize, 1, profile.flow.players.lamp_refresh);
     EXPECT_EQ(lamp(59), c.count ? kOff : kPulse);
   }
 }
@@ -175,7 +174,7 @@ TEST_F(EndOfBallTest, ATiltLosesTheBonusAndALitExtraBall) {
   EXPECT_FALSE(showing("TRY AGAIN", style::kSlideLeft, kFontLarge, 120));
   EXPECT_EQ(g.current_player, 2);
   EXPECT_EQ(g.bonus_total, 0u);
-  engine::change_player(g, kPlayerBlockSize, 1, profile.flow.lamp_refresh);
+  engine::change_player(g, kPlayerBlockSize, 1, profile.flow.players.lamp_refresh);
   EXPECT_EQ(lamp(table7_data::kExtraBallLamp), kOff);
   EXPECT_EQ(lamp(59), kPulse);  // kept although the count restarts
 }

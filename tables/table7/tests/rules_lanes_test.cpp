@@ -2,7 +2,6 @@
 // the GHOST letters, the award ladder's collections and the left lane's awards.
 #include <gtest/gtest.h>
 
-#include "engine/main_loop.h"
 #include "table7_data.h"
 #include "tables/table7/lanes.h"
 #include "tables/table7/tests/colours.h"
@@ -30,7 +29,7 @@ class LanesTest : public Table7Test {
   void frame_keys(bool left, bool right) {
     g.key_left_flipper = left;
     g.key_right_flipper = right;
-    engine::run_hook(profile.flow.after_keys, e);
+    engine::run_hook(profile.flow.loop.after_keys, e);
   }
 };
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/ball_drawing.h"
-#include "engine/main_loop.h"
 #include "table7_data.h"
 #include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
