@@ -46,7 +46,7 @@ function(table_program name)
                         ${T_LIBS})
 
   add_executable(${name} program/main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_program music_driver)
+  target_link_libraries(${name} PRIVATE ${name}_program music_driver table_list)
 endfunction()
 
 # One test executable of a table, <name>_<group>_tests, with the table's label, on the shared
