@@ -57,7 +57,7 @@ endfunction()
 function(table_test name group)
   cmake_parse_arguments(T "PROGRAMS" "" "SOURCES;LIBS" ${ARGN})
   module_test(NAME ${name}_${group}_tests LABEL ${name} SOURCES ${T_SOURCES}
-              LIBS ${T_LIBS} table_testing launcher_testing)
+              LIBS ${T_LIBS} ${name}_rows table_testing launcher_testing)
   if(T_PROGRAMS)
     target_compile_definitions(${name}_${group}_tests PRIVATE
                                TABLE_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")
