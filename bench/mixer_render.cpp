@@ -10,10 +10,12 @@
 #include <vector>
 
 #include "engine/sound.h"
-#include "launcher/music_driver.h"
-#include "launcher/sound_sets.h"
 #include "platform/machine.h"
 #include "platform/mixer.h"
+#include "resident/music_driver.h"
+#include "resident/sound_sets.h"
+#include "tables/table_sounds.h"
+#include "tables/table_tunes.h"
 
 namespace {
 
@@ -58,9 +60,9 @@ void DriverChannels(benchmark::State& state) {
   pc::Machine m;
   const pc::FarPtr entry{0x0101, 0x0020};
   const pc::FarPtr area{0x0101, 0x0100};
-  const auto records = launcher::shared_area_records(1);
+  const auto records = launcher::shared_area_records(*tables::kTableSounds[0]);
   m.write_linear(area.linear(), records.data(), uint32_t(records.size()));
-  launcher::install_music_driver(m, entry, 1);
+  launcher::install_music_driver(m, entry, *tables::kTableTunes[0]);
   call_driver(m, entry, kMusic, kMusicOn);
   std::vector<int16_t> chunk;
   uint32_t frame = 0;

@@ -2,18 +2,19 @@ include(${CMAKE_CURRENT_LIST_DIR}/table_folder.cmake)
 
 # A table program from its folder (tables/<name>/):
 #
-#   table_program(<name> DATA <description files in data/, in order...> [LIBS <targets...>])
+#   table_program(<name> [RULES <files...>] [PROGRAM <files in program/...>]
+#                 DATA <description files in data/, in order...> [LIBS <targets...>])
 #
 # makes <name>_rows, the table's rows in every part of the engine (rows.cpp); <name>_data, the
 # compiled and checked data in namespace <name>_data; <name>_music, its tune and sound theme
-# (data/music.desc) in namespace <name>_music; <name>_rules, every other *.cpp of the
-# folder on the engine, with <name>_player, the Player view of data/player.desc (namespace
-# <name>); <name>_program, program/*.cpp but main.cpp on the rules and the data; and the
-# program <name> (program/main.cpp with the launcher's resident parts) in bin/. LIBS:
+# (data/music.desc) in namespace <name>_music; <name>_rules, the RULES files on the engine,
+# with <name>_player, the Player view of data/player.desc (namespace <name>); <name>_program,
+# the PROGRAM files (program/main.cpp aside) on the rules and the data; and the program <name>
+# (program/main.cpp with the launcher's resident parts and every table's tune) in bin/. LIBS:
 # other data the program takes (table1_data for a table with table1's ball). A table whose rules
 # are not written yet gets its rows, data and music alone; one without rows or music is refused.
 function(table_program name)
-  cmake_parse_arguments(T "" "" "DATA;LIBS" ${ARGN})
+  cmake_parse_arguments(T "" "" "RULES;PROGRAM;DATA;LIBS" ${ARGN})
   check_table_folder(${CMAKE_CURRENT_SOURCE_DIR} ${name})
   add_library(${name}_rows STATIC rows.cpp)
   target_link_libraries(${name}_rows PUBLIC engine ${name}_data)
@@ -24,9 +25,7 @@ function(table_program name)
   table_data(${name}_music NAMESPACE ${name}_music SOURCES data/music.desc)
   target_include_directories(${name}_music PUBLIC ${PROJECT_SOURCE_DIR})
 
-  file(GLOB rules CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  list(FILTER rules EXCLUDE REGEX "/rows\\.cpp$")
-  if(NOT rules)
+  if(NOT T_RULES)
     return()
   endif()
   # The rules' view of the table's part of the PlayerBlock, from its layout.
@@ -36,17 +35,16 @@ function(table_program name)
   endif()
   table_data(${name}_player NAMESPACE ${name} SOURCES data/player.desc)
   target_link_libraries(${name}_player PUBLIC engine)
-  add_library(${name}_rules STATIC ${rules})
+  add_library(${name}_rules STATIC ${T_RULES})
   target_link_libraries(${name}_rules PUBLIC engine ${name}_rows ${name}_player)
 
-  file(GLOB program CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/program/*.cpp)
-  list(FILTER program EXCLUDE REGEX "/main\\.cpp$")
-  add_library(${name}_program STATIC ${program})
+  list(TRANSFORM T_PROGRAM PREPEND program/)
+  add_library(${name}_program STATIC ${T_PROGRAM})
   target_link_libraries(${name}_program PUBLIC ${name}_rules ${name}_data flipper_shape_data
                         ${T_LIBS})
 
   add_executable(${name} program/main.cpp)
-  target_link_libraries(${name} PRIVATE ${name}_program music_driver)
+  target_link_libraries(${name} PRIVATE ${name}_program music_driver table_list)
 endfunction()
 
 # One test executable of a table, <name>_<group>_tests, with the table's label, on the shared
@@ -57,7 +55,7 @@ endfunction()
 function(table_test name group)
   cmake_parse_arguments(T "PROGRAMS" "" "SOURCES;LIBS" ${ARGN})
   module_test(NAME ${name}_${group}_tests LABEL ${name} SOURCES ${T_SOURCES}
-              LIBS ${T_LIBS} table_testing launcher_testing)
+              LIBS ${T_LIBS} ${name}_rows table_testing launcher_testing)
   if(T_PROGRAMS)
     target_compile_definitions(${name}_${group}_tests PRIVATE
                                TABLE_PROGRAMS="${CMAKE_RUNTIME_OUTPUT_DIRECTORY}")

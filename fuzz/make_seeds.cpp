@@ -9,11 +9,11 @@
 #include <vector>
 
 #include "launcher/command_tail_writer.h"
-#include "launcher/resident.h"
-#include "launcher/sound_sets.h"
 #include "platform/host_file.h"
+#include "resident/resident.h"
+#include "resident/sound_sets.h"
 #include "setup/config.h"
-#include "tables/table_count.h"
+#include "tables/registry.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +51,7 @@ int main(int argc, char** argv) try {
   }
 
   for (int table = 1; table <= tables::kTableCount; ++table) {
-    auto area = launcher::shared_area_records(table);
+    auto area = launcher::shared_area_records(tables::sounds_of(table));
     area[0] = 'S';
     area[1] = 'C';
     area[2] = uint8_t(table);

@@ -5,9 +5,9 @@
 #include <span>
 #include <vector>
 
-#include "launcher/effect_record.h"
 #include "launcher/score_mailbox.h"
-#include "launcher/synth.h"
+#include "resident/effect_record.h"
+#include "resident/synth.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::vector<uint8_t> area(data, data + size);

@@ -6,7 +6,8 @@
 
 #include "fuzz/fuzz_words.h"
 #include "launcher/launch_options.h"
-#include "launcher/resident.h"
+#include "resident/resident.h"
+#include "tables/table_count.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const FuzzWords line("zantor", data, size);
@@ -17,7 +18,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   resident.area_file = "/tmp/zantor-fuzz/area.bin";
   resident.call_log = command.driver_log;
   std::string error;
-  const auto back = launcher::parse_resident_option(launcher::format_resident_option(resident), &error);
+  const auto back = launcher::parse_resident_option(launcher::format_resident_option(resident),
+                                                 tables::kTableCount, &error);
   if (!back || back->call_log != resident.call_log || back->music != resident.music) __builtin_trap();
   return 0;
 }

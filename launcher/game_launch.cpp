@@ -5,12 +5,13 @@
 #include <vector>
 
 #include "launcher/command_tail_writer.h"
-#include "launcher/resident.h"
 #include "launcher/score_mailbox.h"
 #include "launcher/sound_config.h"
-#include "launcher/sound_sets.h"
 #include "launcher/table_process.h"
 #include "platform/host_file.h"
+#include "resident/resident.h"
+#include "resident/sound_sets.h"
+#include "tables/registry.h"
 
 namespace launcher {
 namespace {
@@ -78,7 +79,7 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     resident.music = game.table;
     resident.area_file = (scratch.path() / "area.bin").string();
     resident.call_log = command.driver_log;
-    const auto records = shared_area_records(game.table);
+    const auto records = shared_area_records(tables::sounds_of(game.table));
     if (!pc::write_regular_file(resident.area_file, records.data(), records.size()))
       return complain("cannot write the shared area " + resident.area_file);
     args.insert(args.end(), {"--resident", format_resident_option(resident)});

@@ -10,16 +10,21 @@ zantor=$(cd "$build/bin" && pwd)/zantor
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-themes=("" "fantasy" "space" "Greek myth" "racing" "pool hall" "swords" "ghosts")
+# The tables of tables/tables.cmake in zantor's order, each with the theme its data README's
+# heading names ("# table1's data: the fantasy table ...").
+tables_dir=$(cd "$(dirname "$0")/../tables" && pwd)
+mapfile -t names < <(sed -n '/^set(TABLES/,/^)/s/^ *\(table[0-9]*\) *$/\1/p' "$tables_dir/tables.cmake")
 shots=()
-for t in 1 2 3 4 5 6 7; do
+for i in "${!names[@]}"; do
+  name=${names[$i]} t=$((i + 1))
+  theme=$(sed -n "1s/^# $name's data: the \(.*\) table.*/\1/p" "$tables_dir/$name/data/README.md" | tr - ' ')
   for f in 40 900; do
-    "$zantor" --table "$t" --demo --headless --frames "$f" --screenshot "$work/t$t-$f.png" \
+    "$zantor" --table "$t" --demo --headless --frames "$f" --screenshot "$work/$name-$f.png" \
       --dir "$work" >/dev/null 2>&1 || [ $? -eq 124 ]
   done
-  convert "$work/t$t-40.png" "$work/t$t-900.png" -append "$work/table$t.png"
-  shots+=(-label "table$t: ${themes[$t]}" "$work/table$t.png")
+  convert "$work/$name-40.png" "$work/$name-900.png" -append "$work/$name.png"
+  shots+=(-label "$name: $theme" "$work/$name.png")
 done
-montage "${shots[@]}" -tile 7x1 -geometry +4+4 -background '#202020' -fill white \
+montage "${shots[@]}" -tile "${#names[@]}x1" -geometry +4+4 -background '#202020' -fill white \
   -pointsize 14 "$out"
 echo "wrote $out"

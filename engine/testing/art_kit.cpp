@@ -1,7 +1,6 @@
 #include "engine/testing/art_kit.h"
 
 #include "graphics/graphics_table.h"
-#include "tables/registry.h"
 
 namespace engine::test {
 
@@ -15,7 +14,7 @@ void PictureArt::disc(int cx, int cy, int r, uint8_t c) {
       if (x * x + y * y <= r * r) put(cx + x, cy + y, c);
 }
 
-FixtureArt::FixtureArt(int table_number, int lamps, int flippers)
+FixtureArt::FixtureArt(const gfx::GraphicsTable& graphics, int lamps, int flippers)
     : ball(short_linear(15, 14, solid(30))), plunger(planar(300, 0, 3, 39, solid(60))),
       banner(linear(64, 3, 66, 13, solid(61))), locked_ball(linear(0, 0, 14, 14, solid(62))) {
   sprites.reserve(size_t(gfx::kMaxFlipperFrames + gfx::kDigitSprites + 2 * lamps));
@@ -23,7 +22,7 @@ FixtureArt::FixtureArt(int table_number, int lamps, int flippers)
     sprites.push_back(std::move(s));
     return sprites.back().data();
   };
-  for (const gfx::SpriteBox& box : tables::rows_of(table_number).graphics.flipper_frames) {
+  for (const gfx::SpriteBox& box : graphics.flipper_frames) {
     if (box.rows == 0) break;
     flipper_frames.push_back(keep(planar(box.x, box.y, box.bytes_per_plane, box.rows, solid(70))));
   }

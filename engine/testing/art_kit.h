@@ -8,6 +8,7 @@
 
 #include "engine/physics/picture.h"
 #include "engine/table_data.h"
+#include "graphics/graphics_table.h"
 #include "graphics/tests/art_fixture.h"
 
 namespace engine::test {
@@ -60,7 +61,7 @@ inline uint16_t shape_offset(int x, int y) { return uint16_t((y - kPictureHeight
 // position p at (100 + 60 f + p, 370)), one-divisor speaker lists. Not copyable: `fill` points
 // a TableData into it.
 struct FixtureArt {
-  FixtureArt(int table_number, int lamps, int flippers = 2);
+  FixtureArt(const gfx::GraphicsTable& graphics, int lamps, int flippers = 2);
   FixtureArt(const FixtureArt&) = delete;
   FixtureArt& operator=(const FixtureArt&) = delete;
   // Everything but the picture and the palette.

@@ -5,7 +5,6 @@
 #include "engine/physics/flippers.h"
 #include "engine/physics/picture.h"
 #include "engine/physics/substep.h"
-#include "tables/registry.h"
 
 namespace engine::test {
 namespace {
@@ -31,7 +30,7 @@ const char* outcome_name(Outcome outcome) {
 PictureSim::PictureSim(SimTable table)
     : table_(std::move(table)),
       picture_(table_.picture.begin(), table_.picture.begin() + kPictureSize),
-      physics_(tables::rows_of(table_.table_number).physics) {
+      physics_(table_.physics) {
   for (uint8_t& c : picture_)
     if (table_.flipper_art.contains(c)) c = kFlipperEraseColour;
   const std::span<const uint16_t* const> shapes[2] = {table_.left_flipper_shapes,

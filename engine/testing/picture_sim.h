@@ -43,7 +43,7 @@ class PictureSim;
 // What one table brings to the runs.
 struct SimTable {
   std::span<const uint8_t> picture;
-  int table_number = 1;  // the physics rows
+  PhysicsTable physics;  // the table's physics rows
   // The flipper shapes every table shares.
   std::span<const uint16_t* const> left_flipper_shapes = flipper_shapes::left_flipper_shapes;
   std::span<const uint16_t* const> right_flipper_shapes = flipper_shapes::right_flipper_shapes;

@@ -50,8 +50,9 @@ Dots scratch_dots(pc::Machine& m, const TableProfile& profile, RuleState rules,
 // table's data pointing into them. A table's fixture adds what its rules look at.
 template <class View>
 struct FixtureTable {
-  FixtureTable(std::span<const Area> areas, int table_number, int lamps, int flippers = 2)
-      : picture(area_picture(areas)), palette(768), art(table_number, lamps, flippers) {
+  FixtureTable(std::span<const Area> areas, const gfx::GraphicsTable& graphics, int lamps,
+               int flippers = 2)
+      : picture(area_picture(areas)), palette(768), art(graphics, lamps, flippers) {
     art.fill(view);
     view.picture = picture;
     view.palette = palette;

@@ -8,9 +8,9 @@
 #include "engine/launch.h"
 #include "engine/state.h"
 #include "launcher/command_tail_writer.h"
-#include "launcher/resident.h"
 #include "platform/dos.h"
 #include "platform/machine.h"
+#include "resident/resident.h"
 #include "tables/registry.h"
 
 namespace launcher {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "launcher/sound_config.h"
-#include "launcher/tests/temp_dir.h"
+#include "resident/tests/temp_dir.h"
 
 namespace launcher {
 namespace {

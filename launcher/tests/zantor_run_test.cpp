@@ -23,7 +23,7 @@
 #include "engine/scan_codes.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "launcher/score_mailbox.h"
-#include "launcher/tests/temp_dir.h"
+#include "resident/tests/temp_dir.h"
 
 namespace launcher {
 namespace {

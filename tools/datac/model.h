@@ -117,7 +117,7 @@ struct WallCheck {
   std::string where;
 };
 
-// One part of a table's tune, as the launcher's tune parts (launcher/tune_parts.h) make it.
+// One part of a table's tune, as the launcher's tune parts (resident/tune_parts.h) make it.
 struct TuneVoice {
   std::string role;            // lead, bass or drums: the voice and its defaults
   std::string waveform;        // the launcher::Waveform enumerator; drums have none

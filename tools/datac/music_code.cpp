@@ -40,7 +40,7 @@ std::string theme(const SoundTheme& t) {
 
 }  // namespace
 
-std::string music_includes() { return "#include \"launcher/sound_parts.h\"\n#include \"launcher/tune_parts.h\"\n"; }
+std::string music_includes() { return "#include \"resident/sound_parts.h\"\n#include \"resident/tune_parts.h\"\n"; }
 
 std::string music_code(const Music& m) {
   std::ostringstream h;

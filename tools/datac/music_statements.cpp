@@ -6,8 +6,8 @@
 #include <map>
 #include <stdexcept>
 
-#include "launcher/sound_roles.h"
-#include "launcher/tune_notes.h"
+#include "resident/sound_roles.h"
+#include "resident/tune_notes.h"
 
 namespace datac {
 namespace {

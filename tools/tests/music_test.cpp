@@ -53,7 +53,7 @@ TEST(Music, ReadsTheTuneThemeOwnSoundsAndOrderAndWritesTheLaunchersValues) {
 
   const std::string h = emit_code(m, "m", "m", {"t.desc"}).header;
   for (const char* line : {
-           "#include \"launcher/tune_parts.h\"",
+           "#include \"resident/tune_parts.h\"",
            "inline constexpr launcher::TuneScore tune{\"night air\", 180, {{",
            "    launcher::with_vibrato(launcher::lead(launcher::Waveform::kTriangle, \"D5:2 A4 | C#5 Bb4:2 -\", 0.2f), 12, 5),",
            "    launcher::bass(launcher::Waveform::kSquare, \"D3:4 A2:3\"),",

@@ -12,6 +12,7 @@
 #include "engine/testing/art_kit.h"
 #include "engine/testing/shot_harness.h"
 #include "flipper_shape_data.h"
+#include "tables/registry.h"
 
 namespace engine::test {
 namespace {
@@ -38,6 +39,7 @@ std::vector<uint8_t> lane_picture() {
 std::unique_ptr<PictureSim> lane_sim(const std::vector<uint8_t>& picture) {
   SimTable t;
   t.picture = picture;
+  t.physics = tables::rows_of(1).physics;
   t.dispatch = [](PictureSim& sim, uint8_t colour) {
     if (colour == kLaneTop) {
       sim.mark("lane");
@@ -85,7 +87,7 @@ TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
   int steps = 0;
   SimTable t;
   t.picture = picture;
-  t.table_number = 3;
+  t.physics = tables::rows_of(3).physics;
   t.move_flippers = [&steps](GameState& g, const PhysicsTable& table) {
     ++steps;
     move_flippers(g, table);

@@ -7,6 +7,7 @@
 
 #include "engine/testing/art_kit.h"
 #include "engine/testing/picture_sim.h"
+#include "tables/registry.h"
 
 namespace engine::test {
 namespace {
@@ -29,6 +30,7 @@ struct DropSim : PictureSim {
     static const std::vector<uint8_t> picture = drop_picture();
     SimTable t;
     t.picture = picture;
+    t.physics = tables::rows_of(1).physics;
     t.flippers = {"dead flippers", 0, 0, -1, -1};  // tilted: the ball runs on to the drain
     t.dispatch = [](PictureSim&, uint8_t) { return false; };
     return t;

@@ -10,6 +10,7 @@
 #include "graphics/dot_fonts.h"
 #include "graphics/video.h"
 #include "tables/table1/animations.h"
+#include "tables/table1/rows.h"
 
 namespace table1::test {
 namespace {
@@ -95,7 +96,7 @@ std::vector<uint8_t> lightning_curve_levels() {
 
 }  // namespace
 
-FixtureData::FixtureData() : FixtureTable(kAreas, 1, 49) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table1::rows().graphics, 49) {
   for (int c = 0; c < 256; ++c)
     for (int k = 0; k < 3; ++k) palette[size_t(3 * c + k)] = uint8_t(c);
   frames.reserve(60);

@@ -3,6 +3,7 @@
 #include "engine/physics/physics_state.h"
 #include "table2_data.h"
 #include "tables/table2/flippers.h"
+#include "tables/table2/rows.h"
 
 namespace table2::test {
 namespace {
@@ -26,7 +27,9 @@ const Table2Rules& flipper_rules() {
 TableSim::TableSim(bool tilted) : TiltableSim(sim_table(), tilted) {}
 
 engine::test::SimTable TableSim::sim_table() {
-  engine::test::SimTable t{.picture = table2_data::picture, .table_number = 2, .first_trigger = {0xC6, 0xC3}};
+  engine::test::SimTable t{.picture = table2_data::picture,
+                           .physics = table2::rows().physics,
+                           .first_trigger = {0xC6, 0xC3}};
   t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, flipper_rules());
   };

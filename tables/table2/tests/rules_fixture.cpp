@@ -3,6 +3,7 @@
 #include "engine/messages.h"
 #include "tables/table2/awards.h"
 #include "tables/table2/devil_moon.h"
+#include "tables/table2/rows.h"
 
 namespace table2::test {
 namespace {
@@ -18,7 +19,7 @@ Table2Test* current_test = nullptr;
 
 }  // namespace
 
-FixtureData::FixtureData() : FixtureTable(kAreas, 2, 45) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table2::rows().graphics, 45) {
   for (int p = 0; p < 10; ++p) upper_shapes.push_back({1, uint16_t(100 * 320 + 240 + 2 * p)});
   for (const auto& shape : upper_shapes) upper_shape_lists.push_back(shape.data());
   view.upper_flipper_shapes = upper_shape_lists;

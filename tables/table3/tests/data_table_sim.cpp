@@ -3,6 +3,7 @@
 #include "engine/physics/physics_state.h"
 #include "table3_data.h"
 #include "tables/table3/flippers.h"
+#include "tables/table3/rows.h"
 
 namespace table3::test {
 namespace {
@@ -18,7 +19,10 @@ constexpr uint8_t kSymbolHole = 248, kFirstTarget = 249, kLastTarget = 252, kOut
 TableSim::TableSim(bool tilted) : TiltableSim(sim_table(), tilted) {}
 
 engine::test::SimTable TableSim::sim_table() {
-  engine::test::SimTable t{.picture = d::picture, .table_number = 3, .first_trigger = {0xD3, 0xD5}, .last_scanned_row = 399};
+  engine::test::SimTable t{.picture = d::picture,
+                           .physics = table3::rows().physics,
+                           .first_trigger = {0xD3, 0xD5},
+                           .last_scanned_row = 399};
   t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, d::upper_flipper_shapes);
   };

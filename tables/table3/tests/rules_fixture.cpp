@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
+#include "tables/table3/rows.h"
 
 namespace table3::test {
 namespace {
@@ -20,7 +21,7 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : FixtureTable(kAreas, 3, kLamps, 3) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table3::rows().graphics, kLamps, 3) {
   view.upper_flipper_shapes = art.shapes_of(2);
 }
 

@@ -1,12 +1,13 @@
 #include "tables/table4/tests/data_table_sim.h"
 
 #include "table4_data.h"
+#include "tables/table4/rows.h"
 
 namespace table4::test {
 
 TableSim::TableSim(bool tilted)
     : TiltableSim({.picture = table4_data::picture,
-                   .table_number = 4,
+                   .physics = table4::rows().physics,
                    .first_trigger = {208, 200},
                    .plunger_lane = {"plunger lane", 290, 220, engine::test::kOpen, engine::test::kOpen}},
                   tilted) {}

@@ -1,6 +1,7 @@
 #include "tables/table4/tests/rules_fixture.h"
 
 #include "engine/messages.h"
+#include "tables/table4/rows.h"
 
 namespace table4::test {
 namespace {
@@ -18,7 +19,7 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : FixtureTable(kAreas, 4, 50) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table4::rows().graphics, 50) {
   for (int n = 0; n < kSpinnerImages; ++n) {
     spinner[size_t(n)] = engine::test::planar(28, 148, 8, 26, engine::test::solid(uint8_t(kSpinnerColour + n)));
     view.spinner_frames[size_t(n)] = spinner[size_t(n)].data();

@@ -1,6 +1,7 @@
 #include "tables/table5/tests/data_table_sim.h"
 
 #include "table5_data.h"
+#include "tables/table5/rows.h"
 
 namespace table5::test {
 namespace {
@@ -40,7 +41,10 @@ std::span<const uint8_t> picture_of(Gate gate) {
 }  // namespace
 
 TableSim::TableSim(Gate gate, bool tilted)
-    : TiltableSim({.picture = picture_of(gate), .table_number = 5, .first_trigger = {192, 195}, .last_scanned_row = 399},
+    : TiltableSim({.picture = picture_of(gate),
+                   .physics = table5::rows().physics,
+                   .first_trigger = {192, 195},
+                   .last_scanned_row = 399},
                   tilted) {}
 
 // The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6.

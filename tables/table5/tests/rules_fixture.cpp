@@ -2,6 +2,7 @@
 
 #include "engine/messages.h"
 #include "graphics/dot_fonts.h"
+#include "tables/table5/rows.h"
 
 namespace table5::test {
 namespace {
@@ -15,7 +16,7 @@ constexpr engine::test::Area kAreas[] = {
 }  // namespace
 
 // The gate's lists as the table's data has them: offsets into the lower half.
-FixtureData::FixtureData() : FixtureTable(kAreas, 5, 50) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table5::rows().graphics, 50) {
   gate_diagonal.push_back(16);
   for (int i = 0; i < 16; ++i) gate_diagonal.push_back(engine::test::shape_offset(283 + i, 304 + i));
   gate_vertical.push_back(25);

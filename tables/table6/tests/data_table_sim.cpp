@@ -1,11 +1,15 @@
 #include "tables/table6/tests/data_table_sim.h"
 
 #include "table6_data.h"
+#include "tables/table6/rows.h"
 
 namespace table6::test {
 
 TableSim::TableSim(bool tilted)
-    : TiltableSim({.picture = table6_data::picture, .table_number = 6, .first_trigger = {208, 195}, .last_scanned_row = 399},
+    : TiltableSim({.picture = table6_data::picture,
+                   .physics = table6::rows().physics,
+                   .first_trigger = {208, 195},
+                   .last_scanned_row = 399},
                   tilted) {}
 
 // Every kicker kicks with P2 and holds the next kicks for 4 frames.

@@ -2,6 +2,8 @@
 
 #include <iterator>
 
+#include "tables/table6/rows.h"
+
 namespace table6::test {
 namespace {
 
@@ -24,7 +26,8 @@ std::vector<engine::test::Area> areas(bool lane_floor) {
 
 }  // namespace
 
-FixtureData::FixtureData(bool lane_floor) : FixtureTable(areas(lane_floor), 6, 50) {}
+FixtureData::FixtureData(bool lane_floor)
+    : FixtureTable(areas(lane_floor), table6::rows().graphics, 50) {}
 
 void Table6Test::kick(int16_t x, int16_t y) {
   g.balls.ball_x[0] = x;

@@ -1,6 +1,7 @@
 #include "tables/table7/tests/data_table_sim.h"
 
 #include "table7_data.h"
+#include "tables/table7/rows.h"
 
 namespace table7::test {
 namespace {
@@ -22,7 +23,10 @@ bool over_gate(int x, int y) {
 }
 
 TableSim::TableSim(bool tilted)
-    : TiltableSim({.picture = table7_data::picture, .table_number = 7, .first_trigger = {0xC6, 0xC3}, .last_scanned_row = 399},
+    : TiltableSim({.picture = table7_data::picture,
+                   .physics = table7::rows().physics,
+                   .first_trigger = {0xC6, 0xC3},
+                   .last_scanned_row = 399},
                   tilted) {}
 
 // The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 9. The runs

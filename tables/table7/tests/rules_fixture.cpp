@@ -4,6 +4,7 @@
 
 #include "graphics/dot_fonts.h"
 #include "graphics/score_panel.h"
+#include "tables/table7/rows.h"
 
 namespace table7::test {
 namespace {
@@ -17,7 +18,7 @@ constexpr engine::test::Area kAreas[] = {
 
 }  // namespace
 
-FixtureData::FixtureData() : FixtureTable(kAreas, 7, kLamps) {
+FixtureData::FixtureData() : FixtureTable(kAreas, table7::rows().graphics, kLamps) {
   for (int x = 230; x < 242; x += 2) gate.push_back(uint16_t(3 * 320 + x));
   gate.push_back(uint16_t(81 * 320 + 294));
   gate.push_back(uint16_t(81 * 320 + 300));

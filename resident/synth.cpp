@@ -1,4 +1,4 @@
-#include "launcher/synth.h"
+#include "resident/synth.h"
 
 #include <algorithm>
 #include <cmath>

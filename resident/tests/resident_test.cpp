@@ -8,14 +8,16 @@
 #include <iterator>
 #include <vector>
 
-#include "launcher/music_driver.h"
-#include "launcher/resident.h"
-#include "launcher/sound_sets.h"
-#include "launcher/tests/temp_dir.h"
 #include "platform/dos.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
 #include "platform/tests/bytes_read.h"
+#include "resident/music_driver.h"
+#include "resident/resident.h"
+#include "resident/sound_sets.h"
+#include "resident/tests/temp_dir.h"
+#include "tables/registry.h"
+#include "tables/table_tunes.h"
 
 namespace launcher {
 namespace {
@@ -28,7 +30,7 @@ TEST(ResidentOption, RoundTripAndFaults) {
   const std::string text = format_resident_option(resident);
   EXPECT_EQ(text, "driver=0101:0020,area=0101:0100,music=6,file=/tmp/a b/area.bin,log=calls.txt");
   std::string error;
-  const auto back = parse_resident_option(text, &error);
+  const auto back = parse_resident_option(text, tables::kTableCount, &error);
   ASSERT_TRUE(back.has_value()) << error;
   EXPECT_EQ(back->driver, resident.driver);
   EXPECT_EQ(back->area, resident.area);
@@ -39,24 +41,27 @@ TEST(ResidentOption, RoundTripAndFaults) {
   // Any character of a file name goes through: commas and backslashes are escaped.
   resident.area_file = "/tmp/x,b\\,\\/area.bin";
   resident.call_log = "c,=d\\";
-  const auto odd = parse_resident_option(format_resident_option(resident), &error);
+  const auto odd =
+      parse_resident_option(format_resident_option(resident), tables::kTableCount, &error);
   ASSERT_TRUE(odd.has_value()) << error;
   EXPECT_EQ(odd->area_file, resident.area_file);
   EXPECT_EQ(odd->call_log, resident.call_log);
 
   const struct {
-    const char* text;
-    const char* error;
+    std::string text;
+    std::string error;
   } faults[] = {
       {"driver=0101:0020,area=0101:0100", "needs driver=, area= and file="},
       {"driver=0101,area=0101:0100,file=a", "driver needs a far address SSSS:OOOO, not '0101'"},
       {"driver=0101:0020,area=1:10000,file=a", "area needs a far address SSSS:OOOO, not '1:10000'"},
-      {"driver=0101:0020,area=0101:0100,music=8,file=a", "music needs a table 1-7"},
+      {"driver=0101:0020,area=0101:0100,music=" + std::to_string(tables::kTableCount + 1) +
+           ",file=a",
+       "music needs a table 1-" + std::to_string(tables::kTableCount)},
       {"driver=0101:0020,area=0101:0100,file=", "file needs a file name"},
       {"driver=0101:0020,area=0101:0100,file=a,colour=red", "unknown field 'colour=red'"},
   };
   for (const auto& f : faults) {
-    EXPECT_FALSE(parse_resident_option(f.text, &error).has_value()) << f.text;
+    EXPECT_FALSE(parse_resident_option(f.text, tables::kTableCount, &error).has_value()) << f.text;
     EXPECT_EQ(error, f.error);
   }
 }
@@ -69,7 +74,7 @@ class ResidentRun : public TempDirTest {
     option_.call_log = (dir_ / "calls.txt").string();
   }
   void write_area(size_t size) {
-    const auto records = shared_area_records(1);
+    const auto records = shared_area_records(tables::sounds_of(1));
     std::ofstream(option_.area_file, std::ios::binary).write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
   }
   std::vector<uint8_t> read(const std::string& path) {
@@ -79,7 +84,7 @@ class ResidentRun : public TempDirTest {
   int run(void (*entry)(pc::Machine&)) {
     const std::string resident = format_resident_option(option_);
     const char* argv[] = {"table1", "--headless", "--resident", resident.c_str(), "--", "tail"};
-    return run_table_program(6, const_cast<char**>(argv), {"table1", entry});
+    return run_table_program(6, const_cast<char**>(argv), {"table1", entry}, tables::kTableTunes);
   }
 
   ResidentOption option_;
@@ -111,7 +116,7 @@ TEST_F(ResidentRun, PlacedBeforeTheProgramAndHandedBackAfterIt) {
   EXPECT_EQ(area[0], 'S');
   EXPECT_EQ(area[1], 'C');
   EXPECT_EQ(area[2] | area[3] << 8, 4321);
-  const auto records = shared_area_records(1);
+  const auto records = shared_area_records(tables::sounds_of(1));
   EXPECT_TRUE(std::equal(area.begin() + kRecordSize, area.end(), records.begin() + kRecordSize));
   const std::vector<uint8_t> log = read(option_.call_log);
   EXPECT_EQ(std::string(log.begin(), log.end()), "start 0101:0180 -> 04\n");
@@ -162,15 +167,19 @@ TEST_F(ResidentRun, AnAreaFileReplacedByADirectoryOrFifoEndsTheRunWithoutWaiting
 TEST_F(ResidentRun, WithoutResidentTheProgramRunsAlone) {
   static pc::FarPtr entry_seen{};
   const char* argv[] = {"table1", "--headless", "--", "tail"};
-  const int code = run_table_program(4, const_cast<char**>(argv), {"table1", [](pc::Machine& m) {
-                                                                      entry_seen = {m.dos().psp_segment(), 0};
-                                                                      EXPECT_FALSE(m.has_far(kDriverEntry));
-                                                                    }});
+  const auto program = [](pc::Machine& m) {
+    entry_seen = {m.dos().psp_segment(), 0};
+    EXPECT_FALSE(m.has_far(kDriverEntry));
+  };
+  const int code =
+      run_table_program(4, const_cast<char**>(argv), {"table1", program}, tables::kTableTunes);
   EXPECT_EQ(code, 0);
   EXPECT_LT(entry_seen.seg, kResidentSegment + kResidentParagraphs);
 
   const char* bad[] = {"table1", "--headless", "--resident", "driver=1", "--", "tail"};
-  EXPECT_EQ(run_table_program(6, const_cast<char**>(bad), {"table1", [](pc::Machine&) {}}), pc::kUsageExit);
+  const auto nothing = [](pc::Machine&) {};
+  EXPECT_EQ(run_table_program(6, const_cast<char**>(bad), {"table1", nothing}, tables::kTableTunes),
+            pc::kUsageExit);
 }
 
 }  // namespace

@@ -7,8 +7,8 @@
 #include <string_view>
 #include <vector>
 
-#include "launcher/effect_record.h"
-#include "launcher/synth.h"
+#include "resident/effect_record.h"
+#include "resident/synth.h"
 
 namespace launcher {
 
@@ -35,9 +35,6 @@ struct TuneScore {
   uint16_t step_ms = 150;
   std::array<TunePart, 3> parts;  // lead, bass, drums
 };
-
-// The score of table 1 to tables::kTableCount (tables/tables.cmake).
-const TuneScore& tune_for_table(int table);
 
 struct Note {
   uint32_t start_step = 0;

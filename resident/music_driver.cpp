@@ -1,4 +1,4 @@
-#include "launcher/music_driver.h"
+#include "resident/music_driver.h"
 
 #include <algorithm>
 #include <cmath>
@@ -36,8 +36,8 @@ std::string describe(const DriverCall& c) {
   return "call bx=" + hex(c.group, 4) + " dl=" + hex(c.function, 2);
 }
 
-MusicDriver::MusicDriver(pc::Machine& machine, int table, bool keep_calls)
-    : machine_(machine), keep_calls_(keep_calls), music_(compile_tune(tune_for_table(table))) {}
+MusicDriver::MusicDriver(pc::Machine& machine, const TuneScore& tune, bool keep_calls)
+    : machine_(machine), keep_calls_(keep_calls), music_(compile_tune(tune)) {}
 
 void MusicDriver::record(const DriverCall& call) {
   if (!keep_calls_) return;
@@ -158,9 +158,9 @@ void MusicDriver::render(pc::Ticks start, float* stereo, int frames) {
   }
 }
 
-std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table,
-                                                  bool keep_calls) {
-  auto driver = std::make_shared<MusicDriver>(machine, table, keep_calls);
+std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry,
+                                                  const TuneScore& tune, bool keep_calls) {
+  auto driver = std::make_shared<MusicDriver>(machine, tune, keep_calls);
   machine.register_far(entry, [driver](pc::Regs& r) { driver->call(r); });
   machine.mixer().add_source(*driver);
   return driver;

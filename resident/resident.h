@@ -14,12 +14,14 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <span>
 #include <string_view>
 
-#include "launcher/effect_record.h"
 #include "platform/dos.h"
 #include "platform/regs.h"
 #include "platform/runtime.h"
+#include "resident/effect_record.h"
+#include "resident/tune.h"
 
 namespace launcher {
 
@@ -31,6 +33,9 @@ constexpr pc::FarPtr kDriverEntry{kResidentSegment, 0x0020};
 constexpr pc::FarPtr kSharedArea{kResidentSegment, 0x0100};
 constexpr uint16_t kResidentParagraphs = (kSharedArea.off + kAreaSize + 15) / 16;
 
+// Every table's tune, by the launcher's table number: tunes[0] is table 1's.
+using TableTunes = std::span<const TuneScore* const>;
+
 struct ResidentOption {
   pc::FarPtr driver = kDriverEntry;
   pc::FarPtr area = kSharedArea;
@@ -40,15 +45,18 @@ struct ResidentOption {
 };
 
 std::string format_resident_option(const ResidentOption& resident);
-// Empty with *error set for an option that names no usable parts.
-std::optional<ResidentOption> parse_resident_option(std::string_view text, std::string* error);
+// Empty with *error set for an option that names no usable parts (music: a table from 1 to
+// `tables`).
+std::optional<ResidentOption> parse_resident_option(std::string_view text, int tables,
+                                                    std::string* error);
 
 // Adds the parts named by `resident` to a program: placed before its load, handed back after
-// its exit (both chained after the program's own hooks).
-pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident);
+// its exit (both chained after the program's own hooks). The driver plays tunes[music - 1].
+pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident,
+                                TableTunes tunes);
 
 // The main of a table program: the runtime's, with --resident option taken out of the host
-// options (before "--") and its parts added when it is there.
-int run_table_program(int argc, char** argv, pc::Program program);
+// options (before "--") and its parts added when it is there, playing one of `tunes`.
+int run_table_program(int argc, char** argv, pc::Program program, TableTunes tunes);
 
 }  // namespace launcher

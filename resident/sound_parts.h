@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <span>
 
-#include "launcher/effect_record.h"
-#include "launcher/sound_roles.h"
+#include "resident/effect_record.h"
+#include "resident/sound_roles.h"
 
 namespace launcher {
 

@@ -1,4 +1,4 @@
-#include "launcher/effect_record.h"
+#include "resident/effect_record.h"
 
 #include <algorithm>
 

@@ -25,11 +25,11 @@
 #include <string>
 #include <vector>
 
-#include "launcher/effect_record.h"
-#include "launcher/synth.h"
-#include "launcher/tune.h"
 #include "platform/mixer.h"
 #include "platform/regs.h"
+#include "resident/effect_record.h"
+#include "resident/synth.h"
+#include "resident/tune.h"
 
 namespace pc {
 class Machine;
@@ -55,7 +55,7 @@ class MusicDriver : public pc::AudioSource {
  public:
   static constexpr int kChannels = 4;
 
-  MusicDriver(pc::Machine& machine, int table, bool keep_calls);
+  MusicDriver(pc::Machine& machine, const TuneScore& tune, bool keep_calls);
   const std::vector<DriverCall>& calls() const { return calls_; }
   // The far entry.
   void call(pc::Regs& regs);
@@ -98,10 +98,10 @@ class MusicDriver : public pc::AudioSource {
   MusicPlayer music_;
 };
 
-// Places a driver at `entry` in the machine and adds it to the machine's mixer. The machine
-// keeps the driver for its whole life (the far entry holds it); the pointer returned is for
-// looking at its calls, kept when `keep_calls` says so.
-std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry, int table,
-                                                  bool keep_calls = false);
+// Places a driver that plays `tune` at `entry` in the machine and adds it to the machine's
+// mixer. The machine keeps the driver for its whole life (the far entry holds it); the pointer
+// returned is for looking at its calls, kept when `keep_calls` says so.
+std::shared_ptr<MusicDriver> install_music_driver(pc::Machine& machine, pc::FarPtr entry,
+                                                  const TuneScore& tune, bool keep_calls = false);
 
 }  // namespace launcher

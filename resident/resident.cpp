@@ -1,4 +1,4 @@
-#include "launcher/resident.h"
+#include "resident/resident.h"
 
 #include <charconv>
 #include <cstdio>
@@ -7,11 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "launcher/music_driver.h"
 #include "platform/host_file.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
-#include "tables/table_count.h"
+#include "resident/music_driver.h"
 
 namespace launcher {
 namespace {
@@ -65,6 +64,7 @@ std::string next_field(std::string_view& text) {
 // What the two hooks share.
 struct Parts {
   ResidentOption resident;
+  TableTunes tunes;
   std::shared_ptr<MusicDriver> driver;
 };
 
@@ -87,7 +87,10 @@ void place(Parts& parts, pc::Machine& m) {
     throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
                              std::to_string(kAreaSize) + " bytes long");
   m.write_linear(resident.area.linear(), area.data(), kAreaSize);
-  parts.driver = install_music_driver(m, resident.driver, resident.music, !resident.call_log.empty());
+  if (resident.music < 1 || size_t(resident.music) > parts.tunes.size())
+    throw std::out_of_range("no tune for table " + std::to_string(resident.music));
+  parts.driver = install_music_driver(m, resident.driver, *parts.tunes[size_t(resident.music - 1)],
+                                      !resident.call_log.empty());
 }
 
 void hand_back(const Parts& parts, pc::Machine& m) {
@@ -109,7 +112,8 @@ std::string format_resident_option(const ResidentOption& s) {
   return text;
 }
 
-std::optional<ResidentOption> parse_resident_option(std::string_view text, std::string* error) {
+std::optional<ResidentOption> parse_resident_option(std::string_view text, int tables,
+                                                    std::string* error) {
   ResidentOption resident;
   bool driver = false, area = false;
   const auto fail = [&](const std::string& why) {
@@ -129,8 +133,8 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, std::
       (key == "driver" ? driver : area) = true;
     } else if (key == "music") {
       const int table = value.size() == 1 ? value[0] - '0' : 0;
-      if (table < 1 || table > tables::kTableCount)
-        return fail("music needs a table 1-" + std::to_string(tables::kTableCount));
+      if (table < 1 || table > tables)
+        return fail("music needs a table 1-" + std::to_string(tables));
       resident.music = table;
     } else if (key == "file" || key == "log") {
       if (value.empty()) return fail(std::string(key) + " needs a file name");
@@ -143,8 +147,9 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, std::
   return resident;
 }
 
-pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident) {
-  auto parts = std::make_shared<Parts>(Parts{resident, nullptr});
+pc::Program with_resident_parts(pc::Program program, const ResidentOption& resident,
+                                TableTunes tunes) {
+  auto parts = std::make_shared<Parts>(Parts{resident, tunes, nullptr});
   program.before_load = [parts, own = program.before_load](pc::Machine& m) {
     if (own) own(m);
     place(*parts, m);
@@ -156,7 +161,7 @@ pc::Program with_resident_parts(pc::Program program, const ResidentOption& resid
   return program;
 }
 
-int run_table_program(int argc, char** argv, pc::Program program) {
+int run_table_program(int argc, char** argv, pc::Program program, TableTunes tunes) {
   std::vector<char*> args(argv, argv + argc);
   std::optional<std::string> option_text;
   for (size_t i = 1; i < args.size() && std::string_view(args[i]) != "--"; ++i) {
@@ -174,12 +179,12 @@ int run_table_program(int argc, char** argv, pc::Program program) {
   }
   if (option_text) {
     std::string error;
-    const auto resident = parse_resident_option(*option_text, &error);
+    const auto resident = parse_resident_option(*option_text, int(tunes.size()), &error);
     if (!resident) {
       std::fprintf(stderr, "%s: --resident: %s\n", program.name.c_str(), error.c_str());
       return pc::kUsageExit;
     }
-    program = with_resident_parts(std::move(program), *resident);
+    program = with_resident_parts(std::move(program), *resident, tunes);
   }
   args.push_back(nullptr);
   return pc::run_program(int(args.size()) - 1, args.data(), program);

@@ -8,45 +8,48 @@
 #include <utility>
 #include <stdexcept>
 
-#include "launcher/effect_record.h"
-#include "launcher/sound_sets.h"
-#include "launcher/tune.h"
+#include "resident/effect_record.h"
+#include "resident/sound_sets.h"
+#include "resident/tune.h"
+#include "tables/registry.h"
+#include "tables/table_tunes.h"
 
 namespace launcher {
 namespace {
 
 TEST(SoundSets, EveryTableHas25PlayableRecordsOfItsOwn) {
   std::set<std::vector<uint8_t>> sets;
-  for (int table = 1; table <= 7; ++table) {
-    const auto area = shared_area_records(table);
+  for (int table = 1; table <= tables::kTableCount; ++table) {
+    const auto area = shared_area_records(tables::sounds_of(table));
     for (int n = 0; n < kRecordsPerTable; ++n) {
       const uint8_t* record = area.data() + n * kRecordSize;
       const auto effect = decode_effect(record);
       ASSERT_TRUE(effect.has_value()) << "table " << table << " effect " << n;
-      EXPECT_EQ(encode_effect(*effect), encode_effect(sound_set_for_table(table)[size_t(n)]));
+      EXPECT_EQ(encode_effect(*effect),
+                encode_effect(sound_set(tables::sounds_of(table))[size_t(n)]));
       EXPECT_EQ(effect->rate, kNominalRate);
       EXPECT_NE(record[0], 'S');  // never mistaken for a mailbox
     }
     sets.emplace(area.begin(), area.end());
   }
-  EXPECT_EQ(sets.size(), 7u);
+  EXPECT_EQ(sets.size(), size_t(tables::kTableCount));
 }
 
 // Records are named after their role; table1 numbers its effects in the roles' own order.
 TEST(SoundSets, Table5NumbersItsEffectsByWhatTheyDoAndTheOthersKeepTheirOrder) {
-  const SoundSet roles = sound_set_for_table(1);
+  const SoundSet roles = sound_set(tables::sounds_of(1));
   const auto name = [](const Effect& e) { return std::string(e.name.data(), e.name.size()); };
   // table5's effect -> the role's number: target, slingshot kick, bonus, 1,000, saucer, 5,000,
   // extra ball, top lane, bonus caption, gate.
   const std::pair<int, int> fitted[] = {{1, 2},  {2, 10}, {7, 1},   {8, 9},   {9, 8},
                                         {10, 22}, {11, 13}, {12, 3}, {13, 21}, {15, 11}};
-  const SoundSet pool = sound_set_for_table(5);
+  const SoundSet pool = sound_set(tables::sounds_of(5));
   for (const auto& [effect, role] : fitted)
     EXPECT_EQ(name(pool[size_t(effect)]), name(roles[size_t(role)])) << "effect " << effect;
   EXPECT_EQ(pool[1].waveform, Waveform::kNoise);  // balls clacking on the targets
   for (const int table : {2, 3, 4, 6, 7})
     for (int n = 0; n < kRecordsPerTable; ++n)
-      EXPECT_EQ(name(sound_set_for_table(table)[size_t(n)]), name(roles[size_t(n)]))
+      EXPECT_EQ(name(sound_set(tables::sounds_of(table))[size_t(n)]), name(roles[size_t(n)]))
           << "table " << table << " effect " << n;
 }
 
@@ -72,8 +75,8 @@ TEST(SoundSets, RecordsThatDescribeNoEffectAreRefused) {
 }
 
 TEST(Tunes, EveryTableHasATuneWhosePartsKeepTime) {
-  for (int table = 1; table <= 7; ++table) {
-    const Tune tune = compile_tune(tune_for_table(table));
+  for (int table = 1; table <= tables::kTableCount; ++table) {
+    const Tune tune = compile_tune(*tables::kTableTunes[size_t(table - 1)]);
     EXPECT_GE(tune.steps, 16u) << "table " << table;
     for (const auto& part : tune.notes) EXPECT_FALSE(part.empty());
   }

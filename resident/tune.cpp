@@ -1,4 +1,4 @@
-#include "launcher/tune.h"
+#include "resident/tune.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,8 +6,8 @@
 #include <numbers>
 #include <string>
 
-#include "launcher/tune_notes.h"
 #include "platform/mixer.h"
+#include "resident/tune_notes.h"
 
 namespace launcher {
 namespace {

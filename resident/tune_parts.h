@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "launcher/tune.h"
+#include "resident/tune.h"
 
 namespace launcher {
 

@@ -1,16 +1,10 @@
-// Each table's sound set: the launcher's 25 roles coloured by the theme, own sounds and effect
-// order the table states in its folder (tables/<name>/data/music.desc).
-#include "launcher/sound_sets.h"
+// A table's sound set: the launcher's 25 roles coloured by the theme, own sounds and effect
+// order the table states (in its data/music.desc).
+#include "resident/sound_sets.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <stdexcept>
-#include <string>
-
-#include "launcher/sound_parts.h"
-#include "tables/table_count.h"
-#include "tables/table_sounds.h"
 
 namespace launcher {
 namespace {
@@ -30,8 +24,6 @@ struct Role {
   uint8_t arp_ms;
   uint8_t volume;
 };
-
-static_assert(std::size(tables::kTableSounds) == tables::kTableCount);
 
 // Indexed by SoundRole (its name in kSoundRoleNames).
 constexpr Role kRoles[kRecordsPerTable] = {
@@ -131,10 +123,7 @@ void signature_sounds(std::span<const Signature> signatures, SoundSet& set) {
 
 }  // namespace
 
-SoundSet sound_set_for_table(int table) {
-  if (table < 1 || table > tables::kTableCount)
-    throw std::out_of_range("no sound set for table " + std::to_string(table));
-  const TableSounds& sounds = *tables::kTableSounds[size_t(table - 1)];
+SoundSet sound_set(const TableSounds& sounds) {
   SoundSet set;
   for (size_t n = 0; n < set.size(); ++n) {
     const SoundRole role = sounds.order ? (*sounds.order)[n] : SoundRole(n);
@@ -144,9 +133,9 @@ SoundSet sound_set_for_table(int table) {
   return set;
 }
 
-std::array<uint8_t, kAreaSize> shared_area_records(int table) {
+std::array<uint8_t, kAreaSize> shared_area_records(const TableSounds& sounds) {
   std::array<uint8_t, kAreaSize> area{};
-  const SoundSet set = sound_set_for_table(table);
+  const SoundSet set = sound_set(sounds);
   for (int n = 0; n < kRecordsPerTable; ++n) {
     const RecordBytes r = encode_effect(set[size_t(n)]);
     std::copy(r.begin(), r.end(), area.begin() + n * kRecordSize);

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "launcher/effect_record.h"
+#include "resident/effect_record.h"
 
 namespace launcher {
 

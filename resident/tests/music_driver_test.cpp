@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
-#include "launcher/music_driver.h"
-#include "launcher/resident.h"
-#include "launcher/sound_sets.h"
 #include "platform/machine.h"
+#include "resident/music_driver.h"
+#include "resident/resident.h"
+#include "resident/sound_sets.h"
+#include "tables/registry.h"
+#include "tables/table_tunes.h"
 
 namespace launcher {
 namespace {
@@ -22,9 +24,9 @@ constexpr int kDrain = 20;   // the longest tone of the set
 class Driver : public ::testing::Test {
  protected:
   explicit Driver(bool keep_calls = true) {
-    const auto records = shared_area_records(1);
+    const auto records = shared_area_records(tables::sounds_of(1));
     m.write_linear(kSharedArea.linear(), records.data(), uint32_t(records.size()));
-    driver = install_music_driver(m, kDriverEntry, 1, keep_calls);
+    driver = install_music_driver(m, kDriverEntry, *tables::kTableTunes[0], keep_calls);
   }
 
   uint8_t call(uint16_t group, uint8_t function, uint8_t al = 0, uint8_t cl = 0, uint16_t cx = 0, uint16_t di = 0) {
@@ -44,7 +46,7 @@ class Driver : public ::testing::Test {
   void stop(uint8_t handle) { call(kEffects, kStopChannel, handle); }
   void position(uint8_t handle, uint8_t at) { call(kEffects, kSetPosition, handle, at); }
   pc::Ticks length_of(int effect) const {
-    return pc::Ticks(sound_set_for_table(1)[size_t(effect)].length_ms) * pc::kPitHz / 1000;
+    return pc::Ticks(sound_set(tables::sounds_of(1))[size_t(effect)].length_ms) * pc::kPitHz / 1000;
   }
   // Left and right energy of what the mixer plays over the next `ms` milliseconds.
   std::pair<double, double> listen(int ms) {
