@@ -86,7 +86,7 @@ TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
   SimTable t;
   t.picture = picture;
   t.table_number = 3;
-  t.move_flippers = [&steps](GameState& g, const PhysicsTable& table) {
+  t.move_flippers = [&steps](PhysicsState& g, const PhysicsTable& table) {
     ++steps;
     move_flippers(g, table);
   };

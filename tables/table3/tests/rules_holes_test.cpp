@@ -10,6 +10,8 @@
 namespace table3::test {
 namespace {
 
+namespace d = table3_data;
+
 class HolesTest : public Table3Test {
  protected:
   HolesTest() { g.balls.ball_active = {1, 0, 0, 0, 0}; }
@@ -140,14 +142,14 @@ TEST_F(HolesTest, SwordHoleTimelines) {
 
 TEST_F(HolesTest, TheAwardGivenIsTheLastNameShown) {
   ball_at(15, 18);
-  hit(0xF5);
+  hit(d::kSwordHoleTrigger);
   for (int i = 0; i < 238 - 1; ++i) {
     engine::run_hook(profile.flow.counter_hook, e);
-    hit(0xF5);
+    hit(d::kSwordHoleTrigger);
   }
   rules.mystery_pick = 3;  // "3 MILLION" was shown last
   set_score(0);
-  hit(0xF5);
+  hit(d::kSwordHoleTrigger);
   EXPECT_EQ(rules.sword_hold, 80);
   EXPECT_EQ(score(), 3'000'000u);
 }
@@ -193,7 +195,7 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
       rules.mystery_pick = c.pick;
       ball_at(15, 18);
       set_score(0);
-      hit(0xF5);
+      hit(d::kSwordHoleTrigger);
       EXPECT_EQ(rules.sword_hold, 80);
       if (refused) {
         EXPECT_EQ(score(), 1'000'000u);
@@ -225,8 +227,8 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
 TEST_F(HolesTest, SpinShowsPitWithTheNamePickedByTheFrameCounter) {
   rules.mystery_counter = 9;
   ball_at(15, 18);
-  hit(0xF5);
-  for (int i = 0; i < 16; ++i) hit(0xF5);
+  hit(d::kSwordHoleTrigger);
+  for (int i = 0; i < 16; ++i) hit(d::kSwordHoleTrigger);
   EXPECT_EQ(rules.sword_hold, 374);
   EXPECT_EQ(rules.mystery_pick, 9);
   EXPECT_TRUE(showing("PIT", kFontLarge, style::kBreakUp, message_at(130),

@@ -13,7 +13,7 @@ class LanesTest : public Table3Test {
  protected:
   void target(int i) {
     ball_at(230, 170, 100, 0);
-    hit(uint8_t(0xF9 + i));
+    hit(uint8_t(table3_data::kTarget0Trigger + i));
   }
   void inlane(int16_t x) {
     ball_at(x, 320, 0, 200);
@@ -97,11 +97,11 @@ TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
 
 TEST_F(LanesTest, GateTurnsABallMovingRight) {
   ball_at(245, 28, 100, 50);
-  hit(0xFE);
+  hit(table3_data::kOneWayGateTrigger);
   EXPECT_EQ(g.cur_vx, -150);
   EXPECT_EQ(g.cur_x, 242);
   ball_at(245, 28, -100, 50);
-  hit(0xFE);
+  hit(table3_data::kOneWayGateTrigger);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.cur_vx, -100);
 }

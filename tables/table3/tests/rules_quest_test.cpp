@@ -18,7 +18,7 @@ class QuestTest : public Table3Test {
     hit(0xF0);
     EXPECT_EQ(g.current_ball_level, 1);
     ball_at(38, 184, 0, 200, 1);
-    hit(0xF3);
+    hit(table3_data::kRampMadeTrigger);
   }
   void ship_ramp() { ramp(18); }
   void pegasus_ramp() { ramp(213); }

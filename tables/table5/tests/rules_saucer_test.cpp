@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tables/table5/tests/rules_fixture.h"
+#include "table5_data.h"
 
 namespace table5::test {
 namespace {
@@ -19,13 +20,13 @@ class SaucerTest : public Table5Test {
   Hold hold(const std::function<void()>& after_touch = [] {}) {
     Hold h;
     ball_at(52, 226, 30, 40);
-    hit(0xFD);
+    hit(table5_data::kSaucerTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, 0);
     after_touch();
     while (h.frames < 1000) {
       const uint32_t before = score();
       g.ball_moved_by_rule = 0;
-      hit(0xFD);
+      hit(table5_data::kSaucerTrigger);
       ++h.frames;
       EXPECT_EQ(g.ball_moved_by_rule, 1);
       EXPECT_EQ(g.cur_x, 49);
