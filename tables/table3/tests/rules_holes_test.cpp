@@ -100,7 +100,7 @@ TEST_F(HolesTest, SymbolHoleCollectsTheLitSymbolAndPaysTheGodsBonus) {
 
 TEST_F(HolesTest, RightLoopThenSymbolHoleLocksBallTwoOrRaisesTheTimer) {
   ball_at(226, 66, 100, -100);
-  hit(0xF4);
+  hit(d::kRightLoopTrigger);
   EXPECT_EQ(rules.right_loop_made, 1);
   EXPECT_EQ(player().shot_bits(), kLoopShot);
   player().lock2_lit() = 1;
@@ -238,11 +238,11 @@ TEST_F(HolesTest, SpinShowsPitWithTheNamePickedByTheFrameCounter) {
 
 TEST_F(HolesTest, EndOfBallEndsAHoldCutShort) {
   ball_at(65, 74);
-  hit(0xF4);
-  hit(0xF4);
+  hit(d::kMinotaurHoleTrigger);
+  hit(d::kMinotaurHoleTrigger);
   EXPECT_EQ(lamp(table3_data::kMinotaurHoleLamp), kLit);
   g.tilted = 1;
-  hit(0xF4);  // dead while tilted
+  hit(d::kMinotaurHoleTrigger);  // dead while tilted
   EXPECT_EQ(rules.minotaur_hold, 49);
   // The end of ball (here its first step) clears the holds and their lamps.
   rules.sword_hold = 200;
@@ -255,7 +255,7 @@ TEST_F(HolesTest, EndOfBallEndsAHoldCutShort) {
   EXPECT_EQ(lamp(table3_data::kSwordHoleLamp), kUnlit);
   // The next visit is an arrival again.
   ball_at(65, 74);
-  hit(0xF4);
+  hit(d::kMinotaurHoleTrigger);
   EXPECT_EQ(rules.minotaur_hold, 50);
 }
 
