@@ -73,8 +73,10 @@ bool TableSim::dispatch(uint8_t colour) {
       break;
     }
     default:  // targets and the dragon gold hold the scan; walls and art do nothing
-      if (colour == 199 || (colour >= 243 && colour <= 249)) s.trigger_cooldown = 15;
-      if (colour >= 243 && colour <= 245) mark("target bank");  // targets 1-3 on the island
+      if (colour == d::kDragonGoldTargetTrigger ||
+          (colour >= d::kTarget1Trigger && colour <= d::kTarget7Trigger))
+        s.trigger_cooldown = 15;
+      if (colour >= d::kTarget1Trigger && colour <= d::kTarget3Trigger) mark("target bank");  // the island
       break;
   }
   return true;

@@ -18,7 +18,7 @@ using engine::kFontMedium;
 class TargetsTest : public Table2Test {
  protected:
   void complete_bank() {
-    for (uint8_t c = 0xF3; c <= 0xF6; ++c) {
+    for (uint8_t c = d::kBankTarget1Trigger; c <= d::kBankTarget4Trigger; ++c) {
       g.trigger_cooldown = 0;
       hit(c);
     }

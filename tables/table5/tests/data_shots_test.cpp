@@ -51,7 +51,8 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
     std::printf("%-22s %5.1f%% %5.1f%%\n", b.name, 100 * from[0].share(b.name), 100 * from[1].share(b.name));
     EXPECT_GE(from[b.side].share(b.name), kBar) << b.name;
   }
-  for (int c = 192; c <= 204; ++c) EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << "target " << c << " is never hit";
+  for (int c = d::kBumpersTargetBTrigger; c <= d::kRightPairUpperTrigger; ++c)
+    EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << "target " << c << " is never hit";
 }
 
 }  // namespace

@@ -66,7 +66,9 @@ bool TableSim::dispatch(uint8_t colour) {
       s.trigger_cooldown = 15;
       break;
     default:  // targets, lanes and shots hold the scan; walls and art do nothing
-      if ((colour >= 192 && colour <= 204) || colour >= 240) s.trigger_cooldown = 15;
+      if ((colour >= d::kBumpersTargetBTrigger && colour <= d::kRightPairUpperTrigger) ||
+          colour >= d::kTopLane1Trigger)
+        s.trigger_cooldown = 15;
       break;
   }
   return true;

@@ -153,7 +153,7 @@ TEST_F(BanksTest, SingleTargetsPayOnlyWithThreeBallsInPlay) {
 }
 
 TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
-  for (uint8_t c = 0xC7; c <= 0xC9; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetO2Trigger; ++c) hit(c);
   EXPECT_EQ(lamp(19), kLit);
   EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   hit(d::kPoolTargetLTrigger);
@@ -165,14 +165,14 @@ TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
   EXPECT_EQ(g.bonus_total, 1u);
   EXPECT_EQ(lamp(30), kLit);
   EXPECT_EQ(g.trigger_cooldown, 15);
-  for (uint8_t c = 0xC7; c <= 0xCA; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetLTrigger; ++c) hit(c);
   EXPECT_NE(g.sound_request, table5_data::kGateSound);  // already open
   EXPECT_EQ(g.bonus_total, 2u);
 }
 
 TEST_F(BanksTest, PoolDuringAMultiballLeavesTheGateAlone) {
   in_play(1);
-  for (uint8_t c = 0xC7; c <= 0xCA; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetLTrigger; ++c) hit(c);
   EXPECT_EQ(r.outlane_gate_open, 0);
   EXPECT_EQ(g.bonus_total, 1u);
 }

@@ -60,7 +60,8 @@ TEST_F(SaucerTest, WithoutPoolBallsTheHoldIs49FramesAndPaysNothing) {
 
 TEST_F(SaucerTest, PoolBallsLitBetweenTouchAndHoldStopThePayments) {
   const Hold h = hold([&] {
-    for (uint8_t c = 0xF4; c <= 0xF6; ++c) hit(c);  // all seven lit
+    for (uint8_t c = table5_data::kRightLane1Trigger; c <= table5_data::kRightLane3Trigger; ++c)
+      hit(c);  // all seven lit
   });
   EXPECT_EQ(h.frames, 49);
   EXPECT_TRUE(h.payments.empty());
