@@ -212,7 +212,7 @@ TEST_F(SwitchTest, TheGateTurnsBackABallMovingRightAndLetsOneMovingLeftPass) {
 TEST_F(SwitchTest, NothingIsDispatchedWhileTilted) {
   g.tilted = 1;
   ball_at(262, 130, 40, 0);
-  for (int colour = 0xF2; colour <= 0xFE; ++colour) hit(uint8_t(colour));
+  for (int colour = d::kScoopTrigger; colour <= d::kOneWayGateTrigger; ++colour) hit(uint8_t(colour));
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.trigger_cooldown, 0);

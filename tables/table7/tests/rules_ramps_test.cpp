@@ -278,10 +278,12 @@ TEST_F(RampsTest, TheDispatcherPassesRampColoursOnTheRampAndOnlyTheEntryWhenTilt
     bool runs;
   };
   const Case cases[] = {
-      {k::kAxeRampTrigger, 1, 0, true},    {k::kAxeRampTrigger, 1, 1, true},     {k::kRampExitsTrigger, 1, 1, true},
-      {k::kSplitSwitchTrigger, 1, 0, false}, {k::kTopLane1Trigger, 1, 0, false},    {k::kBloodTarget1Trigger, 1, 0, false},
-      {k::kRampEntriesTrigger, 0, 1, true}, {k::kBloodTarget1Trigger, 0, 1, false}, {k::kAxeRampTrigger, 0, 0, true},
-      {0xCB, 0, 1, false},   {0xFF, 0, 0, false},    {0xCA, 0, 0, false},
+      {k::kAxeRampTrigger, 1, 0, true},       {k::kAxeRampTrigger, 1, 1, true},
+      {k::kRampExitsTrigger, 1, 1, true},     {k::kSplitSwitchTrigger, 1, 0, false},
+      {k::kTopLane1Trigger, 1, 0, false},     {k::kBloodTarget1Trigger, 1, 0, false},
+      {k::kRampEntriesTrigger, 0, 1, true},   {k::kBloodTarget1Trigger, 0, 1, false},
+      {k::kAxeRampTrigger, 0, 0, true},       {k::kTopLane1Trigger, 0, 1, false},
+      {0xFF, 0, 0, false},                    {0xCA, 0, 0, false},
   };
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(c.colour) << " level " << int(c.level)
