@@ -47,8 +47,8 @@ struct Playfield {
         }
     for (int side = 0; side < 2; ++side)
       for (int p = 0; p < 10; ++p) table.flipper_shapes[side][p] = shape_points[side][p];
-    table.on_kicker_hit = [](GameState& s, uint32_t, int, int) {
-      s.bumper_kick = static_cast<uint8_t>(s.params[2]);
+    table.on_kicker_hit = [](PhysicsState& s, uint32_t, int, int) {
+      s.bumper_kick = static_cast<uint8_t>(s.params.kicker_kick);
       s.trigger_cooldown = 3;
     };
     state.picture = picture.data();
@@ -66,7 +66,7 @@ struct Playfield {
   // flipper keys.
   void frame(int64_t n) {
     for (int slot = 0; slot < 3; ++slot) {
-      if (state.balls.ball_vy[slot] <= 320) state.balls.ball_vy[slot] += state.params[9];
+      if (state.balls.ball_vy[slot] <= 320) state.balls.ball_vy[slot] += state.params.gravity;
       if (state.balls.ball_y[slot] >= 399) {
         state.balls.ball_y[slot] = 40;
         state.balls.ball_vy[slot] = 0;

@@ -33,7 +33,7 @@ void show_flipper_frame(Engine& e, int frame) {
   if (g.palette_flippers) {
     const PhysicsTable& physics = e.table.physics;
     for (const FlipperPalettePair& pair : physics.flipper_palette_lists[size_t(frame)]) {
-      const Rgb c = flipper_dac_colour(g, physics.flipper_palette, pair.level);
+      const Rgb c = flipper_dac_colour(g.palette_current, physics.flipper_palette, pair.level);
       gfx::set_dac_entry(e.machine, pair.index, c.r, c.g, c.b);
     }
     return;

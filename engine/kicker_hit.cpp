@@ -4,7 +4,7 @@ namespace engine {
 
 std::optional<KickerHit> start_kicker_hit(GameState& g, const KickerPlaces& places, int slot) {
   if (g.tilted) return std::nullopt;
-  g.bumper_kick = uint8_t(g.params[2]);
+  g.bumper_kick = uint8_t(g.params.kicker_kick);
   uint8_t& cooldown = places.cooldown_of == KickerGate::kKickerCooldown
                           ? g.substep.kicker_cooldown
                           : g.trigger_cooldown;

@@ -56,6 +56,8 @@ TailOutcome parse_command_tail(const uint8_t* psp, const FlowTable& flow, GameSt
   return g.driver_present ? TailOutcome::kPlay : TailOutcome::kPlayWithoutDriver;
 }
 
-void apply_table_angle(GameState& g, int angle) { g.params[9] = uint16_t(g.params[9] + angle - 1); }
+void apply_table_angle(GameState& g, int angle) {
+  g.params.gravity = uint16_t(g.params.gravity + angle - 1);
+}
 
 }  // namespace engine

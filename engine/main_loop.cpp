@@ -501,7 +501,7 @@ void step_balls(Engine& e) {
   for (int s = 0; s < flow.loop.drawn_slots; ++s) {
     if (!b.ball_active[s]) continue;
     if (b.ball_vy[s] <= kFastGravityLimit) {
-      b.ball_vy[s] = int16_t(b.ball_vy[s] + g.params[9]);
+      b.ball_vy[s] = int16_t(b.ball_vy[s] + g.params.gravity);
       if (s == flow.loop.extra_gravity_slot)
         b.ball_vy[s] = int16_t(b.ball_vy[s] + flow.loop.extra_gravity);
     }

@@ -50,7 +50,8 @@ void serve_test_ball(GameState& g) {
 
 void edit_physics_params(Engine& e) {
   show_message(e, "ENTER PARAMS THEN PRESS ESC", kFontMedium, style::kStill, message_at(160));
-  for (uint16_t& param : e.g.params) {
+  for (uint16_t PhysicsParams::*field : kPhysicsParamOrder) {
+    uint16_t& param = e.g.params.*field;
     const int tens = await_digit(e);
     if (tens == kNoDigit) break;
     const int units = await_digit(e);

@@ -1,5 +1,5 @@
 // GameState: the engine's fields that the main loop, the interrupt handlers, the physics and the
-// table rules share. One instance per table program.
+// table rules share, the physics' own among them. One instance per table program.
 #pragma once
 
 #include <array>
@@ -11,7 +11,6 @@
 
 namespace engine {
 
-constexpr int16_t kNoSound = -1;
 constexpr int kPlayers = 4;
 constexpr int kMaxPlayerBlock = 140;
 constexpr int kScoreAt = 1;      // the score's first byte in every PlayerBlock
@@ -49,7 +48,7 @@ struct RateSoundState {
   uint8_t one_shot_effect = 0;  // 0 none
 };
 
-struct GameState {
+struct GameState : PhysicsState {
   // Launch parameters.
   uint8_t players = 1;
   bool demo = false;
@@ -84,8 +83,6 @@ struct GameState {
   std::array<PlayerBlock, kPlayers> player_records{};
 
   // Sound queue.
-  int16_t sound_request = kNoSound;  // low byte effect, high byte pan hint
-  int16_t sound_spacing = 0;
   uint16_t fx_channel = 0;
   std::array<uint8_t, 2> fx_handles{0xFF, 0xFF};
   int16_t speaker_request = kNoSound;
@@ -93,8 +90,6 @@ struct GameState {
   uint16_t speaker_next = 0;  // index of the next divisor in the table's speaker storage
   RateSoundState rate_sound{};
 
-  uint8_t trigger_cooldown = 0;
-  uint8_t bumper_kick = 0;
   uint8_t hit_lamp = 0;
   uint8_t hit_lamp_frames = 0;
   uint8_t message_hold = 0;
@@ -105,8 +100,6 @@ struct GameState {
   int16_t mode_frames = 0;  // signed: a table may set it below 0 to delay the next second
 
   uint8_t tilt_meter = 0;
-  bool tilted = false;
-  uint8_t nudge_cooldown = 0;
 
   // View and panel.
   int16_t view_row = 178;
@@ -147,10 +140,6 @@ struct GameState {
   bool isr_busy = false;
   bool timing_bars = false;
   uint8_t last_scan_code = 0x8C;
-  bool key_left_flipper = false;
-  bool key_right_flipper = false;
-  bool key_nudge_left = false;
-  bool key_nudge_right = false;
   bool key_arrow_left = false;
   bool key_arrow_right = false;
   bool key_arrow_up = false;
@@ -177,16 +166,12 @@ struct GameState {
   std::array<uint8_t, 768> palette{};
   std::array<uint8_t, 768> palette_current{};
 
-  // Physics.
-  BallState balls;
-  PhysicsParams params{};
-  FlipperState flippers;
   // Flipper image cache per side: the frame last drawn and whether both pages have it.
   std::array<int16_t, 2> flipper_last_frame{};
   std::array<uint8_t, 2> flipper_drawn_twice{};
-  SubstepState substep;
-  // The collision copy of the 320 x 400 PlayfieldPicture (the table program owns the storage).
-  uint8_t* picture = nullptr;
 };
+
+// The state a physics hook is handed is the engine's: the engine gives the physics no other.
+inline GameState& game_state(PhysicsState& state) { return static_cast<GameState&>(state); }
 
 }  // namespace engine

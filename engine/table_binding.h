@@ -15,23 +15,25 @@ namespace engine {
 // probe pixel's offset or colour, or the offset and the table's rules, as it needs.
 template <class Rules>
 KickerHook kicker_hook(void (*hook)(GameState&, int slot), Rules&) {
-  return [hook](GameState& g, uint32_t, int, int slot) { hook(g, slot); };
+  return [hook](PhysicsState& s, uint32_t, int, int slot) { hook(game_state(s), slot); };
 }
 template <class Rules>
 KickerHook kicker_hook(void (*hook)(GameState&, uint32_t picture_offset, int slot), Rules&) {
-  return [hook](GameState& g, uint32_t offset, int, int slot) { hook(g, offset, slot); };
+  return [hook](PhysicsState& s, uint32_t offset, int, int slot) {
+    hook(game_state(s), offset, slot);
+  };
 }
 template <class Rules>
 KickerHook kicker_hook(void (*hook)(GameState&, uint8_t colour, int slot), Rules&) {
-  return [hook](GameState& g, uint32_t offset, int, int slot) {
-    hook(g, picture_colour(g.picture, int32_t(offset)), slot);
+  return [hook](PhysicsState& s, uint32_t offset, int, int slot) {
+    hook(game_state(s), picture_colour(s.picture, int32_t(offset)), slot);
   };
 }
 template <class Rules>
 KickerHook kicker_hook(void (*hook)(GameState&, Rules&, uint32_t picture_offset, int slot),
                        Rules& rules) {
-  return [hook, &rules](GameState& g, uint32_t offset, int, int slot) {
-    hook(g, rules, offset, slot);
+  return [hook, &rules](PhysicsState& s, uint32_t offset, int, int slot) {
+    hook(game_state(s), rules, offset, slot);
   };
 }
 

@@ -12,11 +12,11 @@ namespace {
 constexpr int kFlipperTopFirst = 32;  // entries of a ball lying on the flipper's top
 constexpr int kFlipperTopLast = 40;
 
-int16_t param(const GameState& state, int i) { return static_cast<int16_t>(state.params[i]); }
+int16_t signed16(uint16_t param) { return static_cast<int16_t>(param); }
 
 int wrap_probe(int n) { return n > kProbeCount ? n - kProbeCount : n; }
 
-void nudge_impulse(GameState& state, const PhysicsTable& table, int slot, int n) {
+void nudge_impulse(PhysicsState& state, const PhysicsTable& table, int slot, int n) {
   if (state.nudge_cooldown < 2 || n < 4 || n > 42 || slot == table.nudge_exempt_slot) return;
   int16_t& vx = state.balls.ball_vx[slot];
   int16_t& vy = state.balls.ball_vy[slot];
@@ -56,7 +56,7 @@ void push_out(BallState& balls, int slot, int entry) {
   balls.ball_y[slot] = wrap16(balls.ball_y[slot] + pushout_table[entry].y);
 }
 
-void flipper_top_kick(GameState& state, int slot, int side, int16_t factor_x, int16_t factor_y) {
+void flipper_top_kick(PhysicsState& state, int slot, int side, int16_t factor_x, int16_t factor_y) {
   const int p = std::clamp<int>(state.flippers.flipper_position[side], kFlipperUp, kFlipperRest);
   int16_t& vx = state.balls.ball_vx[slot];
   int16_t& vy = state.balls.ball_vy[slot];
@@ -66,7 +66,8 @@ void flipper_top_kick(GameState& state, int slot, int side, int16_t factor_x, in
   vy = wrap16(vy - wrap16(flipper_kick_y[p] * factor_y));
 }
 
-void flipper_face_kick(GameState& state, int slot, int entry, int16_t factor_x, int16_t factor_y) {
+void flipper_face_kick(PhysicsState& state, int slot, int entry, int16_t factor_x,
+                       int16_t factor_y) {
   const Vec16 normal = inward_normal(entry >= 5 && entry <= 31 ? 31 : 41);
   int16_t& vx = state.balls.ball_vx[slot];
   int16_t& vy = state.balls.ball_vy[slot];
@@ -75,7 +76,8 @@ void flipper_face_kick(GameState& state, int slot, int entry, int16_t factor_x, 
   vy = wrap16(vy + wrap16(normal.y * factor_y));
 }
 
-void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot, int entry) {
+void wall_kick_or_reflect(PhysicsState& state, const PhysicsTable& table, int slot, int entry,
+                          Restitution restitution) {
   const Vec16 normal = inward_normal(entry);
   const int32_t nx = normal.x;
   const int32_t ny = normal.y;
@@ -95,8 +97,11 @@ void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot,
   int16_t b = clamp16(-int32_t{divide16(t, q)});
 
   const bool ramp = state.balls.ball_level[slot] != 0;
-  const int16_t divisor_x = ramp ? wrap16(param(state, 0) + param(state, 8)) : param(state, 0);
-  const int16_t divisor_y = ramp ? wrap16(param(state, 1) + param(state, 7)) : param(state, 1);
+  const PhysicsParams& p = state.params;
+  const int16_t divisor_x = ramp ? wrap16(signed16(restitution.x) + signed16(p.ramp_restitution_x))
+                                 : signed16(restitution.x);
+  const int16_t divisor_y = ramp ? wrap16(signed16(restitution.y) + signed16(p.ramp_restitution_y))
+                                 : signed16(restitution.y);
   a = divide16(a * 20, divisor_x);
   b = divide16(b * 20, divisor_y);
   state.substep.reflect_dx = a;
@@ -106,11 +111,18 @@ void wall_kick_or_reflect(GameState& state, const PhysicsTable& table, int slot,
   nudge_impulse(state, table, slot, entry + 1);
 }
 
-FlipperKickFactors param_kick_factors(const GameState& state) {
-  return {param(state, 3), param(state, 4), param(state, 5), param(state, 6)};
+Restitution param_restitution(const PhysicsState& state) {
+  return {state.params.restitution_x, state.params.restitution_y};
 }
 
-void bounce_ball(GameState& state, const PhysicsTable& table, int slot) {
+FlipperKickFactors param_kick_factors(const PhysicsState& state) {
+  const PhysicsParams& p = state.params;
+  return {signed16(p.flipper_top_kick_x), signed16(p.flipper_top_kick_y),
+          signed16(p.flipper_face_kick_x), signed16(p.flipper_face_kick_y)};
+}
+
+void bounce_ball(PhysicsState& state, const PhysicsTable& table, int slot,
+                 Restitution restitution) {
   SubstepState& sub = state.substep;
   if (sub.hit_count == 0) return;
   const int entry = choose_bounce_normal(sub);
@@ -130,14 +142,14 @@ void bounce_ball(GameState& state, const PhysicsTable& table, int slot) {
   }
   push_out(state.balls, slot, entry);
   if (sub.first_round != 0) return;
-  wall_kick_or_reflect(state, table, slot, entry);
+  wall_kick_or_reflect(state, table, slot, entry, restitution);
 }
 
-void run_bounce(GameState& state, const PhysicsTable& table, int slot) {
+void run_bounce(PhysicsState& state, const PhysicsTable& table, int slot, Restitution restitution) {
   if (table.bounce_ball)
-    table.bounce_ball(state, table, slot);
+    table.bounce_ball(state, table, slot, restitution);
   else
-    bounce_ball(state, table, slot);
+    bounce_ball(state, table, slot, restitution);
 }
 
 }  // namespace engine

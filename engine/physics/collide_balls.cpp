@@ -17,7 +17,7 @@ void find_shared_probes(SubstepState& sub, int32_t r) {
 
 }  // namespace
 
-void collide_balls(GameState& state, const PhysicsTable& table, int slot_a, int slot_b) {
+void collide_balls(PhysicsState& state, const PhysicsTable& table, int slot_a, int slot_b) {
   SubstepState& sub = state.substep;
   BallState& balls = state.balls;
   sub.first_round = 0;
@@ -29,17 +29,15 @@ void collide_balls(GameState& state, const PhysicsTable& table, int slot_a, int 
                               (balls.ball_x[upper] - balls.ball_x[lower]));
   if (sub.hit_count == 0) return;
 
-  const uint16_t saved_p0 = state.params[0];
-  const uint16_t saved_p1 = state.params[1];
-  state.params[0] = state.params[1] = table.collide_restitution;
+  const Restitution restitution{table.collide_restitution, table.collide_restitution};
   const int16_t vx_u = balls.ball_vx[upper], vy_u = balls.ball_vy[upper];
   const int16_t vx_l = balls.ball_vx[lower], vy_l = balls.ball_vy[lower];
 
-  run_bounce(state, table, upper);
+  run_bounce(state, table, upper, restitution);
   const int16_t a_u = sub.reflect_dx, b_u = sub.reflect_dy;
   sub.hit_list[0] = sub.bounce_normal_opposite;
   sub.hit_count = 1;
-  run_bounce(state, table, lower);
+  run_bounce(state, table, lower, restitution);
   const int16_t a_l = sub.reflect_dx, b_l = sub.reflect_dy;
 
   // Each ball takes the difference of the two reflections: momentum is exchanged, not made.
@@ -49,8 +47,6 @@ void collide_balls(GameState& state, const PhysicsTable& table, int slot_a, int 
   balls.ball_vy[upper] = wrap16(vy_u + dy);
   balls.ball_vx[lower] = wrap16(vx_l - dx);
   balls.ball_vy[lower] = wrap16(vy_l - dy);
-  state.params[0] = saved_p0;
-  state.params[1] = saved_p1;
 }
 
 }  // namespace engine

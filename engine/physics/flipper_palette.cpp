@@ -2,7 +2,8 @@
 
 namespace engine {
 
-Rgb flipper_dac_colour(const GameState& state, const FlipperPalette& palette, uint8_t level) {
+Rgb flipper_dac_colour(const DacPalette& dac_palette, const FlipperPalette& palette,
+                       uint8_t level) {
   const bool shown = level >= palette.shown_from_level;
   switch (palette.source) {
     case FlipperDacSource::kLevelGrey:
@@ -11,7 +12,7 @@ Rgb flipper_dac_colour(const GameState& state, const FlipperPalette& palette, ui
       return shown ? palette.shown_colour : palette.hidden_colour;
     case FlipperDacSource::kPaletteEntry: {
       const int at = 3 * (shown ? palette.shown_entry : palette.hidden_entry);
-      return {state.palette_current[at], state.palette_current[at + 1], state.palette_current[at + 2]};
+      return {dac_palette[at], dac_palette[at + 1], dac_palette[at + 2]};
     }
   }
   return {level, level, level};

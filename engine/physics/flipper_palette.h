@@ -2,10 +2,9 @@
 #pragma once
 
 #include "engine/physics/physics_table.h"
-#include "engine/state.h"
 
 namespace engine {
 
-Rgb flipper_dac_colour(const GameState& state, const FlipperPalette& palette, uint8_t level);
+Rgb flipper_dac_colour(const DacPalette& dac_palette, const FlipperPalette& palette, uint8_t level);
 
 }  // namespace engine

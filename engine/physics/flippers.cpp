@@ -14,13 +14,13 @@ PixelList shape_at(const PhysicsTable& table, int side, int16_t position) {
   return table.flipper_shapes[side][position];
 }
 
-bool key_held(const GameState& state, int side) {
+bool key_held(const PhysicsState& state, int side) {
   return (side == kLeftFlipper ? state.key_left_flipper : state.key_right_flipper) != 0;
 }
 
 }  // namespace
 
-bool step_flipper(GameState& state, int side) {
+bool step_flipper(PhysicsState& state, int side) {
   int16_t& position = state.flippers.flipper_position[side];
   uint8_t& moving = state.flippers.flipper_moving[side];
   if (state.tilted) {
@@ -51,7 +51,7 @@ void write_flipper_shape(uint8_t* picture, PixelList shape, int32_t shift, uint8
   for (const uint16_t offset : shape) set_picture_colour(picture, kLowerHalf + offset + shift, colour);
 }
 
-void rewrite_flipper_shape(GameState& state, const PhysicsTable& table, int side) {
+void rewrite_flipper_shape(PhysicsState& state, const PhysicsTable& table, int side) {
   FlipperState& f = state.flippers;
   const int32_t shift = table.flipper_shape_shift[side];
   write_flipper_shape(state.picture, shape_at(table, side, f.flipper_old_position[side]), shift,
@@ -61,19 +61,19 @@ void rewrite_flipper_shape(GameState& state, const PhysicsTable& table, int side
   f.flipper_old_position[side] = f.flipper_position[side];
 }
 
-void hold_flippers_if_tilted(GameState& state) {
+void hold_flippers_if_tilted(PhysicsState& state) {
   if (!state.tilted) return;
   state.flippers.flipper_position = {kFlipperRest, kFlipperRest};
   state.flippers.flipper_moving = {0, 0};
 }
 
-void move_flippers(GameState& state, const PhysicsTable& table) {
+void move_flippers(PhysicsState& state, const PhysicsTable& table) {
   for (const int side : {kLeftFlipper, kRightFlipper})
     if (step_flipper(state, side)) rewrite_flipper_shape(state, table, side);
   hold_flippers_if_tilted(state);
 }
 
-void run_move_flippers(GameState& state, const PhysicsTable& table) {
+void run_move_flippers(PhysicsState& state, const PhysicsTable& table) {
   if (table.move_flippers)
     table.move_flippers(state, table);
   else

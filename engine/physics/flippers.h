@@ -3,26 +3,25 @@
 #pragma once
 
 #include "engine/physics/physics_table.h"
-#include "engine/state.h"
 
 namespace engine {
 
 // The table's own flipper step when it has one, else move_flippers.
-void run_move_flippers(GameState& state, const PhysicsTable& table);
+void run_move_flippers(PhysicsState& state, const PhysicsTable& table);
 
-void move_flippers(GameState& state, const PhysicsTable& table);
+void move_flippers(PhysicsState& state, const PhysicsTable& table);
 
 // Steps of move_flippers.
 // Moves one flipper (side 0 left, 1 right) by its key and the tilt, posting the flipper sound
 // when it leaves rest; true when its shape must be rewritten.
-bool step_flipper(GameState& state, int side);
+bool step_flipper(PhysicsState& state, int side);
 // Erases the shape of the old position, writes the shape of the current one and makes it the
 // old position.
-void rewrite_flipper_shape(GameState& state, const PhysicsTable& table, int side);
+void rewrite_flipper_shape(PhysicsState& state, const PhysicsTable& table, int side);
 // Writes every point of a shape in the picture's lower half, moved by shift.
 void write_flipper_shape(uint8_t* picture, PixelList shape, int32_t shift, uint8_t colour);
 // While tilted both flippers stay at rest and still.
-void hold_flippers_if_tilted(GameState& state);
+void hold_flippers_if_tilted(PhysicsState& state);
 
 // Image frame of a position: 0-3 left, 4-7 right.
 constexpr int flipper_frame(int side, int16_t position) {

@@ -13,8 +13,6 @@
 
 namespace engine {
 
-struct GameState;
-
 // Colour indexes first..last of a picture; an empty range (first > last) matches nothing.
 struct ColourRange {
   uint8_t first = 1;
@@ -25,7 +23,7 @@ struct ColourRange {
 
 // Which byte must be 0 for the kicker hook to be called.
 enum class KickerGate : uint8_t {
-  kTriggerCooldown,  // GameState::trigger_cooldown
+  kTriggerCooldown,  // PhysicsState::trigger_cooldown
   kKickerCooldown,   // SubstepState::kicker_cooldown, the table's own
 };
 
@@ -40,11 +38,14 @@ struct Rgb {
   friend constexpr bool operator==(Rgb, Rgb) = default;
 };
 
+// 256 colours of three 6-bit values, as last faded into the DAC.
+using DacPalette = std::array<uint8_t, 768>;
+
 // How a pair's level becomes a DAC colour.
 enum class FlipperDacSource : uint8_t {
   kLevelGrey,     // (level, level, level)
   kFixed,         // shown_colour / hidden_colour
-  kPaletteEntry,  // the colour of shown_entry / hidden_entry in GameState::palette_current
+  kPaletteEntry,  // the colour of shown_entry / hidden_entry in the palette faded into the DAC
 };
 
 struct FlipperPalette {
@@ -60,17 +61,21 @@ struct FlipperPalette {
 
 // The kicker hook: picture offset of the probe pixel (its colour is the kicker colour),
 // probe number 1-48, ball slot. Runs inside the timer interrupt: it changes state only.
-using KickerHook = std::function<void(GameState&, uint32_t picture_offset, int probe, int slot)>;
+using KickerHook = std::function<void(PhysicsState&, uint32_t picture_offset, int probe, int slot)>;
 // The factors of the flipper kicks for the x and y kick tables (top) and the kick direction
 // (face); the engine's are P3, P4, P5 and P6.
 struct FlipperKickFactors {
   int16_t top_x, top_y, face_x, face_y;
 };
-using KickFactorHook = std::function<FlipperKickFactors(const GameState&, int slot)>;
+// The restitution divisors of a reflection, before the ramp level adds P8 and P7.
+struct Restitution {
+  uint16_t x, y;
+};
+using KickFactorHook = std::function<FlipperKickFactors(const PhysicsState&, int slot)>;
 struct PhysicsTable;
 // A table's own bounce (called by the substep and by collide_balls) and flipper step.
-using BounceHook = std::function<void(GameState&, const PhysicsTable&, int slot)>;
-using FlipperHook = std::function<void(GameState&, const PhysicsTable&)>;
+using BounceHook = std::function<void(PhysicsState&, const PhysicsTable&, int slot, Restitution)>;
+using FlipperHook = std::function<void(PhysicsState&, const PhysicsTable&)>;
 
 struct PhysicsTable {
   PhysicsParams default_params{15, 15, 3, 4, 6, 2, 5, 4, 4, 4};
@@ -90,7 +95,7 @@ struct PhysicsTable {
   int16_t nudge_sideways = 20;
   bool nudge_with_flipper_keys = true;  // else the nudge keys only
   int8_t nudge_exempt_slot = -1;        // a slot that never gets the nudge impulse
-  uint16_t collide_restitution = 35;    // P0 and P1 during collide_balls
+  uint16_t collide_restitution = 35;    // both divisors of collide_balls' reflections
 
   // Flippers.
   FlipperShapes flipper_shapes{};                  // from the table's data

@@ -43,7 +43,7 @@ void move_ball(BallState& balls, const PhysicsTable& table, int slot) {
   }
 }
 
-uint8_t kicker_gate(const GameState& state, const PhysicsTable& table) {
+uint8_t kicker_gate(const PhysicsState& state, const PhysicsTable& table) {
   return table.kicker_gate == KickerGate::kKickerCooldown ? state.substep.kicker_cooldown
                                                           : state.trigger_cooldown;
 }
@@ -51,7 +51,7 @@ uint8_t kicker_gate(const GameState& state, const PhysicsTable& table) {
 void note_hit(SubstepState& sub, int probe) { sub.hit_list[sub.hit_count++] = static_cast<uint8_t>(probe); }
 
 // Tests the 48 probes of one ball and fills the hit list; calls the kicker hook on the way.
-void probe_pass(GameState& state, const PhysicsTable& table, int slot) {
+void probe_pass(PhysicsState& state, const PhysicsTable& table, int slot) {
   SubstepState& sub = state.substep;
   const BallState& balls = state.balls;
   const bool table_level = balls.ball_level[slot] == 0;
@@ -76,20 +76,20 @@ void probe_pass(GameState& state, const PhysicsTable& table, int slot) {
   }
 }
 
-void post_wall_sound(GameState& state, const PhysicsTable& table, int slot) {
+void post_wall_sound(PhysicsState& state, const PhysicsTable& table, int slot) {
   if (table.wall_sound >= 0 && state.substep.hit_count == 9 && state.balls.ball_vy[slot] < -500 &&
       state.sound_request == kNoSound)
     state.sound_request = table.wall_sound;
 }
 
-void probe_and_bounce(GameState& state, const PhysicsTable& table, int slot) {
+void probe_and_bounce(PhysicsState& state, const PhysicsTable& table, int slot) {
   SubstepState& sub = state.substep;
   for (int pass = 0; pass < kMaxProbePasses; ++pass) {
     if (static_cast<uint16_t>(state.balls.ball_y[slot]) >= kLowestProbedRow) return;
     probe_pass(state, table, slot);
     if (sub.hit_count == 0) return;
     post_wall_sound(state, table, slot);
-    run_bounce(state, table, slot);
+    run_bounce(state, table, slot, param_restitution(state));
     sub.first_round = 1;
     state.bumper_kick = 0;
     sub.flipper_hit = 0;
@@ -106,7 +106,7 @@ bool near_each_other(const BallState& balls, int a, int b) {
 
 }  // namespace
 
-void physics_substep(GameState& state, const PhysicsTable& table) {
+void physics_substep(PhysicsState& state, const PhysicsTable& table) {
   state.substep.first_round = 0;
   const int slots = table.slots_moved < kBallSlots ? table.slots_moved : kBallSlots;
   for (int slot = 0; slot < slots; ++slot) {

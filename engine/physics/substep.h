@@ -4,7 +4,6 @@
 #pragma once
 
 #include "engine/physics/physics_table.h"
-#include "engine/state.h"
 
 namespace engine {
 
@@ -12,6 +11,6 @@ namespace engine {
 // being probed for the rest of the substep and is tried again in the next one.
 constexpr int kMaxProbePasses = 16;
 
-void physics_substep(GameState& state, const PhysicsTable& table);
+void physics_substep(PhysicsState& state, const PhysicsTable& table);
 
 }  // namespace engine

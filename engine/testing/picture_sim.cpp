@@ -38,7 +38,7 @@ PictureSim::PictureSim(SimTable table)
   for (const int side : {kLeftFlipper, kRightFlipper})
     for (size_t p = 0; p < std::min<size_t>(10, shapes[side].size()); ++p)
       physics_.flipper_shapes[size_t(side)][p] = pixel_list(shapes[side][p]);
-  physics_.on_kicker_hit = [this](GameState&, uint32_t offset, int, int) {
+  physics_.on_kicker_hit = [this](PhysicsState&, uint32_t offset, int, int) {
     if (table_.kicker) table_.kicker(*this, offset);
   };
   physics_.move_flippers = table_.move_flippers;
@@ -114,7 +114,8 @@ void PictureSim::frame() {
   if (b.ball_y[kSlot] >= kPictureHeight - 1) b.ball_active[kSlot] = 0;
   if (b.ball_active[kSlot] && table_.plunger_lane.contains(b.ball_x[kSlot], b.ball_y[kSlot])) b.ball_vx[kSlot] = 0;
   if (b.ball_active[kSlot]) {
-    if (b.ball_vy[kSlot] <= kMaxFallSpeed) b.ball_vy[kSlot] = int16_t(b.ball_vy[kSlot] + g_.params[9]);
+    if (b.ball_vy[kSlot] <= kMaxFallSpeed)
+      b.ball_vy[kSlot] = int16_t(b.ball_vy[kSlot] + g_.params.gravity);
     scan_triggers();
   }
   for (int i = 0; i < kSubstepsPerFrame; ++i) physics_substep(g_, physics_);

@@ -42,7 +42,7 @@ void play_demo(const SoakSetup& setup, Variant& variant, char angle, char flags)
   table_events = profile.effects.playfield_events;
   profile.effects.playfield_events = &kCountingEvents;
   auto kicker = profile.physics.on_kicker_hit;
-  profile.physics.on_kicker_hit = [kicker](GameState& g, uint32_t at, int probe, int slot) {
+  profile.physics.on_kicker_hit = [kicker](PhysicsState& g, uint32_t at, int probe, int slot) {
     ++(*colour_hits)[g.picture[at]];
     kicker(g, at, probe, slot);
   };

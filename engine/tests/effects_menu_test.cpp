@@ -17,7 +17,8 @@ namespace {
 class MenuTest : public test::EffectsTest {
  protected:
   explicit MenuTest(int table = 1) : EffectsTest(table) {
-    for (std::size_t i = 0; i < g.params.size(); ++i) g.params[i] = uint16_t(0x0300 + 40 + i);
+    for (std::size_t i = 0; i < kPhysicsParamOrder.size(); ++i)
+      g.params.*kPhysicsParamOrder[i] = uint16_t(0x0300 + 40 + i);
   }
 
   // Runs the menu with the keys scripted; the exit code when the program ended, -1 when the
@@ -57,8 +58,9 @@ TEST_F(MenuTest, EditorTakesTwoDigitsPerParameterUntilEsc) {
   at = tap(at, scan::kEsc);
   tap(at + 2, scan::kN);
   EXPECT_EQ(run_menu(), -1);
-  EXPECT_EQ(g.params[0], 0x0300 + 17);
-  for (std::size_t i = 1; i < g.params.size(); ++i) EXPECT_EQ(g.params[i], 0x0300 + 40 + i) << i;
+  EXPECT_EQ(g.params.restitution_x, 0x0300 + 17);
+  for (std::size_t i = 1; i < kPhysicsParamOrder.size(); ++i)
+    EXPECT_EQ(g.params.*kPhysicsParamOrder[i], 0x0300 + 40 + i) << i;
 }
 
 TEST_F(MenuTest, EditorSetsEveryParameterAndKeepsTheHighBytes) {
@@ -70,7 +72,7 @@ TEST_F(MenuTest, EditorSetsEveryParameterAndKeepsTheHighBytes) {
   at = tap(at + 3, scan::kDigit1 + 8);  // a digit after the editor is not taken
   tap(at, scan::kN);
   EXPECT_EQ(run_menu(), -1);
-  for (uint16_t p : g.params) EXPECT_EQ(p, 0x0305);
+  for (auto field : kPhysicsParamOrder) EXPECT_EQ(g.params.*field, 0x0305);
 }
 
 TEST_F(MenuTest, TestBallDebugKeysAndTimingBars) {

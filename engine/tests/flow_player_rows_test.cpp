@@ -117,7 +117,7 @@ TEST_F(UpperFlipper, RightFrameIsFollowedByItsUpperFrameUnderTheSameCache) {
 
 TEST(FlipperKickFactors, TheTablesHookReplacesP3ToP6) {
   // table2's upper flipper: fixed factors for a ball at y 250 or above it.
-  const KickFactorHook upper = [](const GameState& s, int slot) {
+  const KickFactorHook upper = [](const PhysicsState& s, int slot) {
     return s.balls.ball_y[slot] <= 250 ? FlipperKickFactors{2, 2, 3, 1} : param_kick_factors(s);
   };
   struct Case {
@@ -142,7 +142,7 @@ TEST(FlipperKickFactors, TheTablesHookReplacesP3ToP6) {
     for (int h : c.hits) g.substep.hit_list[size_t(g.substep.hit_count++)] = uint8_t(h);
     g.substep.flipper_hit = 2;
     g.flippers.flipper_position = {8, 8};
-    bounce_ball(g, table, 0);
+    bounce_ball(g, table, 0, param_restitution(g));
     EXPECT_EQ(g.balls.ball_vx[0], c.vx) << c.y << " " << c.hits.size();
     EXPECT_EQ(g.balls.ball_vy[0], c.vy) << c.y << " " << c.hits.size();
   }

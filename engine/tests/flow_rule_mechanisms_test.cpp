@@ -23,7 +23,7 @@ TEST(KickerHit, TheBallsPlaceNamesTheKickerAndTheCooldownIsTheTables) {
                        Case{&kKicker, 125, 10, true, false}, Case{&kKicker, 126, 10, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     GameState g;
-    g.params[2] = 6;
+    g.params.kicker_kick = 6;
     g.balls.ball_x[1] = c.x;
     g.balls.ball_y[1] = c.y;
     const auto hit = start_kicker_hit(g, *c.places, 1);
@@ -40,7 +40,7 @@ TEST(KickerHit, TheBallsPlaceNamesTheKickerAndTheCooldownIsTheTables) {
 TEST(KickerHit, ATiltedTableIgnoresTheKickers) {
   GameState g;
   g.tilted = 1;
-  g.params[2] = 6;
+  g.params.kicker_kick = 6;
   EXPECT_FALSE(start_kicker_hit(g, {.cooldown = 7}, 0));
   EXPECT_EQ(g.bumper_kick, 0);
   EXPECT_EQ(g.trigger_cooldown, 0);

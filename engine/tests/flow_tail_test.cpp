@@ -24,7 +24,7 @@ Parsed parse(const Tail& tail, int table = 1, uint16_t p9 = 4) {
   const std::string text = tail.text();
   for (size_t i = 0; i < text.size(); ++i) psp[tail::kFirst + i] = uint8_t(text[i]);
   Parsed p{TailOutcome::kRefused, {}};
-  p.g.params[9] = p9;
+  p.g.params.gravity = p9;
   p.outcome = parse_command_tail(psp.data(), tables::rows_of(table).flow, p.g);
   return p;
 }
@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
 using Options = std::array<int, 7>;
 Options options(const GameState& g) {
   return {g.sound_fx_on, g.music_on, g.no_timer, g.palette_flippers, g.balls_per_game,
-          g.params[9], g.driver_present};
+          g.params.gravity, g.driver_present};
 }
 
 TEST(CommandTail, DemoReadsTheRestTestGameReadsNothing) {
@@ -133,7 +133,7 @@ TEST(CommandTail, AngleAdjustsGravity) {
   for (const auto& [angle, p9] : {std::pair{'0', 3}, {'1', 4}, {'2', 5}, {'7', 4}, {'/', 4}}) {
     Tail t;
     t.angle = angle;
-    EXPECT_EQ(parse(t).g.params[9], p9) << angle;
+    EXPECT_EQ(parse(t).g.params.gravity, p9) << angle;
   }
 }
 

@@ -31,7 +31,7 @@ Parsed parse_back(const GameChoice& game, std::optional<DriverAddresses> driver)
   std::array<uint8_t, 256> bytes{};
   for (uint16_t i = 0; i < bytes.size(); ++i) bytes[i] = m.peek(psp, i);
   Parsed p{};
-  p.g.params[9] = kP9;
+  p.g.params.gravity = kP9;
   p.outcome = engine::parse_command_tail(bytes.data(), tables::rows_of(game.table).flow, p.g);
   return p;
 }
@@ -73,7 +73,7 @@ TEST(CommandTail, EveryOptionReadsBackThroughTheEngineParser) {
     EXPECT_EQ(p.g.music_on, c.music);
     EXPECT_EQ(p.g.no_timer, c.no_timer);
     EXPECT_EQ(p.g.palette_flippers, c.palette_flippers);
-    EXPECT_EQ(p.g.params[9], c.gravity);
+    EXPECT_EQ(p.g.params.gravity, c.gravity);
     EXPECT_EQ(p.g.driver_present, 1);
     EXPECT_EQ(p.g.music_driver_entry, kDriverEntry);
     EXPECT_EQ(p.g.launcher_area, kSharedArea);

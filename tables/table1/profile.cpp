@@ -2,6 +2,7 @@
 
 #include "engine/event_rows.h"
 #include "engine/table_binding.h"
+#include "table1_data.h"
 #include "tables/table1/ball_end.h"
 #include "tables/table1/flashes.h"
 #include "tables/table1/holes.h"
@@ -14,11 +15,23 @@ namespace table1 {
 namespace {
 
 constexpr engine::EventRow kEvents[] = {
-    {199, 199, on_dragon_gold_target}, {200, 200, fire_left_kickback},
-    {201, 201, arm_left_kickback}, {202, 202, fire_right_kickback}, {203, 203, arm_right_kickback},
-    {240, 240, on_ramp_enter}, {241, 241, on_ramp_exit}, {242, 242, on_crystal_ball_hole},
-    {243, 249, on_target_bank}, {251, 251, on_bonepile_hole}, {253, 253, on_lock_hole},
-    {254, 254, on_jackpot_hole},
+    {table1_data::kDragonGoldTargetTrigger, table1_data::kDragonGoldTargetTrigger,
+     on_dragon_gold_target},
+    {table1_data::kLeftKickbackFireTrigger, table1_data::kLeftKickbackFireTrigger,
+     fire_left_kickback},
+    {table1_data::kLeftKickbackArmTrigger, table1_data::kLeftKickbackArmTrigger, arm_left_kickback},
+    {table1_data::kRightKickbackFireTrigger, table1_data::kRightKickbackFireTrigger,
+     fire_right_kickback},
+    {table1_data::kRightKickbackArmTrigger, table1_data::kRightKickbackArmTrigger,
+     arm_right_kickback},
+    {table1_data::kRampEntryTrigger, table1_data::kRampEntryTrigger, on_ramp_enter},
+    {table1_data::kRampExitsTrigger, table1_data::kRampExitsTrigger, on_ramp_exit},
+    {table1_data::kCrystalBallHoleTrigger, table1_data::kCrystalBallHoleTrigger,
+     on_crystal_ball_hole},
+    {table1_data::kTarget1Trigger, table1_data::kTarget7Trigger, on_target_bank},
+    {table1_data::kBonepileHoleTrigger, table1_data::kBonepileHoleTrigger, on_bonepile_hole},
+    {table1_data::kLockHoleTrigger, table1_data::kLockHoleTrigger, on_lock_hole},
+    {table1_data::kJackpotHoleTrigger, table1_data::kJackpotHoleTrigger, on_jackpot_hole},
 };
 
 void use_rules(engine::FlowTable& flow) {

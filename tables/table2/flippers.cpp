@@ -26,7 +26,7 @@ const uint16_t* upper_shape(const Table2Rules& r, int16_t position) {
 
 }  // namespace
 
-void move_flippers(GameState& g, const engine::PhysicsTable& table, const Table2Rules& r) {
+void move_flippers(engine::PhysicsState& g, const engine::PhysicsTable& table, const Table2Rules& r) {
   engine::FlipperState& f = g.flippers;
   if (engine::step_flipper(g, engine::kLeftFlipper))
     engine::rewrite_flipper_shape(g, table, engine::kLeftFlipper);
@@ -40,7 +40,7 @@ void move_flippers(GameState& g, const engine::PhysicsTable& table, const Table2
   engine::hold_flippers_if_tilted(g);
 }
 
-engine::FlipperKickFactors kick_factors(const GameState& g, int slot) {
+engine::FlipperKickFactors kick_factors(const engine::PhysicsState& g, int slot) {
   if (g.balls.ball_y[size_t(slot)] <= kUpperFlipperBelowY) return kUpperKicks;
   return engine::param_kick_factors(g);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/event_rows.h"
 #include "engine/table_binding.h"
+#include "table2_data.h"
 #include "tables/table2/ball_end.h"
 #include "tables/table2/devil_moon.h"
 #include "tables/table2/flippers.h"
@@ -15,11 +16,19 @@ namespace table2 {
 namespace {
 
 constexpr engine::EventRow kEvents[] = {
-    {0xCB, 0xCB, on_fleet_target}, {0xCC, 0xCD, on_return_lane_entry},
-    {0xCE, 0xCF, on_return_lane_exit}, {0xF0, 0xF0, on_ramp_enter}, {0xF1, 0xF1, on_ramp_exit},
-    {0xF2, 0xF2, on_jackpot_ramp}, {0xF3, 0xF6, on_target_bank}, {0xF7, 0xF7, on_devil_moon_hole},
-    {0xF8, 0xF8, on_rocket_ramp}, {0xF9, 0xF9, on_asteroids}, {0xFB, 0xFB, on_satellite_hole},
-    {0xFD, 0xFD, on_rocket_kicker}, {0xFE, 0xFE, on_space_station},
+    {table2_data::kFleetTargetTrigger, table2_data::kFleetTargetTrigger, on_fleet_target},
+    {table2_data::kRightLaneEntryTrigger, table2_data::kLeftLaneEntryTrigger, on_return_lane_entry},
+    {table2_data::kLeftLaneExitTrigger, table2_data::kRightLaneExitTrigger, on_return_lane_exit},
+    {table2_data::kRampEntriesTrigger, table2_data::kRampEntriesTrigger, on_ramp_enter},
+    {table2_data::kRampExitsTrigger, table2_data::kRampExitsTrigger, on_ramp_exit},
+    {table2_data::kJackpotRampTrigger, table2_data::kJackpotRampTrigger, on_jackpot_ramp},
+    {table2_data::kBankTarget1Trigger, table2_data::kBankTarget4Trigger, on_target_bank},
+    {table2_data::kDevilMoonHoleTrigger, table2_data::kDevilMoonHoleTrigger, on_devil_moon_hole},
+    {table2_data::kRocketRampTrigger, table2_data::kRocketRampTrigger, on_rocket_ramp},
+    {table2_data::kAsteroidsTrigger, table2_data::kAsteroidsTrigger, on_asteroids},
+    {table2_data::kSatelliteHoleTrigger, table2_data::kSatelliteHoleTrigger, on_satellite_hole},
+    {table2_data::kRocketKickerTrigger, table2_data::kRocketKickerTrigger, on_rocket_kicker},
+    {table2_data::kSpaceStationTrigger, table2_data::kSpaceStationTrigger, on_space_station},
 };
 
 void use_rules(engine::FlowTable& flow) {
@@ -46,7 +55,7 @@ engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
 
   use_rules(profile.flow);
   profile.effects.after_show_message = delay_mode_second;
-  profile.physics.move_flippers = [&rules](engine::GameState& g, const engine::PhysicsTable& t) {
+  profile.physics.move_flippers = [&rules](engine::PhysicsState& g, const engine::PhysicsTable& t) {
     move_flippers(g, t, rules);
   };
   profile.physics.flipper_kick_factors = kick_factors;

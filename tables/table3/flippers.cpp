@@ -11,7 +11,7 @@
 namespace table3 {
 namespace {
 
-using engine::GameState;
+using engine::PhysicsState;
 using engine::kRightFlipper;
 
 constexpr int32_t kUpperShapeShift = 318;
@@ -28,7 +28,7 @@ engine::PixelList upper_shape(UpperShapes upper, int16_t position) {
 }
 
 // Up and to the left, by the right flipper's position.
-void upper_kick(GameState& g, int slot) {
+void upper_kick(PhysicsState& g, int slot) {
   engine::BallState& b = g.balls;
   const size_t s = size_t(slot);
   const int p = std::clamp<int>(g.flippers.flipper_position[kRightFlipper], 0, 9);
@@ -41,7 +41,7 @@ void upper_kick(GameState& g, int slot) {
 
 }  // namespace
 
-void move_flippers(GameState& g, const engine::PhysicsTable& table, UpperShapes upper) {
+void move_flippers(PhysicsState& g, const engine::PhysicsTable& table, UpperShapes upper) {
   if (engine::step_flipper(g, engine::kLeftFlipper))
     engine::rewrite_flipper_shape(g, table, engine::kLeftFlipper);
   if (engine::step_flipper(g, kRightFlipper)) {
@@ -56,18 +56,19 @@ void move_flippers(GameState& g, const engine::PhysicsTable& table, UpperShapes 
   engine::hold_flippers_if_tilted(g);
 }
 
-void bounce_ball(GameState& g, const engine::PhysicsTable& table, int slot) {
+void bounce_ball(PhysicsState& g, const engine::PhysicsTable& table, int slot,
+                 engine::Restitution restitution) {
   engine::SubstepState& sub = g.substep;
   const int16_t y = g.balls.ball_y[size_t(slot)];
   if (sub.hit_count == 0 || sub.flipper_hit == 0 || y >= kTopKickFromY) {
-    engine::bounce_ball(g, table, slot);
+    engine::bounce_ball(g, table, slot, restitution);
     return;
   }
   const int entry = engine::choose_bounce_normal(sub);
   if (y >= kLowerFlipperFromY) {
     // A lower flipper's top hit just above the kick rows, or its face.
     if (entry < kFlipperTopFirst || entry > kFlipperTopLast) {
-      engine::bounce_ball(g, table, slot);
+      engine::bounce_ball(g, table, slot, restitution);
       return;
     }
     g.balls.ball_y[size_t(slot)] = engine::wrap16(y - 1);

@@ -6,13 +6,13 @@
 #include <span>
 
 #include "engine/physics/physics_table.h"
-#include "engine/state.h"
 
 namespace table3 {
 
 using UpperShapes = std::span<const uint16_t* const>;  // counted PixelLists, positions 0-9
 
-void move_flippers(engine::GameState& g, const engine::PhysicsTable& table, UpperShapes upper);
-void bounce_ball(engine::GameState& g, const engine::PhysicsTable& table, int slot);
+void move_flippers(engine::PhysicsState& g, const engine::PhysicsTable& table, UpperShapes upper);
+void bounce_ball(engine::PhysicsState& g, const engine::PhysicsTable& table, int slot,
+                 engine::Restitution restitution);
 
 }  // namespace table3

@@ -2,6 +2,7 @@
 
 #include "engine/event_rows.h"
 #include "engine/table_binding.h"
+#include "table3_data.h"
 #include "tables/table3/ball_end.h"
 #include "tables/table3/event_tail.h"
 #include "tables/table3/holes.h"
@@ -14,11 +15,20 @@
 namespace table3 {
 namespace {
 
+// A colour that several features share goes by the first of them.
 constexpr engine::EventRow kEvents[] = {
-    {0xF0, 0xF0, on_ramp_enter}, {0xF1, 0xF1, on_ramp_exit}, {0xF2, 0xF2, on_ramp_guard},
-    {0xF3, 0xF3, on_ramp_made}, {0xF4, 0xF4, on_minotaur_or_loop}, {0xF5, 0xF5, shot_sword_hole},
-    {0xF6, 0xF6, on_inlane}, {0xF7, 0xF7, on_inlane_guard}, {0xF8, 0xF8, shot_symbol_hole},
-    {0xF9, 0xFC, on_target_bank}, {0xFD, 0xFD, on_outlane}, {0xFE, 0xFE, on_gate_left},
+    {table3_data::kRampEntranceLeftTrigger, table3_data::kRampEntranceLeftTrigger, on_ramp_enter},
+    {table3_data::kRampExitLeftTrigger, table3_data::kRampExitLeftTrigger, on_ramp_exit},
+    {table3_data::kRampGuardTrigger, table3_data::kRampGuardTrigger, on_ramp_guard},
+    {table3_data::kRampMadeTrigger, table3_data::kRampMadeTrigger, on_ramp_made},
+    {table3_data::kMinotaurHoleTrigger, table3_data::kMinotaurHoleTrigger, on_minotaur_or_loop},
+    {table3_data::kSwordHoleTrigger, table3_data::kSwordHoleTrigger, shot_sword_hole},
+    {table3_data::kLeftInlaneTrigger, table3_data::kLeftInlaneTrigger, on_inlane},
+    {table3_data::kLeftInlaneGuardTrigger, table3_data::kLeftInlaneGuardTrigger, on_inlane_guard},
+    {table3_data::kSymbolHoleTrigger, table3_data::kSymbolHoleTrigger, shot_symbol_hole},
+    {table3_data::kTarget0Trigger, table3_data::kTarget3Trigger, on_target_bank},
+    {table3_data::kLeftOutlaneTrigger, table3_data::kLeftOutlaneTrigger, on_outlane},
+    {table3_data::kOneWayGateTrigger, table3_data::kOneWayGateTrigger, on_gate_left},
 };
 
 void use_rules(engine::FlowTable& flow) {
@@ -46,7 +56,7 @@ engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules,
   profile.effects.after_dispatch = event_common_tail;
   profile.physics.bounce_ball = bounce_ball;
   const UpperShapes upper = data.upper_flipper_shapes;
-  profile.physics.move_flippers = [upper](engine::GameState& g, const engine::PhysicsTable& t) {
+  profile.physics.move_flippers = [upper](engine::PhysicsState& g, const engine::PhysicsTable& t) {
     move_flippers(g, t, upper);
   };
   return profile;

@@ -4,6 +4,7 @@
 
 #include "engine/event_rows.h"
 #include "engine/table_binding.h"
+#include "table4_data.h"
 #include "tables/table4/ball_end.h"
 #include "tables/table4/frame_hooks.h"
 #include "tables/table4/kicker_hook.h"
@@ -16,12 +17,21 @@
 namespace table4 {
 namespace {
 
+// A colour that several features share goes by the first of them.
 constexpr engine::EventRow kEvents[] = {
-    {0xF2, 0xF2, on_target_pair}, {0xF3, 0xF3, on_inlane}, {0xF4, 0xF4, on_top_lane},
-    {0xF5, 0xF5, on_ramp_a}, {0xF6, 0xF6, on_ramp_b}, {0xF7, 0xF7, on_shot_small},
-    {0xF8, 0xF8, on_shot_medium}, {0xF9, 0xF9, on_timer_shot}, {0xFA, 0xFA, on_scoop},
-    {0xFB, 0xFB, on_spinner}, {0xFC, 0xFC, on_outlane}, {0xFD, 0xFD, on_gate_right},
-    {0xFE, 0xFE, on_gate_left},
+    {table4_data::kLeftPairTargetTrigger, table4_data::kLeftPairTargetTrigger, on_target_pair},
+    {table4_data::kLeftInlaneTrigger, table4_data::kLeftInlaneTrigger, on_inlane},
+    {table4_data::kTopLane1Trigger, table4_data::kTopLane1Trigger, on_top_lane},
+    {table4_data::kRightRampTrigger, table4_data::kRightRampTrigger, on_ramp_a},
+    {table4_data::kLeftRampTrigger, table4_data::kLeftRampTrigger, on_ramp_b},
+    {table4_data::kSmallShotTrigger, table4_data::kSmallShotTrigger, on_shot_small},
+    {table4_data::kMediumShotTrigger, table4_data::kMediumShotTrigger, on_shot_medium},
+    {table4_data::kTimerShotTrigger, table4_data::kTimerShotTrigger, on_timer_shot},
+    {table4_data::kScoopTrigger, table4_data::kScoopTrigger, on_scoop},
+    {table4_data::kSpinnerTrigger, table4_data::kSpinnerTrigger, on_spinner},
+    {table4_data::kLeftOutlaneTrigger, table4_data::kLeftOutlaneTrigger, on_outlane},
+    {table4_data::kGateRightTrigger, table4_data::kGateRightTrigger, on_gate_right},
+    {table4_data::kGateLeftTrigger, table4_data::kGateLeftTrigger, on_gate_left},
 };
 
 // The countdown's caption whatever the mode: no rule of table4 starts one.

@@ -3,6 +3,7 @@
 #include "engine/event_rows.h"
 #include "engine/mode_timer.h"
 #include "engine/table_binding.h"
+#include "table5_data.h"
 #include "tables/table5/ball_end.h"
 #include "tables/table5/kicker_hook.h"
 #include "tables/table5/lanes.h"
@@ -16,11 +17,20 @@ namespace table5 {
 namespace {
 
 constexpr engine::EventRow kEvents[] = {
-    {0xC0, 0xC6, on_bumpers_target}, {0xC7, 0xCA, on_pool_target},
-    {0xCB, 0xCC, on_right_pair_target}, {0xF0, 0xF3, on_top_lane}, {0xF4, 0xF6, on_right_lane},
-    {0xF7, 0xF7, on_lit_shot_advance}, {0xF8, 0xF8, on_spot_ball_shot}, {0xF9, 0xF9, on_left_lane},
-    {0xFA, 0xFA, on_thousand_spot}, {0xFB, 0xFB, on_lit_shot_advance}, {0xFC, 0xFC, on_outlane},
-    {0xFD, 0xFD, on_saucer}, {0xFE, 0xFE, on_gate_left},
+    {table5_data::kBumpersTargetBTrigger, table5_data::kBumpersTargetSTrigger, on_bumpers_target},
+    {table5_data::kPoolTargetPTrigger, table5_data::kPoolTargetLTrigger, on_pool_target},
+    {table5_data::kRightPairLowerTrigger, table5_data::kRightPairUpperTrigger,
+     on_right_pair_target},
+    {table5_data::kTopLane1Trigger, table5_data::kTopLane4Trigger, on_top_lane},
+    {table5_data::kRightLane1Trigger, table5_data::kRightLane3Trigger, on_right_lane},
+    {table5_data::kLitShotUpperTrigger, table5_data::kLitShotUpperTrigger, on_lit_shot_advance},
+    {table5_data::kLitShotLowerTrigger, table5_data::kLitShotLowerTrigger, on_spot_ball_shot},
+    {table5_data::kLeftLaneTrigger, table5_data::kLeftLaneTrigger, on_left_lane},
+    {table5_data::kUpperShotTrigger, table5_data::kUpperShotTrigger, on_thousand_spot},
+    {table5_data::kLitShotLeftTrigger, table5_data::kLitShotLeftTrigger, on_lit_shot_advance},
+    {table5_data::kOutlanesTrigger, table5_data::kOutlanesTrigger, on_outlane},
+    {table5_data::kSaucerTrigger, table5_data::kSaucerTrigger, on_saucer},
+    {table5_data::kOneWayGateTrigger, table5_data::kOneWayGateTrigger, on_gate_left},
 };
 
 }  // namespace

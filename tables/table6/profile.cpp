@@ -2,6 +2,7 @@
 
 #include "engine/event_rows.h"
 #include "engine/table_binding.h"
+#include "table6_data.h"
 #include "tables/table6/ball_end.h"
 #include "tables/table6/kicker_hook.h"
 #include "tables/table6/rows.h"
@@ -11,9 +12,14 @@ namespace table6 {
 namespace {
 
 constexpr engine::EventRow kEvents[] = {
-    {0xF2, 0xF2, on_scoop}, {0xF3, 0xF7, on_top_ring}, {0xF8, 0xF8, on_left_lane},
-    {0xF9, 0xF9, on_sword_lanes}, {0xFA, 0xFA, on_yellow_bumper_switch}, {0xFB, 0xFC, on_outlane},
-    {0xFD, 0xFE, on_gate_left},
+    {table6_data::kScoopTrigger, table6_data::kScoopTrigger, on_scoop},
+    {table6_data::kRing1Trigger, table6_data::kRing5Trigger, on_top_ring},
+    {table6_data::kLeftLaneTrigger, table6_data::kLeftLaneTrigger, on_left_lane},
+    {table6_data::kSwordPointTrigger, table6_data::kSwordPointTrigger, on_sword_lanes},
+    {table6_data::kYellowSwitchTrigger, table6_data::kYellowSwitchTrigger, on_yellow_bumper_switch},
+    {table6_data::kLeftOutlaneTrigger, table6_data::kRightOutlaneTrigger, on_outlane},
+    // From the colour below the gate's, which the picture has nowhere.
+    {table6_data::kOneWayGateTrigger - 1, table6_data::kOneWayGateTrigger, on_gate_left},
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "engine/event_rows.h"
 #include "engine/mode_timer.h"
 #include "engine/table_binding.h"
+#include "table7_data.h"
 #include "tables/table7/ball_end.h"
 #include "tables/table7/blood_targets.h"
 #include "tables/table7/glow.h"
@@ -15,10 +16,18 @@ namespace table7 {
 namespace {
 
 constexpr engine::EventRow kEvents[] = {
-    {0xCB, 0xCE, on_top_lane}, {0xF0, 0xF0, on_ramp_enter}, {0xF1, 0xF1, on_ramp_exit},
-    {0xF2, 0xF2, on_right_ghost_lane}, {0xF3, 0xF3, on_left_ghost_lane}, {0xF4, 0xF4, on_axe_ramp},
-    {0xF5, 0xF5, on_spider_ramp}, {0xF6, 0xF6, on_wisp_ramp}, {0xF7, 0xF7, on_ladder_target},
-    {0xF8, 0xF8, on_poison_target}, {0xF9, 0xF9, on_split_switch}, {0xFA, 0xFE, on_blood_target},
+    {table7_data::kTopLane1Trigger, table7_data::kTopLane4Trigger, on_top_lane},
+    {table7_data::kRampEntriesTrigger, table7_data::kRampEntriesTrigger, on_ramp_enter},
+    {table7_data::kRampExitsTrigger, table7_data::kRampExitsTrigger, on_ramp_exit},
+    {table7_data::kRightGhostLaneTrigger, table7_data::kRightGhostLaneTrigger, on_right_ghost_lane},
+    {table7_data::kLeftGhostLaneTrigger, table7_data::kLeftGhostLaneTrigger, on_left_ghost_lane},
+    {table7_data::kAxeRampTrigger, table7_data::kAxeRampTrigger, on_axe_ramp},
+    {table7_data::kSpiderRampTrigger, table7_data::kSpiderRampTrigger, on_spider_ramp},
+    {table7_data::kWispRampTrigger, table7_data::kWispRampTrigger, on_wisp_ramp},
+    {table7_data::kLadderTargetTrigger, table7_data::kLadderTargetTrigger, on_ladder_target},
+    {table7_data::kPoisonTargetTrigger, table7_data::kPoisonTargetTrigger, on_poison_target},
+    {table7_data::kSplitSwitchTrigger, table7_data::kSplitSwitchTrigger, on_split_switch},
+    {table7_data::kBloodTarget1Trigger, table7_data::kBloodTarget5Trigger, on_blood_target},
 };
 
 void use_rules(engine::FlowTable& flow) {

@@ -199,6 +199,7 @@ struct Model {
   std::vector<SpeakerList> speaker;
   std::vector<NamedNumber> sound_names;
   std::vector<NamedNumber> lamp_names;
+  std::vector<NamedNumber> trigger_names;  // of the features in trigger colours, when parsed
   Music music;
   PlayerLayout player;
 

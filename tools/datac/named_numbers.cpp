@@ -1,5 +1,6 @@
 #include "named_numbers.h"
 
+#include <algorithm>
 #include <cctype>
 #include <stdexcept>
 
@@ -26,12 +27,26 @@ const Kind kKinds[] = {
     // is the layout's where the description has one; a table's data is compiled without it.
     {"lamp_name", "lamp_name <name> <lamp>", "lamps", "Lamp", "int", "The lamps the rules set, by their use.",
      &Model::lamp_names, [](const Model& m) { return m.player.block_size ? m.player.lamps : kMaxLamps; }},
+    // Named by the checks' `feature` lines, not by a statement of its own.
+    {"feature", "", "colours", "Trigger", "uint8_t", "The trigger colours the rules dispatch on, by their feature.",
+     &Model::trigger_names, [](const Model&) { return 255; }},
 };
+const Kind& kTriggerKind = kKinds[2];
 
 const Kind* kind_of(const std::string& keyword) {
   for (const Kind& k : kKinds)
-    if (keyword == k.keyword) return &k;
+    if (keyword == k.keyword && &k != &kTriggerKind) return &k;
   return nullptr;
+}
+
+// A trigger of some level that is a wall or a kicker of none: a colour the rules dispatch on.
+bool is_trigger_colour(const Model& model, int colour) {
+  bool trigger = false;
+  for (const LevelBands& b : model.bands) {
+    if (in_any(b.solid, colour) || in_any(b.kicker, colour)) return false;
+    trigger |= in_any(b.trigger, colour);
+  }
+  return trigger;
 }
 
 // Lower-case words joined by single '_', the first starting with a letter: every such name makes
@@ -87,6 +102,27 @@ void run_named_number_statement(const std::vector<std::string>& w, const std::st
   const int number = read.number(w[2]);
   read.claim(constant(kind, w[1]));
   (model.*kind.names).push_back({w[1], number, where});
+}
+
+void name_triggers(Model& model, const std::function<void(const std::string&, const std::string&)>& claim) {
+  for (const Feature& f : model.features) {
+    if (!is_trigger_colour(model, f.colour)) continue;
+    const std::string said = "feature '" + f.name + "'";
+    const auto same = std::find_if(model.trigger_names.begin(), model.trigger_names.end(),
+                                   [&f](const NamedNumber& t) { return t.name == f.name; });
+    if (same != model.trigger_names.end()) {
+      // One trigger may be listed on several lines, all of its colour.
+      if (same->number != f.colour)
+        throw std::runtime_error(f.where + ": " + said + " is trigger colour " + std::to_string(same->number) +
+                                 " at " + same->where + ", not " + std::to_string(f.colour));
+      continue;
+    }
+    if (!is_name(f.name))
+      throw std::runtime_error(f.where + ": " + said +
+                               ": a trigger's name is lower-case words joined by '_' (top_lane)");
+    claim(constant(kTriggerKind, f.name), f.where);
+    model.trigger_names.push_back({f.name, f.colour, f.where});
+  }
 }
 
 void finish_named_numbers(const Model& model) {

@@ -71,6 +71,9 @@ class Parser {
       for (int e = 0; e < kSpeakerEffects; ++e)
         if (!speaker_defined(e))
           throw std::runtime_error("speaker effect " + std::to_string(e) + " has no list");
+    name_triggers(model_, [this](const std::string& name, const std::string& where) {
+      if (!names_.insert(name).second) throw std::runtime_error(where + ": the name '" + name + "' is used twice");
+    });
     finish_named_numbers(model_);
     finish_music(model_.music);
     return std::move(model_);

@@ -36,7 +36,7 @@ TEST(BounceBall, FloorReflectionIsDamped) {
   PhysicsFixture f;
   f.place_ball(0, 100, 200, 0, 300);
   f.set_hits(kFloorHits);
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.substep.bounce_normal, 36);
   EXPECT_EQ(f.state.substep.reflect_dx, 18);
   EXPECT_EQ(f.state.substep.reflect_dy, -400);
@@ -50,7 +50,7 @@ TEST(BounceBall, RampLevelAddsP8AndP7ToTheDivisors) {
   PhysicsFixture f;
   f.place_ball(0, 100, 200, 0, 300, 1);
   f.set_hits(kFloorHits);
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.balls.ball_vx[0], 14);   // 280 / 19
   EXPECT_EQ(f.state.balls.ball_vy[0], -15);  // 300 - 6000 / 19
 }
@@ -63,7 +63,7 @@ TEST(BounceBall, BumperKickReplacesTheReflection) {
   f.state.substep.reflect_dx = 111;
   f.state.nudge_cooldown = 9;
   f.state.key_nudge_left = 1;
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.balls.ball_vx[0], 16);
   EXPECT_EQ(f.state.balls.ball_vy[0], -20);
   EXPECT_EQ(f.state.balls.ball_y[0], 199);
@@ -76,7 +76,7 @@ TEST(BounceBall, LaterPassesOnlyPushOut) {
   f.set_hits({22, 21, 20});  // left side, entry 20
   f.state.substep.first_round = 1;
   f.state.bumper_kick = 8;
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.balls.ball_x[0], 101);
   EXPECT_EQ(f.state.balls.ball_y[0], 200);
   EXPECT_EQ(f.state.balls.ball_vx[0], 50);
@@ -118,7 +118,7 @@ TEST(BounceBall, RisingFlipperKicksAndLifts) {
     f.state.substep.flipper_hit = c.flipper_hit;
     f.state.substep.first_round = c.first_round;
     f.state.flippers.flipper_position = {c.position, c.position};
-    bounce_ball(f.state, f.table, 0);
+    f.bounce(0);
     EXPECT_EQ(f.state.balls.ball_vx[0], c.vx);
     EXPECT_EQ(f.state.balls.ball_vy[0], c.vy);
     EXPECT_EQ(f.state.balls.ball_x[0], 100);
@@ -167,8 +167,8 @@ TEST(BounceBall, NudgeImpulseFollowsTheReflection) {
     nudged.state.key_nudge_right = c.nudge_right;
     nudged.state.key_left_flipper = c.flipper_left;
     nudged.state.key_right_flipper = c.flipper_right;
-    bounce_ball(plain.state, plain.table, c.slot);
-    bounce_ball(nudged.state, nudged.table, c.slot);
+    plain.bounce(c.slot);
+    nudged.bounce(c.slot);
     EXPECT_EQ(nudged.state.balls.ball_vx[c.slot] - plain.state.balls.ball_vx[c.slot], c.dvx);
     EXPECT_EQ(nudged.state.balls.ball_vy[c.slot] - plain.state.balls.ball_vy[c.slot], c.dvy);
   }
@@ -179,13 +179,13 @@ TEST(BounceBall, ZeroDivisorsAndHugeResultsStayIn16Bits) {
   f.state.params = {};
   f.place_ball(0, 100, 200, 0, 300);
   f.set_hits(kFloorHits);
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.balls.ball_vx[0], 280);
   EXPECT_EQ(f.state.balls.ball_vy[0], 300 - 6000);
 
   f.place_ball(0, 100, 200, 0, INT16_MAX);
   f.set_hits(kFloorHits);
-  bounce_ball(f.state, f.table, 0);
+  f.bounce(0);
   EXPECT_EQ(f.state.substep.reflect_dy, INT16_MIN);  // held at the 16-bit limit
   EXPECT_EQ(f.state.balls.ball_vy[0], -1);           // and the sum wraps like the hardware's
 
@@ -193,16 +193,16 @@ TEST(BounceBall, ZeroDivisorsAndHugeResultsStayIn16Bits) {
   for (int n = 1; n <= kProbeCount; ++n)
     for (int v : {INT16_MIN, -1, INT16_MAX})
       for (uint16_t p : {uint16_t{0}, uint16_t{1}, uint16_t{0xFFFF}}) {
-        f.state.params.fill(p);
+        f.state.params = {p, p, p, p, p, p, p, p, p, p};
         f.state.bumper_kick = 0;
         f.state.nudge_cooldown = 255;
         f.place_ball(0, 100, 200, v, v);
         f.set_hits({n});
-        bounce_ball(f.state, f.table, 0);
+        f.bounce(0);
         f.state.bumper_kick = 255;
-        bounce_ball(f.state, f.table, 0);
+        f.bounce(0);
         f.state.substep.flipper_hit = 1;
-        bounce_ball(f.state, f.table, 0);
+        f.bounce(0);
         f.state.substep.flipper_hit = 0;
       }
 }

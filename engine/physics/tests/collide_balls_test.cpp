@@ -66,9 +66,10 @@ TEST(CollideBalls, OnEqualRowsTheSecondSlotIsTheUpperBall) {
 TEST(CollideBalls, TableOwnBounceServesBothBalls) {
   PhysicsFixture f;
   int calls = 0;
-  f.table.bounce_ball = [&calls](GameState& state, const PhysicsTable& table, int slot) {
+  f.table.bounce_ball = [&calls](PhysicsState& state, const PhysicsTable& table, int slot,
+                                  Restitution restitution) {
     ++calls;
-    bounce_ball(state, table, slot);
+    bounce_ball(state, table, slot, restitution);
   };
   f.place_ball(0, 100, 200, 0, 300);
   f.place_ball(1, 100, 213, 0, -100);

@@ -1,4 +1,4 @@
-// A blank collision picture, a GameState pointing at it and one table's physics rows.
+// A blank collision picture, a PhysicsState pointing at it and one table's physics rows.
 #pragma once
 
 #include <array>
@@ -6,17 +6,17 @@
 #include <span>
 #include <vector>
 
+#include "engine/physics/bounce.h"
 #include "engine/physics/physics_table.h"
 #include "engine/physics/picture.h"
 #include "engine/physics/probe_points.h"
-#include "engine/state.h"
 #include "tables/registry.h"
 
 namespace engine {
 
 struct PhysicsFixture {
   std::vector<uint8_t> picture = std::vector<uint8_t>(kPictureSize, 0);
-  GameState state;
+  PhysicsState state;
   PhysicsTable table;
 
   explicit PhysicsFixture(int table_number = 1) : table(tables::rows_of(table_number).physics) {
@@ -46,6 +46,9 @@ struct PhysicsFixture {
   void paint_probes(int x, int y, std::initializer_list<int> probes, uint8_t colour) {
     for (int n : probes) at(x + probe_points[n - 1].dx, y + probe_points[n - 1].dy) = colour;
   }
+
+  // The bounce of a wall contact, as the substep asks for it.
+  void bounce(int slot) { bounce_ball(state, table, slot, param_restitution(state)); }
 
   // A hit list as the substep would have found it.
   void set_hits(std::span<const int> probes) {

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/physics/flipper_palette.h"
-#include "engine/state.h"
 #include "tables/registry.h"
 
 namespace engine {
@@ -42,9 +41,9 @@ TEST(PhysicsTable, PaletteListsShowEachFramesIndexes) {
 }
 
 TEST(PhysicsTable, FlipperDacColourPerTable) {
-  GameState state;
+  DacPalette dac{};
   for (int i = 0; i < 256; ++i)
-    for (int c = 0; c < 3; ++c) state.palette_current[3 * i + c] = static_cast<uint8_t>((i + c) % 64);
+    for (int c = 0; c < 3; ++c) dac[3 * i + c] = static_cast<uint8_t>((i + c) % 64);
   struct Case {
     int table;
     bool shown;
@@ -62,7 +61,7 @@ TEST(PhysicsTable, FlipperDacColourPerTable) {
     const PhysicsTable t = tables::rows_of(c.table).physics;
     const uint8_t level = c.shown ? t.flipper_palette.shown_level : t.flipper_palette.hidden_level;
     EXPECT_EQ(t.flipper_palette_lists[0][c.shown ? 0 : 9].level, level);
-    EXPECT_EQ(flipper_dac_colour(state, t.flipper_palette, level), c.want);
+    EXPECT_EQ(flipper_dac_colour(dac, t.flipper_palette, level), c.want);
   }
 }
 

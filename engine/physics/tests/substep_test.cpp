@@ -146,7 +146,7 @@ TEST(Substep, CollisionColoursPerTableAndLevel) {
                                     << int(c.colour));
     PhysicsFixture f(c.table);
     int hook_calls = 0;
-    f.table.on_kicker_hit = [&hook_calls](GameState&, uint32_t, int, int) { ++hook_calls; };
+    f.table.on_kicker_hit = [&hook_calls](PhysicsState&, uint32_t, int, int) { ++hook_calls; };
     f.place_ball(0, 100, 200, 0, 0, c.level);
     f.paint_probes(100, 200, {35}, c.colour);
     physics_substep(f.state, f.table);
@@ -158,7 +158,7 @@ TEST(Substep, CollisionColoursPerTableAndLevel) {
 TEST(Substep, KickerHookGetsTheProbeAndSetsTheKick) {
   PhysicsFixture f;
   std::vector<std::tuple<uint32_t, int, int>> calls;
-  f.table.on_kicker_hit = [&calls](GameState& state, uint32_t offset, int probe, int slot) {
+  f.table.on_kicker_hit = [&calls](PhysicsState& state, uint32_t offset, int probe, int slot) {
     calls.emplace_back(offset, probe, slot);
     EXPECT_EQ(state.picture[offset], 208);
     state.bumper_kick = 8;
@@ -194,7 +194,7 @@ TEST(Substep, ClosedKickerGateStillMakesAWall) {
     SCOPED_TRACE(c.table);
     PhysicsFixture f(c.table);
     bool called = false;
-    f.table.on_kicker_hit = [&called](GameState&, uint32_t, int, int) { called = true; };
+    f.table.on_kicker_hit = [&called](PhysicsState&, uint32_t, int, int) { called = true; };
     f.state.trigger_cooldown = c.trigger_closed ? 2 : 0;
     f.state.substep.kicker_cooldown = c.kicker_closed ? 2 : 0;
     f.place_ball(0, 100, 200);
@@ -315,8 +315,10 @@ TEST(Substep, HardWallHitPostsTheWallSound) {
 TEST(Substep, TableOwnRoutinesReplaceTheEngines) {
   PhysicsFixture f;
   int bounces = 0, flipper_steps = 0;
-  f.table.bounce_ball = [&bounces](GameState&, const PhysicsTable&, int) { ++bounces; };
-  f.table.move_flippers = [&flipper_steps](GameState&, const PhysicsTable&) { ++flipper_steps; };
+  f.table.bounce_ball = [&bounces](PhysicsState&, const PhysicsTable&, int, Restitution) {
+    ++bounces;
+  };
+  f.table.move_flippers = [&flipper_steps](PhysicsState&, const PhysicsTable&) { ++flipper_steps; };
   f.paint(0, 213, kPictureWidth, 20, kWall);
   f.place_ball(0, 100, 200);
   f.state.flippers.flipper_position = {5, 5};

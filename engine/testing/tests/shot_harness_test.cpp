@@ -88,7 +88,7 @@ TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
   SimTable t;
   t.picture = picture;
   t.physics = tables::rows_of(3).physics;
-  t.move_flippers = [&steps](GameState& g, const PhysicsTable& table) {
+  t.move_flippers = [&steps](PhysicsState& g, const PhysicsTable& table) {
     ++steps;
     move_flippers(g, table);
   };

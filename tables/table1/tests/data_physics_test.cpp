@@ -19,6 +19,8 @@
 namespace table1::test {
 namespace {
 
+namespace d = table1_data;
+
 constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 
@@ -100,12 +102,13 @@ TEST(Table1Ramp, ShotsUpTheEntryComeDownAtAnExit) {
       TableSim sim;
       sim.place(x, 125, 0, vy);
       int frames = 0;
-      while (frames < kMinute && !(sim.dispatched(240) && sim.balls().ball_level[0] == 0)) {
+      while (frames < kMinute &&
+             !(sim.dispatched(d::kRampEntryTrigger) && sim.balls().ball_level[0] == 0)) {
         sim.frame();
         ++frames;
       }
       const std::string shot = "x " + std::to_string(x) + " vy " + std::to_string(vy);
-      ASSERT_TRUE(sim.dispatched(240)) << shot << " missed the entry";
+      ASSERT_TRUE(sim.dispatched(d::kRampEntryTrigger)) << shot << " missed the entry";
       ASSERT_EQ(sim.balls().ball_level[0], 0) << shot << " never left the ramp";
       EXPECT_LT(sim.last_ramp_exit().x, 100) << shot << " rolled back instead of making the ramp";
       EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << shot << " after the exit";
@@ -116,7 +119,7 @@ TEST(Table1Ramp, AShotThatFallsShortRollsBackOutOfTheMouth) {
   TableSim sim;
   sim.place(262, 125, 0, -260);
   sim.run(kMinute);
-  EXPECT_TRUE(sim.dispatched(240));
+  EXPECT_TRUE(sim.dispatched(d::kRampEntryTrigger));
   EXPECT_EQ(sim.balls().ball_level[0], 0);
 }
 
@@ -135,9 +138,20 @@ TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
   const struct {
     int colour;
     const char* name;
-  } shots[] = {{199, "dragon gold"}, {240, "ramp"},       {242, "crystal-ball hole"}, {243, "target 1"},
-               {244, "target 2"},    {245, "target 3"},   {246, "target 4"},          {247, "target 5"},
-               {248, "target 6"},    {249, "target 7"},   {251, "bonepile hole"},     {253, "lock hole"}};
+  } shots[] = {
+      {d::kDragonGoldTargetTrigger, "dragon gold"},
+      {d::kRampEntryTrigger, "ramp"},
+      {d::kCrystalBallHoleTrigger, "crystal-ball hole"},
+      {d::kTarget1Trigger, "target 1"},
+      {d::kTarget2Trigger, "target 2"},
+      {d::kTarget3Trigger, "target 3"},
+      {d::kTarget4Trigger, "target 4"},
+      {d::kTarget5Trigger, "target 5"},
+      {d::kTarget6Trigger, "target 6"},
+      {d::kTarget7Trigger, "target 7"},
+      {d::kBonepileHoleTrigger, "bonepile hole"},
+      {d::kLockHoleTrigger, "lock hole"},
+  };
   std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
@@ -171,18 +185,18 @@ TEST_P(Table1MainShots, ReachTheirShareFromTheirFlipper) {
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheFlippers, Table1MainShots,
-    testing::Values(MainShot{"ramp", engine::kLeftFlipper, 240, "", 0.05},
-                    MainShot{"crystal_ball_hole", engine::kRightFlipper, 242, "", 0.05},
-                    MainShot{"lock_hole", engine::kLeftFlipper, 253, "", 0.05},
+    testing::Values(MainShot{"ramp", engine::kLeftFlipper, d::kRampEntryTrigger, "", 0.05},
+                    MainShot{"crystal_ball_hole", engine::kRightFlipper, d::kCrystalBallHoleTrigger, "", 0.05},
+                    MainShot{"lock_hole", engine::kLeftFlipper, d::kLockHoleTrigger, "", 0.05},
                     MainShot{"jackpot_hole", engine::kRightFlipper, 0, "jackpot hole", 0.05},
                     MainShot{"target_bank", engine::kRightFlipper, 0, "target bank", 0.05},
-                    MainShot{"target_5", engine::kLeftFlipper, 247, "", 0.05},
+                    MainShot{"target_5", engine::kLeftFlipper, d::kTarget5Trigger, "", 0.05},
                     MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
                     MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05},
-                    MainShot{"target_7", engine::kLeftFlipper, 249, "", 0.05},
-                    MainShot{"bonepile_hole", engine::kLeftFlipper, 251, "", 0.05},
-                    MainShot{"target_4", engine::kRightFlipper, 246, "", 0.05},
-                    MainShot{"dragon_gold", engine::kRightFlipper, 199, "", 0.05}),
+                    MainShot{"target_7", engine::kLeftFlipper, d::kTarget7Trigger, "", 0.05},
+                    MainShot{"bonepile_hole", engine::kLeftFlipper, d::kBonepileHoleTrigger, "", 0.05},
+                    MainShot{"target_4", engine::kRightFlipper, d::kTarget4Trigger, "", 0.05},
+                    MainShot{"dragon_gold", engine::kRightFlipper, d::kDragonGoldTargetTrigger, "", 0.05}),
     [](const testing::TestParamInfo<MainShot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace

@@ -3,15 +3,8 @@
 #include "table1_data.h"
 
 namespace table1::test {
-namespace {
 
-// Colours of table1's switches that move a ball.
-constexpr uint8_t kLeftKickbackFire = 200, kLeftKickbackArm = 201;
-constexpr uint8_t kRightKickbackFire = 202, kRightKickbackArm = 203;
-constexpr uint8_t kRampEntry = 240, kRampExit = 241, kCrystalHole = 242;
-constexpr uint8_t kBonepileHole = 251, kLockHole = 253, kGateOrJackpot = 254;
-
-}  // namespace
+namespace d = table1_data;
 
 TableSim::TableSim(bool tilted) : TiltableSim({.picture = table1_data::picture}, tilted) {}
 
@@ -19,7 +12,7 @@ TableSim::TableSim(bool tilted) : TiltableSim({.picture = table1_data::picture},
 void TableSim::kicker_hit() {
   engine::GameState& s = g();
   const bool top_kicker = balls().ball_y[0] <= 200;
-  s.bumper_kick = top_kicker ? uint8_t(s.params[2]) : 8;
+  s.bumper_kick = top_kicker ? uint8_t(s.params.kicker_kick) : 8;
   s.trigger_cooldown = 7;
   if (top_kicker) mark("top kickers");
 }
@@ -27,13 +20,13 @@ void TableSim::kicker_hit() {
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
   if (colour < 170) return false;
-  if (s.current_ball_level == 1 && colour != kRampExit) return false;
+  if (s.current_ball_level == 1 && colour != d::kRampExitsTrigger) return false;
   switch (colour) {
-    case kRampEntry:
+    case d::kRampEntryTrigger:
       s.current_ball_level = 1;
       s.trigger_cooldown = 5;
       break;
-    case kRampExit:
+    case d::kRampExitsTrigger:
       if (s.current_ball_level != 0) {
         s.current_ball_level = 0;
         s.trigger_cooldown = 21;
@@ -41,20 +34,20 @@ bool TableSim::dispatch(uint8_t colour) {
         if (s.cur_x < 100) move_to(s.cur_x, s.cur_y, 0, 0);
       }
       break;
-    case kCrystalHole:
+    case d::kCrystalBallHoleTrigger:
       move_to(267, 153, -80, -40);
       s.trigger_cooldown = 15;
       break;
-    case kBonepileHole:
+    case d::kBonepileHoleTrigger:
       move_to(228, 83, -100, 100);
       s.trigger_cooldown = 15;
       break;
-    case kLockHole:  // the ball leaves the hole where it lies
+    case d::kLockHoleTrigger:  // the ball leaves the hole where it lies
       s.balls.ball_vx[0] = -70;
       s.balls.ball_vy[0] = 50;
       s.trigger_cooldown = 15;
       break;
-    case kGateOrJackpot:
+    case d::kJackpotHoleTrigger:  // the one-way gate's colour too
       if (s.cur_x >= 145) {
         if (s.cur_vx >= 0) move_to(s.cur_x - 2, s.cur_y, -s.cur_vx - 4, s.cur_vy);
         s.trigger_cooldown = 2;
@@ -64,14 +57,14 @@ bool TableSim::dispatch(uint8_t colour) {
         s.trigger_cooldown = 15;
       }
       break;
-    case kLeftKickbackArm:
-    case kRightKickbackArm:
-      kickback_armed_[colour == kRightKickbackArm] = true;
+    case d::kLeftKickbackArmTrigger:
+    case d::kRightKickbackArmTrigger:
+      kickback_armed_[colour == d::kRightKickbackArmTrigger] = true;
       s.trigger_cooldown = 15;
       break;
-    case kLeftKickbackFire:
-    case kRightKickbackFire: {
-      const bool right = colour == kRightKickbackFire;
+    case d::kLeftKickbackFireTrigger:
+    case d::kRightKickbackFireTrigger: {
+      const bool right = colour == d::kRightKickbackFireTrigger;
       if (kickback_armed_[right]) {
         kickback_armed_[right] = false;
         move_to(right ? 273 : 9, 359, 0, -300);
@@ -80,8 +73,10 @@ bool TableSim::dispatch(uint8_t colour) {
       break;
     }
     default:  // targets and the dragon gold hold the scan; walls and art do nothing
-      if (colour == 199 || (colour >= 243 && colour <= 249)) s.trigger_cooldown = 15;
-      if (colour >= 243 && colour <= 245) mark("target bank");  // targets 1-3 on the island
+      if (colour == d::kDragonGoldTargetTrigger ||
+          (colour >= d::kTarget1Trigger && colour <= d::kTarget7Trigger))
+        s.trigger_cooldown = 15;
+      if (colour >= d::kTarget1Trigger && colour <= d::kTarget3Trigger) mark("target bank");  // the island
       break;
   }
   return true;

@@ -5,12 +5,15 @@
 #include "engine/messages.h"
 #include "engine/mode_timer.h"
 #include "engine/player_block.h"
+#include "table1_data.h"
 #include "tables/table1/animations.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/tests/rules_fixture.h"
 
 namespace table1::test {
 namespace {
+
+namespace d = table1_data;
 
 using engine::kFontLarge;
 using engine::kFontMedium;
@@ -52,7 +55,7 @@ TEST_F(HolesTest, LitCrystalBallClimbsItsLadder) {
     g.mode = 0;
     g.mode_seconds = 0;
     set_score(0);
-    const int frames = shoot(242);
+    const int frames = shoot(d::kCrystalBallHoleTrigger);
     EXPECT_EQ(score(), 1'050 + c.award);
     EXPECT_EQ(p.crystal_step(), c.step + 1);
     EXPECT_EQ(frames, script_frames(crystal_script(fixture.view.animations, c.step), 4));
@@ -80,7 +83,7 @@ TEST_F(HolesTest, LitCrystalBallClimbsItsLadder) {
 
 TEST_F(HolesTest, CrystalStepTwoStartsWarriorJackpot) {
   player().crystal_lit() = 1;
-  shoot(242);
+  shoot(d::kCrystalBallHoleTrigger);
   EXPECT_EQ(g.mode, kModeWarriorJackpot);
   EXPECT_EQ(g.mode_seconds, 25);
   EXPECT_EQ(g.mode_frames, 58);
@@ -90,13 +93,13 @@ TEST_F(HolesTest, CrystalStepTwoStartsWarriorJackpot) {
 TEST_F(HolesTest, CrystalBallBeyondItsLadderOrUnlit) {
   player().crystal_step() = 9;
   player().crystal_lit() = 1;
-  EXPECT_EQ(shoot(242), 0);
+  EXPECT_EQ(shoot(d::kCrystalBallHoleTrigger), 0);
   EXPECT_EQ(score(), 5'001'050u);
   EXPECT_EQ(player().crystal_step(), 9);
   EXPECT_TRUE(showed("5,000,000", kFontMedium, message_at(1)));
 
   set_score(0);
-  EXPECT_EQ(shoot(242), 0);  // unlit now
+  EXPECT_EQ(shoot(d::kCrystalBallHoleTrigger), 0);  // unlit now
   EXPECT_EQ(score(), 1'050u);
   EXPECT_TRUE(showed("HIT RAMP TO LITE CRYSTALBALL", kFontMedium, message_at(1)));
   EXPECT_EQ(g.message_style, 8);
@@ -135,7 +138,7 @@ TEST_F(HolesTest, CharmPaysTwoMillionAtTheHolesAndNothingElse) {
 TEST_F(HolesTest, CharmAtTheCrystalBallLeavesTheBallWhereItIs) {
   g.mode = kModeCharm;
   g.mode_seconds = 5;
-  shoot(242, 80, 14);
+  shoot(d::kCrystalBallHoleTrigger, 80, 14);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
 }
 
@@ -162,7 +165,7 @@ TEST_F(HolesTest, LockLadderStartsModesLocksABallAndPays) {
     g.balls.ball_x[0] = 270;
     g.balls.ball_y[0] = 145;
     set_score(0);
-    const int frames = shoot(253, 270, 145);
+    const int frames = shoot(d::kLockHoleTrigger, 270, 145);
     const uint16_t step = steps_after[i];
     EXPECT_EQ(player().lock_step(), step);
     EXPECT_EQ(g.mode, c.mode_after);
@@ -184,7 +187,7 @@ TEST_F(HolesTest, LockLadderStartsModesLocksABallAndPays) {
 }
 
 TEST_F(HolesTest, LockStepOneStartsCharmWhenNoModeRuns) {
-  shoot(253, 270, 145);
+  shoot(d::kLockHoleTrigger, 270, 145);
   EXPECT_EQ(g.mode, kModeCharm);
   EXPECT_EQ(g.mode_seconds, 16);
   EXPECT_EQ(g.mode_frames, 59);
@@ -193,7 +196,7 @@ TEST_F(HolesTest, LockStepOneStartsCharmWhenNoModeRuns) {
 TEST_F(HolesTest, FireballAndLightningStartTheirTotals) {
   player().lock_step() = 2;
   rules.mode2_total = 400'000;
-  shoot(253, 270, 145);
+  shoot(d::kLockHoleTrigger, 270, 145);
   EXPECT_EQ(rules.mode2_total, 1'100'000u);  // 1,000,000 and this hole's 100,000
 }
 
@@ -209,7 +212,7 @@ TEST_F(HolesTest, BonepilePaysMillionsByRampsAndFiveTimesAfterATopKicker) {
     rules.top_kicker_timer = c.kicker_timer;
     set_score(0);
     effects_started.clear();
-    const int frames = shoot(251, 240, 65);
+    const int frames = shoot(d::kBonepileHoleTrigger, 240, 65);
     EXPECT_EQ(score(), c.award);
     EXPECT_EQ(frames, script_frames(bonepile_script(fixture.view.animations, 3 + c.ramps, c.kicker_timer != 0), 4));
     EXPECT_EQ(effects_started.front(), 9);
@@ -230,7 +233,7 @@ TEST_F(HolesTest, JackpotPaysByLevelAndThePanelShowsTheAmount) {
     player().jackpot_lit() = 1;
     engine::lamp_state(g, 45) = 3;
     set_score(5);
-    const int frames = shoot(254, 10, 135);
+    const int frames = shoot(d::kJackpotHoleTrigger, 10, 135);
     EXPECT_EQ(frames, 40);
     EXPECT_EQ(score(), 5 + jackpots[level]);
     EXPECT_EQ(player().jackpot_lit(), 0);
@@ -247,7 +250,7 @@ TEST_F(HolesTest, JackpotPaysByLevelAndThePanelShowsTheAmount) {
 TEST_F(HolesTest, UnlitJackpotHoleGivesTheSwordBonusWithoutModeTotals) {
   g.mode = kModeFireball;
   rules.mode2_total = 1'000'000;
-  const int frames = shoot(254, 10, 135);
+  const int frames = shoot(d::kJackpotHoleTrigger, 10, 135);
   EXPECT_EQ(frames, script_frames(bonepile_script(fixture.view.animations, 2, false), 4));
   EXPECT_EQ(score(), 1'000'000u);
   EXPECT_EQ(rules.mode2_total, 1'000'000u);
@@ -262,10 +265,10 @@ TEST_F(HolesTest, CombosLightTheNextLevelAndTheFifthLightsTheJackpot) {
   for (uint16_t level = 1; level <= 7; ++level) {
     SCOPED_TRACE(testing::Message() << "combo " << level);
     set_score(0);
-    shoot(242, 80, 14);
-    shoot(254, 10, 135);
+    shoot(d::kCrystalBallHoleTrigger, 80, 14);
+    shoot(d::kJackpotHoleTrigger, 10, 135);
     EXPECT_EQ(player().combo_level(), level - 1);
-    shoot(253, 270, 145);
+    shoot(d::kLockHoleTrigger, 270, 145);
     player().lock_step() = 0;
     g.mode = 0;
     g.mode_seconds = 0;

@@ -8,11 +8,14 @@
 #include "engine/mode_timer.h"
 #include "engine/player_block.h"
 #include "graphics/video.h"
+#include "table1_data.h"
 #include "tables/table1/mode_totals.h"
 #include "tables/table1/tests/rules_fixture.h"
 
 namespace table1::test {
 namespace {
+
+namespace d = table1_data;
 
 class SwitchesTest : public Table1Test {
  protected:
@@ -138,7 +141,7 @@ TEST_F(SwitchesTest, CompletingTheBankRaisesTheMultiplierUpToFive) {
     for (int n = 30; n <= 33; ++n) engine::lamp_state(g, n) = 0;
     set_score(0);
     g.trigger_cooldown = 0;
-    hit(249);
+    hit(d::kTarget7Trigger);
     EXPECT_EQ(score(), 1'010'000u);
     EXPECT_EQ(p.bonus_multiplier(), mult < 5 ? mult + 1 : 5);
     for (int i = 0; i < kTargets; ++i) EXPECT_EQ(p.target_down(i), 0);
@@ -155,14 +158,14 @@ TEST_F(SwitchesTest, CompletingTheBankRaisesTheMultiplierUpToFive) {
 
 TEST_F(SwitchesTest, ATargetGoesDownOnceAndThenOnlySetsAOneFrameCooldown) {
   g.mode = kModeFireball;
-  hit(245);
+  hit(d::kTarget3Trigger);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(lamp(15), 1);
   EXPECT_EQ(lamp(22), 1);
   EXPECT_EQ(rules.mode2_total, 100'000u);
   g.trigger_cooldown = 0;
   g.sound_request = -1;
-  hit(245);
+  hit(d::kTarget3Trigger);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(g.sound_request, -1);
@@ -174,7 +177,7 @@ TEST_F(SwitchesTest, GoldLadderPaysItsStepsAndTheSeventhRaisesTheJackpot) {
   for (int hit_number = 0; hit_number < 7; ++hit_number) {
     set_score(0);
     g.trigger_cooldown = 0;
-    hit(199);
+    hit(d::kDragonGoldTargetTrigger);
     EXPECT_EQ(score(), awards[hit_number]) << "hit " << hit_number + 1;
     if (hit_number < 6) {
       EXPECT_EQ(lamp(34 + hit_number), 1);
@@ -195,7 +198,7 @@ TEST_F(SwitchesTest, GoldLadderPaysItsStepsAndTheSeventhRaisesTheJackpot) {
   player().jackpot_level() = 2;
   player().gold_step() = 6;
   engine::lamp_state(g, 43) = 3;
-  hit(199);
+  hit(d::kDragonGoldTargetTrigger);
   EXPECT_EQ(player().jackpot_level(), 2);
   EXPECT_EQ(lamp(43), 3);
 }
@@ -207,7 +210,7 @@ TEST_F(SwitchesTest, GoldInWarriorJackpotPaysBySecondsLeftAndEndsTheMode) {
   player().crystal_lit() = 1;
   engine::lamp_state(g, 40) = 3;
   engine::lamp_state(g, 2) = 3;
-  hit(199);
+  hit(d::kDragonGoldTargetTrigger);
   EXPECT_EQ(score(), 13'000'000u);
   EXPECT_EQ(rules.gold_count, 0);
   EXPECT_EQ(lamp(40), 2);
@@ -269,7 +272,7 @@ TEST_F(SwitchesTest, RampEntryCollectsALitExtraBallAndLightsTheCrystal) {
   player().extra_ball_lit() = 1;
   engine::lamp_state(g, 1) = 3;
   ball_at(260, 85);
-  hit(240);
+  hit(d::kRampEntryTrigger);
   EXPECT_EQ(rules.ramp_count, 1);
   EXPECT_EQ(player().extra_ball_lit(), 0);
   EXPECT_EQ(lamp(1), 2);
@@ -285,7 +288,7 @@ TEST_F(SwitchesTest, RampEntryCollectsALitExtraBallAndLightsTheCrystal) {
   // Without the extra ball lit only the ramp count, the level and the crystal change.
   g.shoot_again_pending = 0;
   ball_at(260, 85);
-  hit(240);
+  hit(d::kRampEntryTrigger);
   EXPECT_EQ(rules.ramp_count, 2);
   EXPECT_EQ(g.shoot_again_pending, 0);
   EXPECT_EQ(messages().size(), 1u);
@@ -302,7 +305,7 @@ TEST_F(SwitchesTest, RampExitsReturnTheBallToTheTableAndTheLeftOneStopsIt) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " level " << int(c.level));
     g.trigger_cooldown = 0;
     ball_at(c.x, 150, 90, 80, c.level);
-    hit(241);
+    hit(d::kRampExitsTrigger);
     EXPECT_EQ(g.current_ball_level, 0);
     EXPECT_EQ(g.trigger_cooldown, c.cooldown);
     EXPECT_EQ(g.ball_moved_by_rule, c.moved);
@@ -353,7 +356,7 @@ TEST_F(SwitchesTest, ColourTwoFiftyFourIsTheGateRightOfX145AndTheJackpotHoleLeft
     SCOPED_TRACE(testing::Message() << "x " << c.x << " vx " << c.vx);
     g.trigger_cooldown = 0;
     ball_at(c.x, 140, c.vx, 30);
-    hit(254);
+    hit(d::kJackpotHoleTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, c.moved);
     EXPECT_EQ(g.cur_x, c.out_x);
     EXPECT_EQ(g.cur_vx, c.out_vx);

@@ -11,7 +11,7 @@
 namespace table2::test {
 namespace {
 
-namespace k = colour;
+namespace k = table2_data;
 constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
 constexpr int kGateLineX = 290;
@@ -157,7 +157,7 @@ TEST(Table2Ejects, TheBallTurnedAsideLeavesTheSatelliteHoleWithinItsCooldown) {
   for (int f = 0; f < 25; ++f) sim.frame();
   const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
   EXPECT_TRUE(y > 227 || x > 25) << "still over the hole at " << where(sim);
-  EXPECT_FALSE(sim.dispatched(k::kSatelliteHole));
+  EXPECT_FALSE(sim.dispatched(k::kSatelliteHoleTrigger));
 }
 
 // Tilted, or with the station closed, the holes and the kicker take nothing: a ball placed on
@@ -181,7 +181,7 @@ TEST(Table2Ejects, TheOpenStationThrowsTheBallBackIntoPlay) {
   sim.station_open = true;
   sim.place(279, 127, 0, 0);
   EXPECT_TRUE(in_play(sim.run(kMinute)));
-  EXPECT_TRUE(sim.dispatched(k::kSpaceStation));
+  EXPECT_TRUE(sim.dispatched(k::kSpaceStationTrigger));
 }
 
 // A ball the kicker fires up the tube climbs to the rocket-ramp switch and comes back down
@@ -191,8 +191,8 @@ TEST(Table2Ramps, TheRocketRampRunsUpTheTubeAndBackOntoTheKicker) {
   sim.close_gate();
   sim.place(10, 104, 0, 0);
   const Outcome end = sim.run(kMinute);
-  EXPECT_TRUE(sim.dispatched(k::kRocketKicker));
-  EXPECT_TRUE(sim.dispatched(k::kRocketRamp));
+  EXPECT_TRUE(sim.dispatched(k::kRocketKickerTrigger));
+  EXPECT_TRUE(sim.dispatched(k::kRocketRampTrigger));
   EXPECT_TRUE(sim.marked("back down the rocket ramp"));
   EXPECT_TRUE(in_play(end)) << outcome_name(end) << " at " << where(sim);
 }
@@ -206,8 +206,8 @@ TEST(Table2Ramps, TheMainRampTakesBallsFromTheMouthToAnExit) {
       sim.close_gate();
       sim.place(127, 150, vx, vy);
       const Outcome end = sim.run(kMinute);
-      EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << vx << ", " << vy;
-      EXPECT_TRUE(sim.dispatched(k::kRampExit)) << vx << ", " << vy;
+      EXPECT_TRUE(sim.dispatched(k::kRampEntriesTrigger)) << vx << ", " << vy;
+      EXPECT_TRUE(sim.dispatched(k::kRampExitsTrigger)) << vx << ", " << vy;
       EXPECT_EQ(sim.balls().ball_level[0], 0) << vx << ", " << vy;
       EXPECT_TRUE(in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at " << where(sim);
     }

@@ -7,12 +7,13 @@
 
 #include "engine/physics/physics_state.h"
 #include "engine/testing/shot_harness.h"
+#include "table2_data.h"
 #include "tables/table2/tests/data_table_sim.h"
 
 namespace table2::test {
 namespace {
 
-namespace k = colour;
+namespace k = table2_data;
 
 enum Flipper { kLeft, kRight, kUpper };
 
@@ -53,18 +54,18 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
         setup_for(flipper));
   constexpr double kBar = 0.05;
   const MainShot shots[] = {
-      {"ramp entry", k::kRampEntry, kRight},
-      {"jackpot ramp", k::kJackpotRamp, kRight},
-      {"devil-moon hole", k::kDevilMoonHole, kLeft},
-      {"rocket kicker", k::kRocketKicker, kUpper},
-      {"asteroids", k::kAsteroids, kRight},
-      {"satellite hole", k::kSatelliteHole, kRight},
-      {"space station", k::kSpaceStation, kLeft},
-      {"bank target 1", k::kBankTarget1, kLeft},
-      {"bank target 2", k::kBankTarget1 + 1, kUpper},
-      {"bank target 3", k::kBankTarget1 + 2, kRight},
-      {"bank target 4", k::kBankTarget1 + 3, kLeft},
-      {"fleet target", k::kFleetTarget, kLeft},
+      {"ramp entry", k::kRampEntriesTrigger, kRight},
+      {"jackpot ramp", k::kJackpotRampTrigger, kRight},
+      {"devil-moon hole", k::kDevilMoonHoleTrigger, kLeft},
+      {"rocket kicker", k::kRocketKickerTrigger, kUpper},
+      {"asteroids", k::kAsteroidsTrigger, kRight},
+      {"satellite hole", k::kSatelliteHoleTrigger, kRight},
+      {"space station", k::kSpaceStationTrigger, kLeft},
+      {"bank target 1", k::kBankTarget1Trigger, kLeft},
+      {"bank target 2", k::kBankTarget1Trigger + 1, kUpper},
+      {"bank target 3", k::kBankTarget1Trigger + 2, kRight},
+      {"bank target 4", k::kBankTarget1Trigger + 3, kLeft},
+      {"fleet target", k::kFleetTargetTrigger, kLeft},
   };
   std::printf("%-16s %6s %6s %6s  (%d, %d, %d shots)\n", "share of shots", "left", "right", "upper", from[0].shots,
               from[1].shots, from[2].shots);

@@ -30,7 +30,7 @@ engine::test::SimTable TableSim::sim_table() {
   engine::test::SimTable t{.picture = table2_data::picture,
                            .physics = table2::rows().physics,
                            .first_trigger = {0xC6, 0xC3}};
-  t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
+  t.move_flippers = [](engine::PhysicsState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, flipper_rules());
   };
   t.flipper_kick_factors = kick_factors;
@@ -38,7 +38,7 @@ engine::test::SimTable TableSim::sim_table() {
 }
 
 void TableSim::kicker_hit() {
-  g().bumper_kick = uint8_t(g().params[2]);
+  g().bumper_kick = uint8_t(g().params.kicker_kick);
   g().trigger_cooldown = 4;
 }
 
@@ -59,30 +59,32 @@ Outcome TableSim::run_closing_gate(int max_frames) {
 }
 
 bool TableSim::dispatch(uint8_t c) {
-  namespace k = colour;
+  namespace k = table2_data;
   engine::GameState& s = g();
   if (c < 0xCB || (c >= 0xD0 && c <= 0xEF)) return false;
   const bool on_ramp = s.current_ball_level == 1;
-  if (on_ramp && c != k::kRampExit && c != k::kDevilMoonHole && c != k::kRocketRamp) return false;
+  if (on_ramp && c != k::kRampExitsTrigger && c != k::kDevilMoonHoleTrigger &&
+      c != k::kRocketRampTrigger)
+    return false;
   const bool ramp_timer = ramp_timer_until_ > frames_run();
   switch (c) {
-    case k::kLeftLaneEntry:
-    case k::kRightLaneEntry:
-      lane_exit_armed_[c == k::kRightLaneEntry] = true;
+    case k::kLeftLaneEntryTrigger:
+    case k::kRightLaneEntryTrigger:
+      lane_exit_armed_[c == k::kRightLaneEntryTrigger] = true;
       break;
-    case k::kLeftLaneExit:
-    case k::kRightLaneExit:
-      if (lane_exit_armed_[c == k::kRightLaneExit]) {
-        lane_exit_armed_[c == k::kRightLaneExit] = false;
+    case k::kLeftLaneExitTrigger:
+    case k::kRightLaneExitTrigger:
+      if (lane_exit_armed_[c == k::kRightLaneExitTrigger]) {
+        lane_exit_armed_[c == k::kRightLaneExitTrigger] = false;
         move_to(201, 20, 40, 0);
         s.trigger_cooldown = 20;
       }
       break;
-    case k::kRampEntry:
+    case k::kRampEntriesTrigger:
       s.current_ball_level = 1;
       s.trigger_cooldown = 1;
       break;
-    case k::kRampExit:
+    case k::kRampExitsTrigger:
       if (on_ramp) {
         s.current_ball_level = 0;
         if (s.cur_x >= 70 && s.cur_x <= 260 && s.cur_y <= 200) break;
@@ -90,15 +92,15 @@ bool TableSim::dispatch(uint8_t c) {
       }
       s.trigger_cooldown = 1;
       break;
-    case k::kJackpotRamp:
+    case k::kJackpotRampTrigger:
       move_to(26, 140, 20, 30);
       s.trigger_cooldown = 20;
       break;
-    case k::kDevilMoonHole:
+    case k::kDevilMoonHoleTrigger:
       mark("devil moon hole");
       s.trigger_cooldown = 5;
       break;
-    case k::kRocketRamp:
+    case k::kRocketRampTrigger:
       if (!on_ramp) {
         s.trigger_cooldown = 4;
       } else if (!ramp_timer) {
@@ -106,18 +108,18 @@ bool TableSim::dispatch(uint8_t c) {
         s.trigger_cooldown = 10;
       }
       break;
-    case k::kAsteroids:
+    case k::kAsteroidsTrigger:
       if (asteroid_mode)
         move_to(65, 126, 200, -180);
       else
         move_to(65, 122, 210, -196);
       s.trigger_cooldown = 5;
       break;
-    case k::kSatelliteHole:
+    case k::kSatelliteHoleTrigger:
       move_to(201, 20, 40, 0);
       s.trigger_cooldown = 20;
       break;
-    case k::kRocketKicker:
+    case k::kRocketKickerTrigger:
       if (ramp_timer) {
         ramp_timer_until_ = -1;
         mark("back down the rocket ramp");
@@ -130,7 +132,7 @@ bool TableSim::dispatch(uint8_t c) {
       move_to(s.cur_x, s.cur_y, s.cur_vx, -280);
       s.trigger_cooldown = 45;
       break;
-    case k::kSpaceStation:
+    case k::kSpaceStationTrigger:
       if (station_open) {
         move_to(201, 20, 40, 0);
         s.trigger_cooldown = 15;

@@ -14,14 +14,6 @@ using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
 
-// The colours of table2's switches.
-namespace colour {
-constexpr uint8_t kRightLaneEntry = 0xCC, kLeftLaneEntry = 0xCD, kLeftLaneExit = 0xCE, kRightLaneExit = 0xCF;
-constexpr uint8_t kFleetTarget = 0xCB, kRampEntry = 0xF0, kRampExit = 0xF1, kJackpotRamp = 0xF2;
-constexpr uint8_t kBankTarget1 = 0xF3, kDevilMoonHole = 0xF7, kRocketRamp = 0xF8, kAsteroids = 0xF9;
-constexpr uint8_t kSatelliteHole = 0xFB, kRocketKicker = 0xFD, kSpaceStation = 0xFE;
-}  // namespace colour
-
 class TableSim : public engine::test::TiltableSim<TableSim> {
  public:
   explicit TableSim(bool tilted = false);

@@ -2,11 +2,14 @@
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
+#include "table2_data.h"
 #include "tables/table2/devil_moon.h"
 #include "tables/table2/tests/rules_fixture.h"
 
 namespace table2::test {
 namespace {
+
+namespace d = table2_data;
 
 using engine::kFontLarge;
 using engine::kFontMedium;
@@ -16,13 +19,13 @@ class DevilMoonTest : public Table2Test {
   void hole() {
     g.trigger_cooldown = 0;
     ball_at(268, 8);
-    hit(0xF7);
+    hit(d::kDevilMoonHoleTrigger);
   }
   void rocket_ramp() {
     g.trigger_cooldown = 0;
     r.ramp_timer = 0;
     ball_at(35, 20, 0, 0, 1);
-    hit(0xF8);
+    hit(d::kRocketRampTrigger);
   }
 };
 
@@ -107,7 +110,7 @@ TEST_F(DevilMoonTest, TheRocketRampOutsideTheModeAndWithinItsTimer) {
   EXPECT_EQ(g.trigger_cooldown, 10);
   g.trigger_cooldown = 0;
   ball_at(35, 20, 0, 0, 1);
-  hit(0xF8);  // within 500 frames: only the sound
+  hit(d::kRocketRampTrigger);  // within 500 frames: only the sound
   EXPECT_EQ(score(), 500'000u);
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(g.trigger_cooldown, 0);
@@ -126,7 +129,7 @@ TEST_F(DevilMoonTest, TheRocketRampModeRunningOutTakesTheLadderBack) {
 
 TEST_F(DevilMoonTest, TheAsteroidsGuardTheHoleAndPayInTheirMode) {
   ball_at(32, 142);
-  hit(0xF9);
+  hit(d::kAsteroidsTrigger);
   EXPECT_EQ(score(), 50'000u);
   EXPECT_EQ(g.cur_x, 65);
   EXPECT_EQ(g.cur_y, 122);
@@ -137,7 +140,7 @@ TEST_F(DevilMoonTest, TheAsteroidsGuardTheHoleAndPayInTheirMode) {
   g.mode_seconds = 9;
   g.sound_request = engine::kNoSound;
   ball_at(32, 142);
-  hit(0xF9);
+  hit(d::kAsteroidsTrigger);
   EXPECT_EQ(score(), 5'050'000u);
   EXPECT_EQ(g.mode, 0);
   EXPECT_EQ(g.mode_seconds, 0);
@@ -162,7 +165,7 @@ TEST_F(DevilMoonTest, TheCountdownCaptionDoesNotLengthenTheSecondButOtherMessage
   ball_at(32, 142);
   r.devil_moon_guard = 0;
   g.mode = 2;
-  hit(0xF9);  // any message: 40 more frames in this second
+  hit(d::kAsteroidsTrigger);  // any message: 40 more frames in this second
   EXPECT_EQ(g.mode_frames, -40);
   frames = 0;
   while (g.mode_seconds == 14) {

@@ -100,10 +100,10 @@ TEST_F(FrameTest, TheRightKeyMovesTheUpperFlipperWallsWithTheRightFlipper) {
 }
 
 TEST_F(FrameTest, ABallUpOnTheUpperFlipperGetsFixedKicks) {
-  g.params[3] = 9;
-  g.params[4] = 9;
-  g.params[5] = 9;
-  g.params[6] = 9;
+  g.params.flipper_top_kick_x = 9;
+  g.params.flipper_top_kick_y = 9;
+  g.params.flipper_face_kick_x = 9;
+  g.params.flipper_face_kick_y = 9;
   g.balls.ball_y[0] = 250;
   const engine::FlipperKickFactors upper = kick_factors(g, 0);
   EXPECT_EQ((std::array{upper.top_x, upper.top_y, upper.face_x, upper.face_y}),

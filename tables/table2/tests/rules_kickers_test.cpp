@@ -2,12 +2,15 @@
 #include <gtest/gtest.h>
 
 #include "engine/messages.h"
+#include "table2_data.h"
 #include "tables/table2/kicker_hook.h"
 #include "tables/table2/frame_hooks.h"
 #include "tables/table2/tests/rules_fixture.h"
 
 namespace table2::test {
 namespace {
+
+namespace d = table2_data;
 
 using engine::kFontMedium;
 
@@ -93,7 +96,7 @@ TEST_F(KickersTest, TheSatelliteHoleClimbsItsLadder) {
     player().satellite_bonus() = 6'000'000;
     set_score(0);
     ball_at(20, 222);
-    hit(0xFB);
+    hit(d::kSatelliteHoleTrigger);
     EXPECT_EQ(g.cur_x, 201);
     EXPECT_EQ(g.cur_y, 20);
     EXPECT_EQ(g.cur_vx, 40);
@@ -118,12 +121,12 @@ TEST_F(KickersTest, TheSatelliteHoleClimbsItsLadder) {
 
 TEST_F(KickersTest, ARampExitKeepsTheSpeedOnlyInsideItsWindow) {
   ball_at(100, 37, 30, -20, 1);
-  hit(0xF1);
+  hit(d::kRampExitsTrigger);
   EXPECT_EQ(g.current_ball_level, 0);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.trigger_cooldown, 0);
   ball_at(19, 116, 30, -20, 1);
-  hit(0xF1);
+  hit(d::kRampExitsTrigger);
   EXPECT_EQ(g.current_ball_level, 0);
   EXPECT_EQ(g.cur_vx, 0);
   EXPECT_EQ(g.cur_vy, 0);
@@ -131,21 +134,21 @@ TEST_F(KickersTest, ARampExitKeepsTheSpeedOnlyInsideItsWindow) {
   EXPECT_EQ(g.trigger_cooldown, 1);
   ball_at(150, 100);
   g.tilted = 1;
-  hit(0xF0);  // the entry works while tilted
+  hit(d::kRampEntriesTrigger);  // the entry works while tilted
   EXPECT_EQ(g.current_ball_level, 1);
 }
 
 TEST_F(KickersTest, TheJackpotRampStopsAtOneHundredMillion) {
   player().jackpot_value() = 99'000'000;
   ball_at(201, 17);
-  hit(0xF2);
+  hit(d::kJackpotRampTrigger);
   EXPECT_EQ(player().jackpot_value(), 100'000'000u);
   EXPECT_TRUE(showing("1 MIL ADDED TO JACKPOT", kFontMedium, 15, 100'000'000));
   EXPECT_EQ(g.cur_x, 26);
   EXPECT_EQ(r.glow.ring_limit, 3);
   ball_at(201, 17);
   const int shown = messages_shown;
-  hit(0xF2);
+  hit(d::kJackpotRampTrigger);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(messages_shown, shown);
   EXPECT_EQ(g.sound_request, 12);
@@ -157,7 +160,7 @@ TEST_F(KickersTest, TheJackpotRampStopsAtOneHundredMillion) {
 TEST_F(KickersTest, TheRocketKickerTurnsAsideLaunchesPaysTheSkillShotAndStartsTheAsteroids) {
   r.ramp_timer = 100;
   ball_at(18, 105, 5, 40);
-  hit(0xFD);  // back down the rocket ramp
+  hit(d::kRocketKickerTrigger);  // back down the rocket ramp
   EXPECT_EQ(r.ramp_timer, 0);
   EXPECT_EQ(g.cur_x, 14);
   EXPECT_EQ(g.cur_y, 221);
@@ -165,7 +168,7 @@ TEST_F(KickersTest, TheRocketKickerTurnsAsideLaunchesPaysTheSkillShotAndStartsTh
 
   r.skill_window = 10;
   ball_at(18, 105, 5, 40);
-  hit(0xFD);
+  hit(d::kRocketKickerTrigger);
   EXPECT_EQ(g.current_ball_level, 1);
   EXPECT_EQ(g.cur_vy, -280);
   EXPECT_EQ(g.cur_vx, 5);
@@ -175,7 +178,7 @@ TEST_F(KickersTest, TheRocketKickerTurnsAsideLaunchesPaysTheSkillShotAndStartsTh
 
   r.skill_window = 0;
   ball_at(18, 105);
-  hit(0xFD);
+  hit(d::kRocketKickerTrigger);
   EXPECT_EQ(g.mode, 1);
   EXPECT_EQ(g.mode_seconds, 15);
   EXPECT_EQ(lamp(36), 3);
@@ -185,7 +188,7 @@ TEST_F(KickersTest, TheRocketKickerTurnsAsideLaunchesPaysTheSkillShotAndStartsTh
   // While a mode runs only the launch happens, held off like the others: the ramp exit five
   // rows below would stop the ball there.
   ball_at(18, 105);
-  hit(0xFD);
+  hit(d::kRocketKickerTrigger);
   EXPECT_EQ(g.cur_vy, -280);
   EXPECT_EQ(score(), 2'000'000u);
   EXPECT_EQ(g.trigger_cooldown, 45);

@@ -4,10 +4,13 @@
 #include <string>
 
 #include "engine/messages.h"
+#include "table2_data.h"
 #include "tables/table2/tests/rules_fixture.h"
 
 namespace table2::test {
 namespace {
+
+namespace d = table2_data;
 
 using engine::kFontLarge;
 using engine::kFontMedium;
@@ -15,7 +18,7 @@ using engine::kFontMedium;
 class TargetsTest : public Table2Test {
  protected:
   void complete_bank() {
-    for (uint8_t c = 0xF3; c <= 0xF6; ++c) {
+    for (uint8_t c = d::kBankTarget1Trigger; c <= d::kBankTarget4Trigger; ++c) {
       g.trigger_cooldown = 0;
       hit(c);
     }
@@ -23,13 +26,13 @@ class TargetsTest : public Table2Test {
 };
 
 TEST_F(TargetsTest, ALitTargetGivesNothingAndTheFourthCompletesTheBank) {
-  hit(0xF4);
+  hit(d::kBankTarget2Trigger);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(lamp(6), 2);
   EXPECT_EQ(lamp(10), 2);
   EXPECT_EQ(lamp(40), 1);
-  hit(0xF4);
+  hit(d::kBankTarget2Trigger);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(g.trigger_cooldown, 1);
 
@@ -77,14 +80,14 @@ TEST_F(TargetsTest, CompletionsOpenTheStationThenRaiseTheMultiplierToFive) {
 
 TEST_F(TargetsTest, StationShotsClimbToTheExtraBallAndTheWarpBonus) {
   ball_at(280, 135);
-  hit(0xFE);  // closed: the ball rolls on
+  hit(d::kSpaceStationTrigger);  // closed: the ball rolls on
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.sound_request, engine::kNoSound);
   player().station_state() = 1;
   for (int n = 1; n <= 14; ++n) {
     const uint32_t before = score();
     ball_at(280, 135);
-    hit(0xFE);
+    hit(d::kSpaceStationTrigger);
     EXPECT_EQ(g.cur_x, 201);
     EXPECT_EQ(g.cur_vx, 40);
     EXPECT_EQ(g.trigger_cooldown, 15);
@@ -107,7 +110,7 @@ TEST_F(TargetsTest, StationShotsClimbToTheExtraBallAndTheWarpBonus) {
 
 TEST_F(TargetsTest, AfterTheShuttleBonusTheStationSetsTheJackpotToMax) {
   player().station_state() = 2;
-  hit(0xFE);
+  hit(d::kSpaceStationTrigger);
   EXPECT_EQ(player().jackpot_value(), 100'000'000u);
   EXPECT_EQ(player().station_state(), 1);
   EXPECT_EQ(player().station_count(), 0);
@@ -116,28 +119,28 @@ TEST_F(TargetsTest, AfterTheShuttleBonusTheStationSetsTheJackpotToMax) {
 
 TEST_F(TargetsTest, ReturnLanesThrowTheBallBackAndTwoOpenLanesArmTheFleet) {
   ball_at(248, 382);
-  hit(0xCF);  // exit without its entry
+  hit(d::kRightLaneExitTrigger);  // exit without its entry
   EXPECT_EQ(g.ball_moved_by_rule, 0);
-  hit(0xCD);  // left entry
+  hit(d::kLeftLaneEntryTrigger);  // left entry
   EXPECT_EQ(lamp(25), 2);
   EXPECT_EQ(lamp(27), 1);
   EXPECT_EQ(player().fleet_armed(), 0);
-  hit(0xCC);  // right entry while the left lane holds a ball
+  hit(d::kRightLaneEntryTrigger);  // right entry while the left lane holds a ball
   EXPECT_EQ(player().fleet_armed(), 1);
   EXPECT_EQ(lamp(22), 3);
-  hit(0xCE);  // left exit
+  hit(d::kLeftLaneExitTrigger);  // left exit
   EXPECT_EQ(g.cur_x, 201);
   EXPECT_EQ(g.trigger_cooldown, 20);
   EXPECT_EQ(lamp(25), 3);
   EXPECT_EQ(lamp(27), 2);
   EXPECT_EQ(player().lane_entry_open(0), 1);
 
-  hit(0xCB);
+  hit(d::kFleetTargetTrigger);
   EXPECT_EQ(score(), 3'000'000u);
   EXPECT_TRUE(showing("INVADING FLEET BONUS - 3MIL", kFontMedium, 15));
   EXPECT_EQ(player().fleet_armed(), 0);
   for (const int l : {32, 33, 34, 29, 22}) EXPECT_EQ(lamp(l), 1);
-  hit(0xCB);
+  hit(d::kFleetTargetTrigger);
   EXPECT_EQ(score(), 3'000'000u);
   EXPECT_EQ(r.fleet_hits, 2);
 }

@@ -16,9 +16,10 @@
 namespace table3::test {
 namespace {
 
+namespace d = table3_data;
+
 constexpr Point kServe{297, 346};
 constexpr int kMinute = 3600;  // frames
-constexpr uint8_t kRampEntry = 240, kGate = 254;
 
 bool out_of_the_lane(Point p) { return p.x < 240 && p.y < 200; }
 
@@ -31,11 +32,12 @@ bool left_the_lane(const TableSim& sim) {
 const engine::test::DropArea kDropArea{table3_data::picture, {211, 239}, {4, 9}, {297, 330}};
 
 TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
-  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708}, kGate, out_of_the_lane);
+  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708}, d::kOneWayGateTrigger,
+                                              out_of_the_lane);
 }
 
 TEST(Table3Plunger, ASoftPlungeFallsBackToThePlunger) {
-  engine::test::expect_falls_back<TableSim>(kServe, 250, kGate);
+  engine::test::expect_falls_back<TableSim>(kServe, 250, d::kOneWayGateTrigger);
 }
 
 // The second ball of DUAL BALL is shot up the lane from halfway.
@@ -43,7 +45,7 @@ TEST(Table3Plunger, TheDualBallLaunchGoesUpTheLaneIntoPlay) {
   TableSim sim;
   sim.place(297, 246, 0, -600);
   const Outcome end = sim.run(kMinute);
-  EXPECT_TRUE(sim.dispatched(kGate));
+  EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger));
   EXPECT_TRUE(left_the_lane(sim));
   EXPECT_TRUE(in_play(end)) << outcome_name(end) << " at " << where(sim);
 }
@@ -117,7 +119,6 @@ TEST(Table3Ejects, ArmedKickbacksReturnOutlaneBallsIntoPlay) {
 // the armed kickback is skipped: balls dropped everywhere, those that cross the guard row on the
 // outlane's side and come down the outlane, from rest and falling.
 TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
-  constexpr uint8_t kGuard = 247, kOutlane = 253;
   struct Side {
     const char* name;
     int min_x, max_x;  // the guard's side of the table; the ball's x down the outlane
@@ -134,11 +135,12 @@ TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
         for (int f = 0; f < kMinute && sim.balls().ball_active[0]; ++f) {
           sim.frame();
           const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
-          guard = guard || (x >= side.min_x && x <= side.max_x && sim.dispatched(kGuard));
+          guard = guard ||
+                  (x >= side.min_x && x <= side.max_x && sim.dispatched(d::kLeftInlaneGuardTrigger));
           if (guard && y >= 361 && x >= side.lane_min_x && x <= side.lane_max_x) {
             ++outlane;
             for (int g = 0; g < 8; ++g) sim.frame();  // over the switch
-            if (!sim.dispatched(kOutlane)) ++skipped;
+            if (!sim.dispatched(d::kLeftOutlaneTrigger)) ++skipped;
             break;
           }
         }
@@ -162,7 +164,7 @@ TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
       sim.place(r.x, r.y, 0, vy);
       const Outcome end = sim.run(kMinute);
       const std::string shot = std::string(r.name) + " vy " + std::to_string(vy);
-      ASSERT_TRUE(sim.dispatched(kRampEntry)) << shot << " missed the entrance";
+      ASSERT_TRUE(sim.dispatched(d::kRampEntranceLeftTrigger)) << shot << " missed the entrance";
       EXPECT_TRUE(sim.marked(r.name)) << shot << " did not make the ramp";
       EXPECT_GE(sim.last_ramp_exit().y, 180) << shot << " left the ramp at " << sim.last_ramp_exit().y;
       EXPECT_TRUE(in_play(end)) << shot << ": " << outcome_name(end) << " at " << where(sim);

@@ -10,10 +10,6 @@ namespace {
 
 namespace d = table3_data;
 
-constexpr uint8_t kRampEntry = 240, kRampExit = 241, kRampGuard = 242, kRampMade = 243;
-constexpr uint8_t kMinotaurOrLoop = 244, kSwordHole = 245, kInlane = 246, kInlaneGuard = 247;
-constexpr uint8_t kSymbolHole = 248, kFirstTarget = 249, kLastTarget = 252, kOutlane = 253, kGate = 254;
-
 }  // namespace
 
 TableSim::TableSim(bool tilted) : TiltableSim(sim_table(), tilted) {}
@@ -23,7 +19,7 @@ engine::test::SimTable TableSim::sim_table() {
                            .physics = table3::rows().physics,
                            .first_trigger = {0xD3, 0xD5},
                            .last_scanned_row = 399};
-  t.move_flippers = [](engine::GameState& g, const engine::PhysicsTable& table) {
+  t.move_flippers = [](engine::PhysicsState& g, const engine::PhysicsTable& table) {
     move_flippers(g, table, d::upper_flipper_shapes);
   };
   t.bounce_ball = bounce_ball;
@@ -32,24 +28,26 @@ engine::test::SimTable TableSim::sim_table() {
 
 // The slingshots push the ball off with P2.
 void TableSim::kicker_hit() {
-  g().bumper_kick = uint8_t(g().params[2]);
+  g().bumper_kick = uint8_t(g().params.kicker_kick);
 }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (colour < kRampEntry) return false;
+  if (colour < d::kRampEntranceLeftTrigger) return false;
   const bool ramp = s.current_ball_level == 1;
-  if (ramp && colour != kRampExit && colour != kRampGuard && colour != kRampMade) return false;
+  if (ramp && colour != d::kRampExitLeftTrigger && colour != d::kRampGuardTrigger &&
+      colour != d::kRampMadeTrigger)
+    return false;
   const int side = s.cur_x >= 145 ? 1 : 0;
   switch (colour) {
-    case kRampEntry:
+    case d::kRampEntranceLeftTrigger:
       if (!ramp) {
         s.current_ball_level = 1;
         ramp_from_left_ = s.cur_x <= 100;
       }
       s.trigger_cooldown = 1;
       break;
-    case kRampExit:
+    case d::kRampExitLeftTrigger:
       s.trigger_cooldown = 1;
       if (ramp) {
         s.trigger_cooldown = 15;
@@ -60,14 +58,14 @@ bool TableSim::dispatch(uint8_t colour) {
         mark("lowest exit from the table");
       }
       break;
-    case kRampGuard:
+    case d::kRampGuardTrigger:
       s.trigger_cooldown = 5;
       break;
-    case kRampMade:
+    case d::kRampMadeTrigger:
       mark(ramp_from_left_ ? "ship ramp" : "Pegasus ramp");
       s.trigger_cooldown = 10;
       break;
-    case kMinotaurOrLoop:
+    case d::kMinotaurHoleTrigger:
       if (s.cur_x <= 145) {
         mark("Minotaur hole");
         move_to(78, 69, 165, 111);
@@ -77,22 +75,22 @@ bool TableSim::dispatch(uint8_t colour) {
         s.trigger_cooldown = 2;
       }
       break;
-    case kSwordHole:
+    case d::kSwordHoleTrigger:
       move_to(78, 69, 165, 111);
       s.trigger_cooldown = 15;
       break;
-    case kSymbolHole:
+    case d::kSymbolHoleTrigger:
       move_to(235, 91, 180, 0);
       s.trigger_cooldown = 15;
       break;
-    case kInlane:
+    case d::kLeftInlaneTrigger:
       kickback_armed_[size_t(side)] = true;
       s.trigger_cooldown = 15;
       break;
-    case kInlaneGuard:
+    case d::kLeftInlaneGuardTrigger:
       s.trigger_cooldown = 15;
       break;
-    case kOutlane: {
+    case d::kLeftOutlaneTrigger: {
       const int out_side = s.cur_x > 140 ? 1 : 0;
       if (kickback_armed_[size_t(out_side)]) {
         kickback_armed_[size_t(out_side)] = false;
@@ -102,12 +100,12 @@ bool TableSim::dispatch(uint8_t colour) {
       s.trigger_cooldown = 15;
       break;
     }
-    case kGate:
+    case d::kOneWayGateTrigger:
       if (s.cur_vx >= 0) move_to(s.cur_x - 3, s.cur_y, -s.cur_vx - 50, s.cur_vy);
       s.trigger_cooldown = 1;
       break;
     default:
-      if (colour >= kFirstTarget && colour <= kLastTarget) s.trigger_cooldown = 15;
+      if (colour >= d::kTarget0Trigger && colour <= d::kTarget3Trigger) s.trigger_cooldown = 15;
       break;
   }
   return true;

@@ -31,7 +31,7 @@ class FlowTest : public Table3Test {
     g.substep.flipper_hit = 2;
     g.substep.first_round = 0;
     g.flippers.flipper_position[engine::kRightFlipper] = position;
-    profile.physics.bounce_ball(g, profile.physics, 0);
+    profile.physics.bounce_ball(g, profile.physics, 0, engine::param_restitution(g));
   }
 };
 
@@ -71,7 +71,7 @@ TEST_F(FlowTest, TheUpperFlipperKicksUpAndLeftByTheRightFlippersPosition) {
   g.balls.ball_vx[0] = 30;
   g.balls.ball_y[0] = 250;
   g.substep.hit_count = 1;
-  profile.physics.bounce_ball(g, profile.physics, 0);
+  profile.physics.bounce_ball(g, profile.physics, 0, engine::param_restitution(g));
   EXPECT_EQ(g.balls.ball_vx[0], 30);
 }
 
@@ -81,7 +81,7 @@ TEST_F(FlowTest, LowerFlippersKickAsTheEnginesDo) {
   plain.balls.ball_y[0] = 340;
   plain.balls.ball_vx[0] = 30;
   plain.balls.ball_vy[0] = 90;
-  engine::bounce_ball(plain, profile.physics, 0);
+  engine::bounce_ball(plain, profile.physics, 0, engine::param_restitution(plain));
   EXPECT_EQ(g.balls.ball_vx[0], plain.balls.ball_vx[0]);
   EXPECT_EQ(g.balls.ball_vy[0], plain.balls.ball_vy[0]);
 }

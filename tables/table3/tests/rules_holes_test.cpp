@@ -10,6 +10,8 @@
 namespace table3::test {
 namespace {
 
+namespace d = table3_data;
+
 class HolesTest : public Table3Test {
  protected:
   HolesTest() { g.balls.ball_active = {1, 0, 0, 0, 0}; }
@@ -98,7 +100,7 @@ TEST_F(HolesTest, SymbolHoleCollectsTheLitSymbolAndPaysTheGodsBonus) {
 
 TEST_F(HolesTest, RightLoopThenSymbolHoleLocksBallTwoOrRaisesTheTimer) {
   ball_at(226, 66, 100, -100);
-  hit(0xF4);
+  hit(d::kRightLoopTrigger);
   EXPECT_EQ(rules.right_loop_made, 1);
   EXPECT_EQ(player().shot_bits(), kLoopShot);
   player().lock2_lit() = 1;
@@ -140,14 +142,14 @@ TEST_F(HolesTest, SwordHoleTimelines) {
 
 TEST_F(HolesTest, TheAwardGivenIsTheLastNameShown) {
   ball_at(15, 18);
-  hit(0xF5);
+  hit(d::kSwordHoleTrigger);
   for (int i = 0; i < 238 - 1; ++i) {
     engine::run_hook(profile.flow.loop.counter_hook, e);
-    hit(0xF5);
+    hit(d::kSwordHoleTrigger);
   }
   rules.mystery_pick = 3;  // "3 MILLION" was shown last
   set_score(0);
-  hit(0xF5);
+  hit(d::kSwordHoleTrigger);
   EXPECT_EQ(rules.sword_hold, 80);
   EXPECT_EQ(score(), 3'000'000u);
 }
@@ -193,7 +195,7 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
       rules.mystery_pick = c.pick;
       ball_at(15, 18);
       set_score(0);
-      hit(0xF5);
+      hit(d::kSwordHoleTrigger);
       EXPECT_EQ(rules.sword_hold, 80);
       if (refused) {
         EXPECT_EQ(score(), 1'000'000u);
@@ -225,8 +227,8 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
 TEST_F(HolesTest, SpinShowsPitWithTheNamePickedByTheFrameCounter) {
   rules.mystery_counter = 9;
   ball_at(15, 18);
-  hit(0xF5);
-  for (int i = 0; i < 16; ++i) hit(0xF5);
+  hit(d::kSwordHoleTrigger);
+  for (int i = 0; i < 16; ++i) hit(d::kSwordHoleTrigger);
   EXPECT_EQ(rules.sword_hold, 374);
   EXPECT_EQ(rules.mystery_pick, 9);
   EXPECT_TRUE(showing("PIT", kFontLarge, style::kBreakUp, message_at(130),
@@ -236,11 +238,11 @@ TEST_F(HolesTest, SpinShowsPitWithTheNamePickedByTheFrameCounter) {
 
 TEST_F(HolesTest, EndOfBallEndsAHoldCutShort) {
   ball_at(65, 74);
-  hit(0xF4);
-  hit(0xF4);
+  hit(d::kMinotaurHoleTrigger);
+  hit(d::kMinotaurHoleTrigger);
   EXPECT_EQ(lamp(table3_data::kMinotaurHoleLamp), kLit);
   g.tilted = 1;
-  hit(0xF4);  // dead while tilted
+  hit(d::kMinotaurHoleTrigger);  // dead while tilted
   EXPECT_EQ(rules.minotaur_hold, 49);
   // The end of ball (here its first step) clears the holds and their lamps.
   rules.sword_hold = 200;
@@ -253,7 +255,7 @@ TEST_F(HolesTest, EndOfBallEndsAHoldCutShort) {
   EXPECT_EQ(lamp(table3_data::kSwordHoleLamp), kUnlit);
   // The next visit is an arrival again.
   ball_at(65, 74);
-  hit(0xF4);
+  hit(d::kMinotaurHoleTrigger);
   EXPECT_EQ(rules.minotaur_hold, 50);
 }
 

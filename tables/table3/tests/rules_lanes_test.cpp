@@ -13,11 +13,11 @@ class LanesTest : public Table3Test {
  protected:
   void target(int i) {
     ball_at(230, 170, 100, 0);
-    hit(uint8_t(0xF9 + i));
+    hit(uint8_t(table3_data::kTarget0Trigger + i));
   }
   void inlane(int16_t x) {
     ball_at(x, 320, 0, 200);
-    hit(0xF6);
+    hit(table3_data::kLeftInlaneTrigger);  // the right inlane's too
   }
 };
 
@@ -78,7 +78,7 @@ TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
   for (const Case& c : cases) {
     set_score(0);
     ball_at(c.x, 374, 0, 300);
-    hit(0xFD);
+    hit(table3_data::kLeftOutlaneTrigger);  // the right outlane's too
     EXPECT_EQ(g.cur_x, c.kicked_x);
     EXPECT_EQ(g.cur_vx, c.kicked_vx);
     EXPECT_EQ(g.cur_vy, -450);
@@ -87,7 +87,7 @@ TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
     EXPECT_EQ(g.hit_lamp_frames, 8);
     EXPECT_EQ(lamp(c.armed_lamp), kUnlit);
     ball_at(c.x, 374, 0, 300);
-    hit(0xFD);
+    hit(table3_data::kLeftOutlaneTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, 0);
     EXPECT_EQ(g.sound_request, 10);
   }
@@ -97,11 +97,11 @@ TEST_F(LanesTest, OutlaneKickbacksFireOnceAndUnarmedOnlySound) {
 
 TEST_F(LanesTest, GateTurnsABallMovingRight) {
   ball_at(245, 28, 100, 50);
-  hit(0xFE);
+  hit(table3_data::kOneWayGateTrigger);
   EXPECT_EQ(g.cur_vx, -150);
   EXPECT_EQ(g.cur_x, 242);
   ball_at(245, 28, -100, 50);
-  hit(0xFE);
+  hit(table3_data::kOneWayGateTrigger);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.cur_vx, -100);
 }
@@ -161,10 +161,10 @@ TEST_F(LanesTest, TiltedOnlyTheRampEntranceAndTheTailRun) {
   set_score(0);
   target(1);
   ball_at(19, 320);
-  hit(0xF6);
+  hit(table3_data::kLeftInlaneTrigger);
   EXPECT_EQ(score(), 0u);
   ball_at(18, 122);
-  hit(0xF0);
+  hit(table3_data::kRampEntranceLeftTrigger);
   EXPECT_EQ(g.current_ball_level, 1);
   EXPECT_EQ(rules.ramp_side, 1);
 }

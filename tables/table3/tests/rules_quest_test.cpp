@@ -15,10 +15,10 @@ class QuestTest : public Table3Test {
   // A ramp from its entrance (left x 18, right x 213) down to the ramp-made switch.
   void ramp(int16_t entrance_x) {
     ball_at(entrance_x, 122, 0, -300);
-    hit(0xF0);
+    hit(table3_data::kRampEntranceLeftTrigger);  // the right entrance's too
     EXPECT_EQ(g.current_ball_level, 1);
     ball_at(38, 184, 0, 200, 1);
-    hit(0xF3);
+    hit(table3_data::kRampMadeTrigger);
   }
   void ship_ramp() { ramp(18); }
   void pegasus_ramp() { ramp(213); }
@@ -64,14 +64,14 @@ TEST_F(QuestTest, HuntsStartTimeOutAndAreSlainAtTheSwordHole) {
   const auto start = [&](const Hunt& h) {
     if (h.stage == 3) {
       ball_at(65, 74);
-      hit(0xF4);
-      for (int i = 0; i < 5; ++i) hit(0xF4);  // the award comes on the fifth frame
+      hit(table3_data::kMinotaurHoleTrigger);
+      for (int i = 0; i < 5; ++i) hit(table3_data::kMinotaurHoleTrigger);  // the award comes on the fifth frame
       rules.minotaur_hold = 0;
     } else if (h.stage == 4) {
       pegasus_ramp();
     } else {
       ball_at(16, 208, 0, 100, 0);
-      hit(0xF1);
+      hit(table3_data::kRampExitLowestTrigger);
     }
   };
   for (const Hunt& h : hunts) {
@@ -180,14 +180,14 @@ TEST_F(QuestTest, BothLockedBallsComeBackIntoFreeSlotsOnTheTableLevel) {
 
 TEST_F(QuestTest, ABallLeavingTheRampLowStopsAndOnlyRampColoursPassThere) {
   ball_at(16, 208, 50, 300, 1);
-  hit(0xF1);
+  hit(table3_data::kRampExitLowestTrigger);
   EXPECT_EQ(g.current_ball_level, 0);
   EXPECT_EQ(g.cur_vx, 0);
   EXPECT_EQ(g.cur_vy, 0);
   EXPECT_EQ(g.trigger_cooldown, 15);
 
   ball_at(65, 74, 0, 0, 1);
-  hit(0xF4);
+  hit(table3_data::kMinotaurHoleTrigger);
   EXPECT_EQ(rules.minotaur_hold, 0);
   // Tilted, the ramps still count.
   g.tilted = 1;

@@ -13,6 +13,8 @@
 namespace table4::test {
 namespace {
 
+namespace d = table4_data;
+
 constexpr int kMinute = 3600;  // frames
 
 const engine::test::DropArea kDropArea{table4_data::picture, {208, 239}, {4, 9}, {305, 330}};
@@ -20,7 +22,7 @@ const engine::test::DropArea kDropArea{table4_data::picture, {208, 239}, {4, 9},
 bool in_top_lanes(Point p) { return p.x >= 90 && p.x < 230 && p.y < 80; }
 
 TEST(Table4Plunger, PlungesPassTheGateIntoTheTopLanes) {
-  engine::test::expect_plunges_pass<TableSim>(kServe, {350, 500, 708}, kGateLeft, in_top_lanes);
+  engine::test::expect_plunges_pass<TableSim>(kServe, {350, 500, 708}, d::kGateLeftTrigger, in_top_lanes);
 }
 
 // Between a pull that falls back and one that passes the gate, a ball that tops the arch short
@@ -31,12 +33,12 @@ TEST(Table4Plunger, EveryPullFallsBackOrReachesPlay) {
     engine::test::plunge_from(sim, kServe, pull);
     const Outcome end = sim.run(kMinute);
     EXPECT_TRUE(end == Outcome::kPlunger || end == Outcome::kFlippers) << "pull " << pull << ": " << outcome_name(end);
-    EXPECT_FALSE(sim.dispatched(kOutlane)) << "pull " << pull;
+    EXPECT_FALSE(sim.dispatched(d::kLeftOutlaneTrigger)) << "pull " << pull;
   }
 }
 
 TEST(Table4Plunger, ASoftPlungeFallsBackToThePlunger) {
-  engine::test::expect_falls_back<TableSim>(kServe, 250, kGateLeft);
+  engine::test::expect_falls_back<TableSim>(kServe, 250, d::kGateLeftTrigger);
 }
 
 // The captive ball's lane.
@@ -96,7 +98,7 @@ TEST(Table4Places, ArmedKickbacksSaveBallsFromTheOutlanes) {
     sim.arm_kickbacks();
     sim.place(side ? 278 : 5, 300, 0, 100);  // falling down the outlane
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(kOutlane)) << "side " << side;
+    EXPECT_TRUE(sim.dispatched(d::kLeftOutlaneTrigger)) << "side " << side;
     EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
   }
 }
@@ -119,9 +121,9 @@ TEST(Table4Spinner, ABallCrossesTheSpinnerWithEachImageInPlace) {
       sim.place(44 + shot.x / 25, 208, shot.x, shot.y);
       sim.run(kMinute);
       const std::string what = "image " + std::to_string(f) + " vx " + std::to_string(shot.x);
-      EXPECT_TRUE(sim.dispatched(kSpinner)) << what;
-      EXPECT_TRUE(sim.dispatched(kGateRight)) << what;
-      EXPECT_TRUE(sim.dispatched(kTopLane)) << what;
+      EXPECT_TRUE(sim.dispatched(d::kSpinnerTrigger)) << what;
+      EXPECT_TRUE(sim.dispatched(d::kGateRightTrigger)) << what;
+      EXPECT_TRUE(sim.dispatched(d::kTopLane1Trigger)) << what;
     }
 }
 
@@ -139,12 +141,14 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
         ASSERT_TRUE(b.ball_x[0] >= 232 && b.ball_x[0] <= 256 && b.ball_y[0] >= 108 && b.ball_y[0] <= 182)
             << "vx " << vx << " vy " << vy << " left the cage at (" << b.ball_x[0] << ", " << b.ball_y[0] << ")";
       }
-      for (const uint8_t c : {kTarget, kInlane, kTopLane, kRampRight, kRampLeft, kScoop, kSpinner, kOutlane})
+      for (const uint8_t c : {d::kLeftPairTargetTrigger, d::kLeftInlaneTrigger, d::kTopLane1Trigger,
+                              d::kRightRampTrigger, d::kLeftRampTrigger, d::kScoopTrigger,
+                              d::kSpinnerTrigger, d::kLeftOutlaneTrigger})
         EXPECT_FALSE(sim.dispatched(c)) << "vx " << vx << " vy " << vy << " met colour " << int(c);
       EXPECT_TRUE(sim.balls().ball_x[0] == kCaptive.x && sim.balls().ball_y[0] >= kCaptive.y && sim.balls().ball_y[0] <= 180)
           << "vx " << vx << " vy " << vy << " did not come back to rest";
       if (vy <= -700) {
-        EXPECT_TRUE(sim.dispatched(kShotTimer)) << "vx " << vx << " vy " << vy;
+        EXPECT_TRUE(sim.dispatched(d::kTimerShotTrigger)) << "vx " << vx << " vy " << vy;
       }
     }
 }

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/testing/shot_harness.h"
+#include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
 
 namespace table4::test {
 namespace {
+
+namespace d = table4_data;
 
 // Balls fed to each flipper from 30 places and flipped at 24 moments after they reach it: the
 // share of shots that reach each switch, with the bar each main shot must keep.
@@ -22,8 +25,8 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
     const char* name;
     int side;
     double bar;
-  } shots[] = {{kRampRight, "right ramp", left, 0.05}, {kScoop, "scoop", left, 0.05},
-               {kRampLeft, "left ramp", right, 0.05},  {kSpinner, "spinner", right, 0.05}};
+  } shots[] = {{d::kRightRampTrigger, "right ramp", left, 0.05}, {d::kScoopTrigger, "scoop", left, 0.05},
+               {d::kLeftRampTrigger, "left ramp", right, 0.05},  {d::kSpinnerTrigger, "spinner", right, 0.05}};
   std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
@@ -33,7 +36,7 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
   const struct {
     int colour;
     const char* name;
-  } shown[] = {{kShotSmall, "1000 shot"}, {kShotTimer, "timer shot"}, {kGateRight, "left orbit"}};
+  } shown[] = {{d::kSmallShotTrigger, "1000 shot"}, {d::kTimerShotTrigger, "timer shot"}, {d::kGateRightTrigger, "left orbit"}};
   for (const auto& s : shown) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
@@ -47,7 +50,7 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
     std::printf("%-14s %5.1f%% %5.1f%%\n", p.name, 100 * from[0].share(p.name), 100 * from[1].share(p.name));
     EXPECT_GE(from[p.side].share(p.name), p.bar) << p.name;
   }
-  EXPECT_GE(from[left].share(kTopLane) + from[right].share(kTopLane), 0.05) << "the top lanes";
+  EXPECT_GE(from[left].share(d::kTopLane1Trigger) + from[right].share(d::kTopLane1Trigger), 0.05) << "the top lanes";
 }
 
 }  // namespace

@@ -5,6 +5,8 @@
 
 namespace table4::test {
 
+namespace d = table4_data;
+
 TableSim::TableSim(bool tilted)
     : TiltableSim({.picture = table4_data::picture,
                    .physics = table4::rows().physics,
@@ -32,23 +34,23 @@ bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
   const bool left = s.cur_x <= 145;
   switch (colour) {
-    case kInlane:
+    case d::kLeftInlaneTrigger:
       kickback_armed_[left ? 0 : 1] = true;
       s.trigger_cooldown = 15;
       break;
-    case kRampRight:
-    case kRampLeft:
-    case kShotTimer:
+    case d::kRightRampTrigger:
+    case d::kLeftRampTrigger:
+    case d::kTimerShotTrigger:
       s.trigger_cooldown = 15;
       break;
-    case kScoop:  // held, paid, then ejected: only the eject moves it on
+    case d::kScoopTrigger:  // held, paid, then ejected: only the eject moves it on
       move_to(kScoopEject.x, kScoopEject.y, -55, 190);
       s.trigger_cooldown = 15;
       break;
-    case kSpinner:
+    case d::kSpinnerTrigger:
       s.trigger_cooldown = 3;
       break;
-    case kOutlane:
+    case d::kLeftOutlaneTrigger:
       if (kickback_armed_[left ? 0 : 1]) {
         kickback_armed_[left ? 0 : 1] = false;
         const Point to = kKickback[left ? 0 : 1];
@@ -56,21 +58,21 @@ bool TableSim::dispatch(uint8_t colour) {
       }
       s.trigger_cooldown = 15;
       break;
-    case kGateRight:
+    case d::kGateRightTrigger:
       if (s.cur_vx <= 0) move_to(s.cur_x + 3, s.cur_y, -s.cur_vx, s.cur_vy);
       s.trigger_cooldown = 2;
       break;
-    case kGateLeft:  // the gate's own cooldown holds every trigger for two frames
+    case d::kGateLeftTrigger:  // the gate's own cooldown holds every trigger for two frames
       if (s.cur_vx >= 0) move_to(s.cur_x - 3, s.cur_y, -s.cur_vx, s.cur_vy);
       s.trigger_cooldown = 2;
       break;
-    case kTarget:
+    case d::kLeftPairTargetTrigger:
       mark(left ? "left target" : "right target");
       s.trigger_cooldown = 1;
       break;
-    case kTopLane:
-    case kShotSmall:
-    case kShotMedium:
+    case d::kTopLane1Trigger:
+    case d::kSmallShotTrigger:
+    case d::kMediumShotTrigger:
       s.trigger_cooldown = 1;
       break;
     default:  // walls and kickers run the dispatcher to no effect

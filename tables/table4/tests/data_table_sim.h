@@ -12,11 +12,6 @@ using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
 
-// Switch colours of table4.
-inline constexpr uint8_t kTarget = 0xF2, kInlane = 0xF3, kTopLane = 0xF4, kRampRight = 0xF5, kRampLeft = 0xF6;
-inline constexpr uint8_t kShotSmall = 0xF7, kShotMedium = 0xF8, kShotTimer = 0xF9, kScoop = 0xFA;
-inline constexpr uint8_t kSpinner = 0xFB, kOutlane = 0xFC, kGateRight = 0xFD, kGateLeft = 0xFE;
-
 inline constexpr Point kServe{297, 350};
 inline constexpr Point kCaptive{237, 175};
 inline constexpr Point kCaptiveRest{237, 179};  // where it settles on its lips
@@ -35,7 +30,7 @@ class TableSim : public engine::test::TiltableSim<TableSim> {
   friend engine::test::TiltableSim<TableSim>;
   bool dispatch(uint8_t colour);
   // Pop bumpers and slingshots kick with P2; the runs have no kicker cooldown to count down.
-  void kicker_hit() { g().bumper_kick = uint8_t(g().params[2]); }
+  void kicker_hit() { g().bumper_kick = uint8_t(g().params.kicker_kick); }
   bool touches_captive_ball();
 
   std::array<bool, 2> kickback_armed_{};

@@ -7,8 +7,7 @@
 namespace table4::test {
 namespace {
 
-constexpr uint8_t kTopLane = 0xF4, kInlane = 0xF3, kOutlane = 0xFC;
-constexpr uint8_t kGateRight = 0xFD, kGateLeft = 0xFE;
+namespace d = table4_data;
 
 class LanesTest : public Table4Test {
  protected:
@@ -34,14 +33,14 @@ TEST_F(LanesTest, EachBandOfXMakesItsLaneOnce) {
     lanes_made({});
     set_score(0);
     ball_at(c.x, 60);
-    hit(kTopLane);
+    hit(d::kTopLane1Trigger);
     EXPECT_EQ(player().top_lane_flag(c.lane), kUnlit);
     EXPECT_EQ(lamp(table4_data::kFirstTopLaneLamp + c.lane - 1), kUnlit);
     EXPECT_EQ(score(), 500u);
     EXPECT_EQ(g.sound_request, 9);
     EXPECT_EQ(g.trigger_cooldown, 15);
     g.sound_request = engine::kNoSound;
-    hit(kTopLane);  // already made: nothing
+    hit(d::kTopLane1Trigger);  // already made: nothing
     EXPECT_EQ(score(), 500u);
     EXPECT_EQ(g.sound_request, engine::kNoSound);
     EXPECT_EQ(g.trigger_cooldown, 1);
@@ -55,7 +54,7 @@ TEST_F(LanesTest, TheFifthLaneRaisesTheMultiplierUpTo5x) {
     player().bonus_multiplier() = x;
     set_score(0);
     ball_at(200, 60);
-    hit(kTopLane);
+    hit(d::kTopLane1Trigger);
     EXPECT_EQ(score(), 5500u);
     EXPECT_EQ(player().bonus_multiplier(), x < 5 ? x + 1 : 5);
     if (x < 5) {
@@ -93,15 +92,15 @@ TEST_F(LanesTest, AnInlaneArmsItsOutlanesKickbackForOneShot) {
   for (const Case c : {Case{30, 8, 4, 26}, Case{145, 140, 4, 26}, Case{270, 288, 282, 27}}) {
     SCOPED_TRACE(c.outlane_x);
     ball_at(c.outlane_x, 365, 20, 200);
-    hit(kOutlane);  // not armed: the ball drains
+    hit(d::kLeftOutlaneTrigger);  // not armed: the ball drains
     EXPECT_EQ(g.ball_moved_by_rule, 0);
     EXPECT_EQ(g.trigger_cooldown, 15);
     ball_at(c.inlane_x, 315);
-    hit(kInlane);
+    hit(d::kLeftInlaneTrigger);
     EXPECT_EQ(g.trigger_cooldown, 15);
     EXPECT_EQ(g.sound_request, engine::kNoSound);
     ball_at(c.outlane_x, 365, 20, 200);
-    hit(kOutlane);
+    hit(d::kLeftOutlaneTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, 1);
     EXPECT_EQ(g.cur_x, c.kicked_x);
     EXPECT_EQ(g.cur_y, 357);
@@ -112,7 +111,7 @@ TEST_F(LanesTest, AnInlaneArmsItsOutlanesKickbackForOneShot) {
     EXPECT_EQ(g.hit_lamp, c.lamp);
     EXPECT_EQ(g.hit_lamp_frames, 6);
     ball_at(c.outlane_x, 365, 20, 200);
-    hit(kOutlane);  // disarmed until the inlane again
+    hit(d::kLeftOutlaneTrigger);  // disarmed until the inlane again
     EXPECT_EQ(g.ball_moved_by_rule, 0);
     g.sound_request = engine::kNoSound;
   }
@@ -126,9 +125,9 @@ TEST_F(LanesTest, GatesTurnBackBallsGoingTheWrongWay) {
     bool turned;
     int16_t x;
   };
-  for (const Case c : {Case{kGateRight, -30, true, 63}, Case{kGateRight, 0, true, 63},
-                       Case{kGateRight, 30, false, 60}, Case{kGateLeft, 30, true, 57},
-                       Case{kGateLeft, 0, true, 57}, Case{kGateLeft, -30, false, 60}}) {
+  for (const Case c : {Case{d::kGateRightTrigger, -30, true, 63}, Case{d::kGateRightTrigger, 0, true, 63},
+                       Case{d::kGateRightTrigger, 30, false, 60}, Case{d::kGateLeftTrigger, 30, true, 57},
+                       Case{d::kGateLeftTrigger, 0, true, 57}, Case{d::kGateLeftTrigger, -30, false, 60}}) {
     SCOPED_TRACE(testing::Message() << int(c.gate) << " vx " << c.vx);
     ball_at(60, 50, c.vx, 40);
     rules.gate_cooldown = 0;
@@ -138,8 +137,8 @@ TEST_F(LanesTest, GatesTurnBackBallsGoingTheWrongWay) {
     EXPECT_EQ(g.cur_x, c.x);
     EXPECT_EQ(g.cur_vy, 40);
     // The upper-right gate holds every trigger for two frames instead of the cooldown.
-    EXPECT_EQ(g.trigger_cooldown, c.gate == kGateRight ? 2 : 0);
-    EXPECT_EQ(rules.gate_cooldown, c.gate == kGateLeft ? 2 : 0);
+    EXPECT_EQ(g.trigger_cooldown, c.gate == d::kGateRightTrigger ? 2 : 0);
+    EXPECT_EQ(rules.gate_cooldown, c.gate == d::kGateLeftTrigger ? 2 : 0);
   }
 }
 

@@ -9,7 +9,9 @@
 namespace table4::test {
 namespace {
 
-constexpr uint8_t kRampA = 0xF5, kRampB = 0xF6, kTimer = 0xF9, kBumper = 0xD0;
+namespace d = table4_data;
+
+constexpr uint8_t kBumper = 0xD0;
 
 using Slide = std::pair<uint16_t, uint8_t>;
 
@@ -17,8 +19,8 @@ class RampsTest : public Table4Test {
  protected:
   void double_ramps(int n) {
     for (int i = 0; i < n; ++i) {
-      hit(kRampA);
-      hit(kRampB);
+      hit(d::kRightRampTrigger);
+      hit(d::kLeftRampTrigger);
     }
   }
 };
@@ -28,7 +30,7 @@ TEST_F(RampsTest, EachRampPaysItsValueAndLightsTheNextCounterLampUpTo16) {
     uint8_t colour;
     uint32_t award;
   };
-  for (const Case c : {Case{kRampA, 1000}, Case{kRampB, 1000}}) {
+  for (const Case c : {Case{d::kRightRampTrigger, 1000}, Case{d::kLeftRampTrigger, 1000}}) {
     SCOPED_TRACE(int(c.colour));
     rules.ramp_count = 0;
     set_score(0);
@@ -39,7 +41,7 @@ TEST_F(RampsTest, EachRampPaysItsValueAndLightsTheNextCounterLampUpTo16) {
     EXPECT_EQ(rules.ramp_count, 1);
     EXPECT_EQ(lamp(table4_data::kFirstCounterLamp), kCounterLit);
   }
-  for (int n = 2; n <= 17; ++n) hit(kRampB);
+  for (int n = 2; n <= 17; ++n) hit(d::kLeftRampTrigger);
   EXPECT_EQ(rules.ramp_count, 17);
   for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterLit);
   EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + kCounterLamps), 0xFF) << "the LampTable's end is left alone";
@@ -62,9 +64,9 @@ TEST_F(RampsTest, TenDoubleRampsRaiseTheLeftRampThenPay100000) {
 
 TEST_F(RampsTest, RampRampScoopRaisesALowLeftRampTo5000) {
   player().combo_bits() = 4;  // the scoop made
-  hit(kRampB);
+  hit(d::kLeftRampTrigger);
   EXPECT_EQ(player().ramp_b_value(), 1000);
-  hit(kRampA);
+  hit(d::kRightRampTrigger);
   EXPECT_EQ(player().combo_bits(), 0);
   EXPECT_EQ(player().ramp_b_value(), 5000);
   EXPECT_EQ(lamp(14), kLit);
@@ -78,13 +80,13 @@ TEST_F(RampsTest, RampRampScoopRaisesALowLeftRampTo5000) {
 
 TEST_F(RampsTest, BothExtraBallBitsLightTheRightRampAtEveryDispatch) {
   player().extra_ball_bits() = 3;
-  hit(kTimer);  // its window is cancelled in the same dispatch
+  hit(d::kTimerShotTrigger);  // its window is cancelled in the same dispatch
   EXPECT_EQ(player().timer_shot_frames(), 0);
   EXPECT_EQ(player().ramp_a_value(), 0);
   EXPECT_EQ(lamp(table4_data::kExtraBallLamp), kBlinking);
   EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kUnlit);
   set_score(0);
-  hit(kRampA);
+  hit(d::kRightRampTrigger);
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(g.shoot_again_pending, 1);
   player().ramp_a_value() = 1000;  // while one is pending the tail lights none
@@ -98,7 +100,7 @@ TEST_F(RampsTest, BothExtraBallBitsLightTheRightRampAtEveryDispatch) {
 TEST_F(RampsTest, WhileTiltedNoHandlerRunsButTheTailDoes) {
   g.tilted = 1;
   player().ramp_bits() = 3;
-  hit(kRampB);
+  hit(d::kLeftRampTrigger);
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(rules.ramp_count, 0);
   EXPECT_EQ(player().double_ramp_count(), 1);

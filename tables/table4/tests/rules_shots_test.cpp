@@ -8,8 +8,8 @@
 namespace table4::test {
 namespace {
 
-constexpr uint8_t kPair = 0xF2, kSmall = 0xF7, kMedium = 0xF8, kTimer = 0xF9, kScoop = 0xFA;
-constexpr uint8_t kRampA = 0xF5;
+namespace d = table4_data;
+
 constexpr int16_t kLeftTargetX = 30, kRightTargetX = 280;
 
 class ShotsTest : public Table4Test {
@@ -19,7 +19,7 @@ class ShotsTest : public Table4Test {
   }
   void target(int16_t x) {
     ball_at(x, 110);
-    hit(kPair);
+    hit(d::kLeftPairTargetTrigger);
   }
 };
 
@@ -80,7 +80,7 @@ TEST_F(ShotsTest, TheScoopHolds48CallsPaysOnTheFifthAndEjectsOnThe49th) {
   for (int call = 1; call <= 49; ++call) {
     SCOPED_TRACE(call);
     g.ball_moved_by_rule = 0;
-    hit(kScoop);
+    hit(d::kScoopTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, 1);
     EXPECT_EQ(score(), call >= 5 ? 3000u : 0u);
     if (call == 1) {
@@ -113,7 +113,7 @@ TEST_F(ShotsTest, NarrowLaneShotsScoreOncePer50Frames) {
     uint32_t award;
     std::pair<uint16_t, uint8_t> slide;
   };
-  for (const Case& c : {Case{kSmall, 1000, {0, 0}}, Case{kMedium, 5000, {15000, 8}}}) {
+  for (const Case& c : {Case{d::kSmallShotTrigger, 1000, {0, 0}}, Case{d::kMediumShotTrigger, 5000, {15000, 8}}}) {
     SCOPED_TRACE(int(c.colour));
     set_score(0);
     hit(c.colour);
@@ -130,19 +130,19 @@ TEST_F(ShotsTest, NarrowLaneShotsScoreOncePer50Frames) {
 }
 
 TEST_F(ShotsTest, TheTimerShotOpensA1000FrameWindowOfTheRightRamp) {
-  hit(kTimer);
+  hit(d::kTimerShotTrigger);
   EXPECT_EQ(score(), 10000u);
   EXPECT_EQ(slide(), (std::pair<uint16_t, uint8_t>{17000, 11}));
   EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kBlinking);
   EXPECT_EQ(lamp(table4_data::kRampA1000Lamp), kUnlit);
   EXPECT_EQ(g.trigger_cooldown, 15);
   frames(999);
-  hit(kRampA);
+  hit(d::kRightRampTrigger);
   EXPECT_EQ(score(), 30000u);
   frames(1);
   EXPECT_EQ(lamp(table4_data::kTimerShotLamp), kUnlit);
   EXPECT_EQ(lamp(table4_data::kRampA1000Lamp), kBlinking);
-  hit(kRampA);
+  hit(d::kRightRampTrigger);
   EXPECT_EQ(score(), 31000u);
 }
 

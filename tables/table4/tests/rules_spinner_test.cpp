@@ -5,19 +5,18 @@
 #include <vector>
 
 #include "engine/physics/picture.h"
+#include "table4_data.h"
 #include "tables/table4/spinner.h"
 #include "tables/table4/tests/rules_fixture.h"
 
 namespace table4::test {
 namespace {
 
-constexpr uint8_t kSpinner = 0xFB;
-
 class SpinnerTest : public Table4Test {
  protected:
   void spin(int16_t vy) {
     ball_at(45, 160, 0, vy);
-    hit(kSpinner);
+    hit(table4_data::kSpinnerTrigger);
   }
   // The image advances of each of `frames` frames.
   std::vector<int> advances(int frames) {

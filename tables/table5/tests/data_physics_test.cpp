@@ -12,9 +12,10 @@
 namespace table5::test {
 namespace {
 
+namespace d = table5_data;
+
 constexpr Point kStart{297, 346}, kServe{298, 351};
 constexpr int kMinute = 3600;  // frames
-constexpr uint8_t kOneWayGate = 254, kOutlane = 252;
 
 const engine::test::DropArea kDropArea{table5_data::picture, {207, 239}, {1, 10}, {305, 385}};
 
@@ -25,7 +26,7 @@ TEST(Table5Plunger, PlungesPassTheGateIntoPlayWithTheOutlaneGateOpenOrClosed) {
         TableSim sim(gate);
         engine::test::plunge_from(sim, rest, pull);
         const Outcome end = sim.run(kMinute);
-        EXPECT_TRUE(sim.dispatched(kOneWayGate)) << "pull " << pull << " from y " << rest.y;
+        EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger)) << "pull " << pull << " from y " << rest.y;
         EXPECT_TRUE(in_play(end)) << "pull " << pull << " from y " << rest.y << ": " << outcome_name(end);
       }
 }
@@ -34,7 +35,7 @@ TEST(Table5Plunger, TheMultiballLaunchPassesTheGate) {
   TableSim sim;
   sim.place(296, 351, 0, -600);
   const Outcome end = sim.run(kMinute);
-  EXPECT_TRUE(sim.dispatched(kOneWayGate));
+  EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger));
   EXPECT_TRUE(in_play(end)) << outcome_name(end);
 }
 
@@ -81,7 +82,7 @@ TEST(Table5OutlaneGate, OpenItFeedsThePlungerLaneClosedTheOutlaneDrains) {
     TableSim closed(Gate::kClosed);
     closed.place(x, 283, 0, 60);
     EXPECT_EQ(closed.run(kMinute), Outcome::kDrained) << "x " << x;
-    EXPECT_TRUE(closed.dispatched(kOutlane)) << "x " << x;
+    EXPECT_TRUE(closed.dispatched(d::kOutlanesTrigger)) << "x " << x;
 
     TableSim open(Gate::kOpen);
     open.place(x, 283, 0, 60);

@@ -6,10 +6,13 @@
 #include <memory>
 
 #include "engine/testing/shot_harness.h"
+#include "table5_data.h"
 #include "tables/table5/tests/data_table_sim.h"
 
 namespace table5::test {
 namespace {
+
+namespace d = table5_data;
 
 // Balls fed to each flipper and flipped at many moments: the shots meant for each flipper.
 TEST(Table5Shots, EachFlipperMakesItsShots) {
@@ -26,12 +29,12 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
     int colour;
     const char* name;
     int side;
-  } shots[] = {{247, "right upper lit shot", engine::kLeftFlipper},
-               {248, "right lower lit shot", engine::kLeftFlipper},
-               {250, "upper shot", engine::kLeftFlipper},
-               {249, "left lane", engine::kRightFlipper},
-               {251, "left lower lit shot", engine::kRightFlipper},
-               {253, "saucer", engine::kRightFlipper}};
+  } shots[] = {{d::kLitShotUpperTrigger, "right upper lit shot", engine::kLeftFlipper},
+               {d::kLitShotLowerTrigger, "right lower lit shot", engine::kLeftFlipper},
+               {d::kUpperShotTrigger, "upper shot", engine::kLeftFlipper},
+               {d::kLeftLaneTrigger, "left lane", engine::kRightFlipper},
+               {d::kLitShotLeftTrigger, "left lower lit shot", engine::kRightFlipper},
+               {d::kSaucerTrigger, "saucer", engine::kRightFlipper}};
   std::printf("%-22s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
@@ -48,7 +51,8 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
     std::printf("%-22s %5.1f%% %5.1f%%\n", b.name, 100 * from[0].share(b.name), 100 * from[1].share(b.name));
     EXPECT_GE(from[b.side].share(b.name), kBar) << b.name;
   }
-  for (int c = 192; c <= 204; ++c) EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << "target " << c << " is never hit";
+  for (int c = d::kBumpersTargetBTrigger; c <= d::kRightPairUpperTrigger; ++c)
+    EXPECT_GT(from[0].colours[c] + from[1].colours[c], 0) << "target " << c << " is never hit";
 }
 
 }  // namespace

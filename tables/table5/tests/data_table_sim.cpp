@@ -6,9 +6,8 @@
 namespace table5::test {
 namespace {
 
-constexpr uint8_t kFirstBumpersTarget = 192, kLastBumpersTarget = 198;
-constexpr uint8_t kFirstPoolTarget = 199, kLastPoolTarget = 202;
-constexpr uint8_t kSaucer = 253, kOneWayGate = 254;
+namespace d = table5_data;
+
 constexpr uint8_t kGateWall = 0xED, kGatePlain = 0x01;
 constexpr int kLowerHalf = 200 * 320;  // pixel lists index the picture's lower half
 
@@ -50,27 +49,30 @@ TableSim::TableSim(Gate gate, bool tilted)
 // The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 6.
 void TableSim::kicker_hit() {
   engine::GameState& s = g();
-  s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params[2]) : 6;
+  s.bumper_kick = balls().ball_y[0] <= 200 ? uint8_t(s.params.kicker_kick) : 6;
   s.trigger_cooldown = 2;
 }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
   if (colour < 0xAA) return false;
-  if (colour >= kFirstBumpersTarget && colour <= kLastBumpersTarget) mark("BUMPERS bank");
-  if (colour >= kFirstPoolTarget && colour <= kLastPoolTarget) mark("POOL bank");
-  if (colour == 203 || colour == 204) mark("right pair");
+  if (colour >= d::kBumpersTargetBTrigger && colour <= d::kBumpersTargetSTrigger)
+    mark("BUMPERS bank");
+  if (colour >= d::kPoolTargetPTrigger && colour <= d::kPoolTargetLTrigger) mark("POOL bank");
+  if (colour == d::kRightPairLowerTrigger || colour == d::kRightPairUpperTrigger) mark("right pair");
   switch (colour) {
-    case kOneWayGate:
+    case d::kOneWayGateTrigger:
       if (s.cur_vx >= 0) move_to(s.cur_x - 2, s.cur_y, -s.cur_vx, s.cur_vy);
       s.trigger_cooldown = 2;
       break;
-    case kSaucer:  // held, then released down and to the left
+    case d::kSaucerTrigger:  // held, then released down and to the left
       move_to(49, 222, -80, 90);
       s.trigger_cooldown = 15;
       break;
     default:  // targets, lanes and shots hold the scan; walls and art do nothing
-      if ((colour >= 192 && colour <= 204) || colour >= 240) s.trigger_cooldown = 15;
+      if ((colour >= d::kBumpersTargetBTrigger && colour <= d::kRightPairUpperTrigger) ||
+          colour >= d::kTopLane1Trigger)
+        s.trigger_cooldown = 15;
       break;
   }
   return true;

@@ -8,6 +8,8 @@
 namespace table5::test {
 namespace {
 
+namespace d = table5_data;
+
 class BanksTest : public Table5Test {
  protected:
   // A kicker contact of slot 0 at (x, y), the probe on the picture pixel (px, py).
@@ -17,7 +19,7 @@ class BanksTest : public Table5Test {
     profile.physics.on_kicker_hit(g, uint32_t(py * engine::kPictureWidth + px), 1, 0);
   }
   void hit_bumpers(int from, int to) {
-    for (int i = from; i <= to; ++i) hit(uint8_t(0xC0 + i));
+    for (int i = from; i <= to; ++i) hit(uint8_t(d::kBumpersTargetBTrigger + i));
   }
   void expect_ball(int s, int16_t x, int16_t y, int16_t vx, int16_t vy) {
     const engine::BallState& b = g.balls;
@@ -85,10 +87,10 @@ TEST_F(BanksTest, SevenBumpersTargetsPayFiveThousandAndStartTheMultiball) {
   EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(score(), 0u);  // one ball in play
-  hit(0xC2);
+  hit(d::kBumpersTargetMTrigger);
   EXPECT_EQ(g.trigger_cooldown, 1);
   r.outlane_gate_open = 1;
-  hit(0xC6);
+  hit(d::kBumpersTargetSTrigger);
   EXPECT_EQ(score(), 5'000u);
   for (int i = 0; i < 7; ++i) {
     EXPECT_EQ(lamp(12 + i), kUnlit);
@@ -139,22 +141,22 @@ TEST_F(BanksTest, TheMultiballAddsOnlyTheBallsMissing) {
 TEST_F(BanksTest, SingleTargetsPayOnlyWithThreeBallsInPlay) {
   in_play(1);
   in_play(2);
-  hit(0xC0);
+  hit(d::kBumpersTargetBTrigger);
   EXPECT_EQ(score(), 1'000u);
-  hit(0xC8);
+  hit(d::kPoolTargetOTrigger);
   EXPECT_EQ(score(), 2'000u);
-  hit(0xCC);
+  hit(d::kRightPairUpperTrigger);
   EXPECT_EQ(score(), 2'000u);  // the right pair never pays by itself
   g.balls.ball_active[2] = 0;
-  hit(0xC1);
+  hit(d::kBumpersTargetUTrigger);
   EXPECT_EQ(score(), 2'000u);
 }
 
 TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
-  for (uint8_t c = 0xC7; c <= 0xC9; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetO2Trigger; ++c) hit(c);
   EXPECT_EQ(lamp(19), kLit);
   EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
-  hit(0xCA);
+  hit(d::kPoolTargetLTrigger);
   EXPECT_EQ(score(), 1'000u);
   for (int n = 19; n <= 22; ++n) EXPECT_EQ(lamp(n), kUnlit);
   EXPECT_EQ(r.outlane_gate_open, 1);
@@ -163,26 +165,26 @@ TEST_F(BanksTest, PoolOpensTheGateInSingleBallPlayOnceAndAdvancesTheBonus) {
   EXPECT_EQ(g.bonus_total, 1u);
   EXPECT_EQ(lamp(30), kLit);
   EXPECT_EQ(g.trigger_cooldown, 15);
-  for (uint8_t c = 0xC7; c <= 0xCA; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetLTrigger; ++c) hit(c);
   EXPECT_NE(g.sound_request, table5_data::kGateSound);  // already open
   EXPECT_EQ(g.bonus_total, 2u);
 }
 
 TEST_F(BanksTest, PoolDuringAMultiballLeavesTheGateAlone) {
   in_play(1);
-  for (uint8_t c = 0xC7; c <= 0xCA; ++c) hit(c);
+  for (uint8_t c = d::kPoolTargetPTrigger; c <= d::kPoolTargetLTrigger; ++c) hit(c);
   EXPECT_EQ(r.outlane_gate_open, 0);
   EXPECT_EQ(g.bonus_total, 1u);
 }
 
 TEST_F(BanksTest, TheRightPairAdvancesTheBonusWithItsSound) {
-  hit(0xCB);
+  hit(d::kRightPairLowerTrigger);
   EXPECT_EQ(lamp(45), kLit);
   EXPECT_EQ(g.sound_request, table5_data::kTargetSound);
   EXPECT_EQ(g.bonus_total, 0u);
-  hit(0xCB);
+  hit(d::kRightPairLowerTrigger);
   EXPECT_EQ(g.trigger_cooldown, 1);
-  hit(0xCC);
+  hit(d::kRightPairUpperTrigger);
   EXPECT_EQ(lamp(44), kUnlit);
   EXPECT_EQ(lamp(45), kUnlit);
   EXPECT_EQ(g.sound_request, table5_data::kBonusSound);

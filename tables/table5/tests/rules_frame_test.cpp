@@ -12,6 +12,8 @@
 namespace table5::test {
 namespace {
 
+namespace d = table5_data;
+
 constexpr std::array<int, 6> kCycleLamps{9, 27, 26, 28, 11, 10};
 
 class FrameTest : public Table5Test {
@@ -108,13 +110,13 @@ TEST_F(FrameTest, TheGateClosedAtTheStartAndOpenedInTheCollisionPicture) {
 
 TEST_F(FrameTest, WhileTiltedOnlyTopLaneOneCounts) {
   g.tilted = 1;
-  hit(0xF1);
-  hit(0xC0);
-  hit(0xC7);
+  hit(d::kTopLane2Trigger);
+  hit(d::kBumpersTargetBTrigger);
+  hit(d::kPoolTargetPTrigger);
   EXPECT_EQ(lamp(2), kUnlit);
   EXPECT_EQ(lamp(12), kUnlit);
   EXPECT_EQ(score(), 0u);
-  hit(0xF0);
+  hit(d::kTopLane1Trigger);
   EXPECT_EQ(lamp(1), kLit);
   EXPECT_EQ(score(), 300u);
 }

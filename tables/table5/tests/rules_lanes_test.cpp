@@ -10,6 +10,8 @@
 namespace table5::test {
 namespace {
 
+namespace d = table5_data;
+
 class LanesTest : public Table5Test {
  protected:
   void top_lane_set() {
@@ -19,13 +21,13 @@ class LanesTest : public Table5Test {
 };
 
 TEST_F(LanesTest, TopLanesRaiseTheMultiplierThenPayAndRaiseTheBumperValue) {
-  hit(0xF2);
+  hit(d::kTopLane3Trigger);
   EXPECT_EQ(lamp(3), kLit);
   EXPECT_EQ(score(), 300u);
   EXPECT_EQ(g.sound_request, table5_data::kTopLaneSound);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = engine::kNoSound;
-  hit(0xF2);
+  hit(d::kTopLane3Trigger);
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(score(), 300u);
   EXPECT_EQ(g.sound_request, engine::kNoSound);
@@ -54,15 +56,15 @@ TEST_F(LanesTest, TopLanesRaiseTheMultiplierThenPayAndRaiseTheBumperValue) {
 
 TEST_F(LanesTest, TheThirdRightLaneLightsAllSevenPoolBalls) {
   player().pool_balls_lit() = 2;
-  hit(0xF4);
-  hit(0xF6);
+  hit(d::kRightLane1Trigger);
+  hit(d::kRightLane3Trigger);
   EXPECT_EQ(g.sound_request, table5_data::kExtraSound);
   EXPECT_EQ(lamp(23), kLit);
   g.sound_request = engine::kNoSound;
-  hit(0xF4);
+  hit(d::kRightLane1Trigger);
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(g.sound_request, engine::kNoSound);
-  hit(0xF5);
+  hit(d::kRightLane2Trigger);
   EXPECT_EQ(player().pool_balls_lit(), 7);
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(pool_ball(n), kPoolBallLit);
   for (int n = 23; n <= 25; ++n) EXPECT_EQ(lamp(n), kUnlit);
@@ -117,13 +119,13 @@ TEST_F(LanesTest, EachLitShotPaysOnceAndGoesOut) {
 TEST_F(LanesTest, TheTenthAdvanceOfABallLightsTheExtraBall) {
   g.bonus_total = 8;
   player().advance_left_lit() = 1;
-  hit(0xFB);
+  hit(d::kLitShotLeftTrigger);
   EXPECT_EQ(g.bonus_total, 9u);
   EXPECT_EQ(lamp(38), kLit);
   EXPECT_EQ(g.shoot_again_pending, 0);
   for (int more = 0; more < 2; ++more) {
     player().advance_left_lit() = 1;
-    hit(0xFB);
+    hit(d::kLitShotLeftTrigger);
     EXPECT_EQ(g.bonus_total, 9u);
     EXPECT_EQ(lamp(table5_data::kExtraBallLamp), kBlinking);
     EXPECT_EQ(g.shoot_again_pending, 1);
@@ -134,7 +136,7 @@ TEST_F(LanesTest, TheTenthAdvanceOfABallLightsTheExtraBall) {
 TEST_F(LanesTest, PoolBallsAreSpottedUpToSeven) {
   for (int n = 1; n <= 8; ++n) {
     player().spot_right_lit() = 1;
-    hit(0xF8);
+    hit(d::kLitShotLowerTrigger);
     EXPECT_EQ(player().pool_balls_lit(), std::min(n, 7));
   }
   for (int n = 1; n <= 7; ++n) EXPECT_EQ(pool_ball(n), kPoolBallLit);
@@ -143,11 +145,11 @@ TEST_F(LanesTest, PoolBallsAreSpottedUpToSeven) {
 TEST_F(LanesTest, AnOutlanePaysAThousandAndKillsTheUpperShot) {
   player().thousand_lit() = 1;
   set_lamp(g, 11, kBlinking);
-  hit(0xFC);
+  hit(d::kOutlanesTrigger);
   EXPECT_EQ(score(), 1'000u);
   EXPECT_EQ(g.sound_request, table5_data::kThousandSound);
   EXPECT_EQ(lamp(11), kBlinking);
-  hit(0xFA);
+  hit(d::kUpperShotTrigger);
   EXPECT_EQ(score(), 1'000u);
 }
 
@@ -158,7 +160,7 @@ TEST_F(LanesTest, TheOneWayGateTurnsBackBallsMovingRight) {
   };
   for (const Case c : {Case{40, 253, -40, true}, Case{0, 253, 0, true}, Case{-40, 255, -40, false}}) {
     ball_at(255, 50, c.vx, -100);
-    hit(0xFE);
+    hit(d::kOneWayGateTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, c.moved);
     EXPECT_EQ(g.cur_x, c.x_after);
     EXPECT_EQ(g.cur_vx, c.vx_after);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "tables/table5/tests/rules_fixture.h"
+#include "table5_data.h"
 
 namespace table5::test {
 namespace {
@@ -19,13 +20,13 @@ class SaucerTest : public Table5Test {
   Hold hold(const std::function<void()>& after_touch = [] {}) {
     Hold h;
     ball_at(52, 226, 30, 40);
-    hit(0xFD);
+    hit(table5_data::kSaucerTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, 0);
     after_touch();
     while (h.frames < 1000) {
       const uint32_t before = score();
       g.ball_moved_by_rule = 0;
-      hit(0xFD);
+      hit(table5_data::kSaucerTrigger);
       ++h.frames;
       EXPECT_EQ(g.ball_moved_by_rule, 1);
       EXPECT_EQ(g.cur_x, 49);
@@ -59,7 +60,8 @@ TEST_F(SaucerTest, WithoutPoolBallsTheHoldIs49FramesAndPaysNothing) {
 
 TEST_F(SaucerTest, PoolBallsLitBetweenTouchAndHoldStopThePayments) {
   const Hold h = hold([&] {
-    for (uint8_t c = 0xF4; c <= 0xF6; ++c) hit(c);  // all seven lit
+    for (uint8_t c = table5_data::kRightLane1Trigger; c <= table5_data::kRightLane3Trigger; ++c)
+      hit(c);  // all seven lit
   });
   EXPECT_EQ(h.frames, 49);
   EXPECT_TRUE(h.payments.empty());

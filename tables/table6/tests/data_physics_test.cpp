@@ -14,6 +14,8 @@
 namespace table6::test {
 namespace {
 
+namespace d = table6_data;
+
 constexpr int kMinute = 3600;  // frames
 
 const engine::test::DropArea kDropArea{table6_data::picture, {208, 239}, {1, 3}, {305, 385}};
@@ -24,7 +26,7 @@ TEST(Table6Plunger, FullPullsPassTheGateIntoPlay) {
     TableSim sim;
     engine::test::plunge_from(sim, kServe, pull);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(kGate)) << "pull " << pull;
+    EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger)) << "pull " << pull;
     EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end);
     int top = 400;
     for (const Point p : sim.trail()) top = std::min(top, p.y);
@@ -41,19 +43,19 @@ TEST(Table6Plunger, MediumPullsMakeTheRingsAndAFullOneTheLeftLane) {
     engine::test::plunge_from(sim, kServe, pull);
     sim.run(kMinute);
     bool ring = false;
-    for (int c = kFirstRing; c <= kLastRing; ++c) ring = ring || sim.dispatched(uint8_t(c));
+    for (int c = d::kRing1Trigger; c <= d::kRing5Trigger; ++c) ring = ring || sim.dispatched(uint8_t(c));
     through_rings += ring;
   }
   EXPECT_GE(through_rings, 6);
   TableSim full;
   engine::test::plunge_from(full, kServe, 708);
   full.run(kMinute);
-  EXPECT_TRUE(full.dispatched(kLeftLane));
+  EXPECT_TRUE(full.dispatched(d::kLeftLaneTrigger));
 }
 
 // 300 does not reach the gate: the ball falls back onto the plunger.
 TEST(Table6Plunger, AWeakPullFallsBackOntoThePlunger) {
-  engine::test::expect_falls_back<TableSim>(kServe, 300, kGate);
+  engine::test::expect_falls_back<TableSim>(kServe, 300, d::kOneWayGateTrigger);
 }
 
 // The gate spans the passage: a ball moving right along it, however high, is turned back
@@ -63,7 +65,7 @@ TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
     TableSim sim;
     sim.place(232, y, 300, 0);
     sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(kGate)) << "y " << y;
+    EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger)) << "y " << y;
     for (const Point p : sim.trail()) ASSERT_LT(p.x, 262) << "y " << y << ": through the gate at (" << p.x << ", " << p.y << ")";
   }
 }
@@ -112,8 +114,8 @@ TEST(Table6Scoop, ABallRollingInStaysOnTheScoopWhileHeld) {
       for (const int x : {216, 224}) {
         TableSim sim;
         sim.place(x, 140, vx, vy);
-        for (int f = 0; f < 400 && !sim.dispatched(kScoop); ++f) sim.frame();
-        if (!sim.dispatched(kScoop)) continue;
+        for (int f = 0; f < 400 && !sim.dispatched(d::kScoopTrigger); ++f) sim.frame();
+        if (!sim.dispatched(d::kScoopTrigger)) continue;
         ++caught;
         while (sim.scoop_hold() > 0) {
           ASSERT_TRUE(covers(sim.balls().ball_x[0], sim.balls().ball_y[0], kScoopPixel))

@@ -5,6 +5,8 @@
 
 namespace table6::test {
 
+namespace d = table6_data;
+
 TableSim::TableSim(bool tilted)
     : TiltableSim({.picture = table6_data::picture,
                    .physics = table6::rows().physics,
@@ -14,15 +16,15 @@ TableSim::TableSim(bool tilted)
 
 // Every kicker kicks with P2 and holds the next kicks for 4 frames.
 void TableSim::kicker_hit() {
-  g().bumper_kick = uint8_t(g().params[2]);
+  g().bumper_kick = uint8_t(g().params.kicker_kick);
   g().trigger_cooldown = 4;
 }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
-  if (colour < kScoop) return false;  // walls, kickers and flippers set no cooldown
+  if (colour < d::kScoopTrigger) return false;  // walls, kickers and flippers set no cooldown
   switch (colour) {
-    case kScoop:  // held 49 frames where it lies, then ejected down and to the right
+    case d::kScoopTrigger:  // held 49 frames where it lies, then ejected down and to the right
       if (scoop_hold_ == 0) scoop_hold_ = 50;
       if (--scoop_hold_ == 45) --scoop_hold_;
       if (scoop_hold_ == 0) {
@@ -33,7 +35,7 @@ bool TableSim::dispatch(uint8_t colour) {
         s.trigger_cooldown = 1;
       }
       break;
-    case kGate:  // turns back a ball moving right
+    case d::kOneWayGateTrigger:  // turns back a ball moving right
       if (s.cur_vx >= 0) move_to(s.cur_x - 1, s.cur_y, -s.cur_vx, s.cur_vy);
       s.trigger_cooldown = 3;
       break;

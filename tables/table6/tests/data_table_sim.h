@@ -10,11 +10,6 @@ using engine::test::Outcome;
 using engine::test::outcome_name;
 using engine::test::Point;
 
-// Switch colours of table6.
-inline constexpr uint8_t kScoop = 0xF2, kFirstRing = 0xF3, kLastRing = 0xF7, kLeftLane = 0xF8;
-inline constexpr uint8_t kSwordPoint = 0xF9, kYellowSwitch = 0xFA, kLeftOutlane = 0xFB, kRightOutlane = 0xFC;
-inline constexpr uint8_t kGate = 0xFE;
-
 inline constexpr Point kServe{297, 346};
 inline constexpr Point kScoopPixel{264, 138};
 inline constexpr Point kScoopEject{260, 136};

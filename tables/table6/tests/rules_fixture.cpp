@@ -1,4 +1,5 @@
 #include "tables/table6/tests/rules_fixture.h"
+#include "table6_data.h"
 
 #include <iterator>
 
@@ -40,7 +41,7 @@ int Table6Test::scoop_frames() {
   int frames = 0;
   do {
     g.ball_moved_by_rule = 0;
-    hit(0xF2);
+    hit(table6_data::kScoopTrigger);
     ++frames;
   } while (g.cur_x != 260 && frames < 1000);
   return frames;

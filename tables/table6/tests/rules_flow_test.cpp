@@ -204,8 +204,8 @@ TEST(Flow, F1EditsTheParametersAndItsEscDoesNotOpenTheQuitPrompt) {
   f.run.tap(kPlay + 30, scan::kEsc, 20);        // held well past the editor's end
   f.run.hold(kPlay + 60, kPlay + 80, scan::kSpace);
   EXPECT_EQ(f.run.run(kPlay + 120), -1);
-  EXPECT_EQ(f.g.params[0], 12);
-  EXPECT_EQ(f.g.params[1], 16);
+  EXPECT_EQ(f.g.params.restitution_x, 12);
+  EXPECT_EQ(f.g.params.restitution_y, 16);
   EXPECT_LT(f.g.balls.ball_y[0], 330) << "play went on: Space launched the ball";
 }
 

@@ -6,13 +6,13 @@
 
 #include "engine/main_loop_steps.h"
 #include "engine/rate_sound.h"
+#include "table6_data.h"
 #include "tables/table6/tests/rules_fixture.h"
 
 namespace table6::test {
 namespace {
 
-constexpr uint8_t kScoop = 0xF2, kRing1 = 0xF3, kLeftLane = 0xF8, kSwordLanes = 0xF9,
-                  kYellowSwitch = 0xFA, kLeftOutlane = 0xFB, kRightOutlane = 0xFC, kGate = 0xFE;
+namespace d = table6_data;
 
 using KickerTest = Table6Test;
 
@@ -66,7 +66,7 @@ TEST_F(KickerTest, ASlingshotWithLaneFourLitLightsLaneOneWhichPays100) {
   kick(240, 320);
   EXPECT_EQ(player().lit_lane(), 1);
   for (int l = 67; l <= 74; ++l) EXPECT_EQ(lamp(l), l <= 68 ? kPulsing : kPaletteOff) << l;
-  hit(kSwordLanes);
+  hit(d::kSwordPointTrigger);
   EXPECT_EQ(score(), 100u);
 }
 
@@ -83,7 +83,7 @@ TEST_F(KickerTest, TheScoopLightsTheRedBumpersOnItsFifthFrameAndEjectsOnThe49th)
   int frame = 0;
   while (true) {
     g.ball_moved_by_rule = 0;
-    hit(kScoop);
+    hit(d::kScoopTrigger);
     ++frame;
     ASSERT_EQ(g.ball_moved_by_rule, 1);
     EXPECT_EQ(player().red_bumpers_on(), frame >= 5 ? 1 : 0) << frame;
@@ -109,11 +109,11 @@ TEST_F(KickerTest, TheScoopLightsTheRedBumpersOnItsFifthFrameAndEjectsOnThe49th)
 
 TEST_F(KickerTest, TheScoopCatchPlaysItsSoundAt11000Once) {
   ball_at(262, 130);
-  hit(kScoop);
+  hit(d::kScoopTrigger);
   EXPECT_EQ(g.rate_sound.one_shot_effect, 7);
   EXPECT_EQ(g.rate_sound.playback_rate, 11000);
   g.rate_sound.one_shot_effect = 0;
-  hit(kScoop);
+  hit(d::kScoopTrigger);
   EXPECT_EQ(g.rate_sound.one_shot_effect, 0);
 }
 
@@ -124,7 +124,7 @@ TEST_F(SwitchTest, RingsScore50UntilTheSetIsCompleteFor10000) {
   const uint32_t scores[] = {50, 100, 150, 200, 250, 10'250};
   for (size_t i = 0; i < std::size(rings); ++i) {
     g.rate_sound.one_shot_effect = 0;
-    hit(uint8_t(kRing1 + rings[i] - 1));
+    hit(uint8_t(d::kRing1Trigger + rings[i] - 1));
     EXPECT_EQ(score(), scores[i]) << i;
     EXPECT_EQ(g.trigger_cooldown, 15);
     if (i + 1 < std::size(rings)) {
@@ -148,7 +148,7 @@ TEST_F(SwitchTest, TheLeftLanePays50Then75Then100) {
                         {225, {kPaletteOn, kPaletteOn, kPulsing}},
                         {325, {kPaletteOn, kPaletteOn, kPulsing}}};
   for (const Step& s : steps) {
-    hit(kLeftLane);
+    hit(d::kLeftLaneTrigger);
     EXPECT_EQ(score(), s.score);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(lamp(80 + i), s.lamps[i]) << s.score << " lamp " << 80 + i;
     EXPECT_EQ(g.rate_sound.playback_rate, 5000);
@@ -160,7 +160,7 @@ TEST_F(SwitchTest, SwordLanesPayTheLitLaneAndStartTheRisingSweep) {
   for (uint8_t lane = 1; lane <= 4; ++lane) {
     engine::set_player_score(g, 0);
     player().lit_lane() = lane;
-    hit(kSwordLanes);
+    hit(d::kSwordPointTrigger);
     EXPECT_EQ(score(), 100u * lane);
     EXPECT_EQ(g.rate_sound.playback_rate, 10000);
     EXPECT_EQ(g.rate_sound.sweeps[0].counter, 1);
@@ -170,7 +170,7 @@ TEST_F(SwitchTest, SwordLanesPayTheLitLaneAndStartTheRisingSweep) {
 }
 
 TEST_F(SwitchTest, TheYellowSwitchLightsTheYellowBumpersWithoutScore) {
-  hit(kYellowSwitch);
+  hit(d::kYellowSwitchTrigger);
   EXPECT_EQ(player().yellow_bumpers_on(), 1);
   EXPECT_EQ(lamp(6), kLit);
   EXPECT_EQ(lamp(7), kLit);
@@ -182,7 +182,7 @@ TEST_F(SwitchTest, TheYellowSwitchLightsTheYellowBumpersWithoutScore) {
 }
 
 TEST_F(SwitchTest, OutlanesPay1000WithACarryAndStartTheFallingSweep) {
-  for (const uint8_t colour : {kLeftOutlane, kRightOutlane}) {
+  for (const uint8_t colour : {d::kLeftOutlaneTrigger, d::kRightOutlaneTrigger}) {
     set_score(65'000);
     hit(colour);
     EXPECT_EQ(score(), 66'000u);
@@ -201,7 +201,7 @@ TEST_F(SwitchTest, TheGateTurnsBackABallMovingRightAndLetsOneMovingLeftPass) {
   for (const Case c : {Case{40, true, -40, 254}, Case{0, true, 0, 254}, Case{-40, false, -40, 255}}) {
     ball_at(255, 50, c.vx, -100);
     g.ball_moved_by_rule = 0;
-    hit(kGate);
+    hit(d::kOneWayGateTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, c.moved) << c.vx;
     EXPECT_EQ(g.cur_vx, c.vx_after) << c.vx;
     EXPECT_EQ(g.cur_x, c.x_after) << c.vx;
@@ -212,7 +212,7 @@ TEST_F(SwitchTest, TheGateTurnsBackABallMovingRightAndLetsOneMovingLeftPass) {
 TEST_F(SwitchTest, NothingIsDispatchedWhileTilted) {
   g.tilted = 1;
   ball_at(262, 130, 40, 0);
-  for (int colour = 0xF2; colour <= 0xFE; ++colour) hit(uint8_t(colour));
+  for (int colour = d::kScoopTrigger; colour <= d::kOneWayGateTrigger; ++colour) hit(uint8_t(colour));
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.trigger_cooldown, 0);
@@ -231,9 +231,9 @@ std::vector<uint16_t> rates(engine::Engine& e, int frames) {
 }
 
 TEST_F(SwitchTest, ARingDuringTheSwordSweepRaisesItsRateAndTheSweepGoesOnFromThere) {
-  hit(kSwordLanes);
+  hit(d::kSwordPointTrigger);
   EXPECT_EQ(rates(e, 8).back(), 12000);
-  hit(kRing1);
+  hit(d::kRing1Trigger);
   const std::vector<uint16_t> r = rates(e, 16);
   EXPECT_EQ(r[0], 24000);
   EXPECT_EQ(r[7], 26000);
@@ -243,7 +243,7 @@ TEST_F(SwitchTest, ARingDuringTheSwordSweepRaisesItsRateAndTheSweepGoesOnFromThe
 
 TEST_F(SwitchTest, WithoutTheDriverTheSoundsGoToTheSpeakerAndTheFlipperWaitsForTheSweep) {
   g.sound_fx_on = 1;
-  hit(kLeftOutlane);
+  hit(d::kLeftOutlaneTrigger);
   g.sound_request = 4;
   rates(e, 1);
   EXPECT_EQ(g.speaker_request, engine::kNoSound) << "the flipper is dropped during a sweep";
@@ -255,7 +255,7 @@ TEST_F(SwitchTest, WithoutTheDriverTheSoundsGoToTheSpeakerAndTheFlipperWaitsForT
   g.sound_request = 4;
   rates(e, 5);
   EXPECT_EQ(g.speaker_request, 4);
-  hit(kYellowSwitch);
+  hit(d::kYellowSwitchTrigger);
   rates(e, 1);
   EXPECT_EQ(g.speaker_request, 7);
 }

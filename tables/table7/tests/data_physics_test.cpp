@@ -13,7 +13,7 @@
 namespace table7::test {
 namespace {
 
-namespace k = colour;
+namespace k = table7_data;
 constexpr int kMinute = 3600;  // frames
 
 const engine::test::DropArea kDropArea{table7_data::picture, {0xCF, 0xEF}, {4, 3}, {305, 385}};
@@ -127,7 +127,7 @@ struct Ramp {
   int x;         // a ball straight under the mouth
   uint8_t made;  // the ramp's own switch
 };
-constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRamp}, {"spider", 173, k::kSpiderRamp}, {"wisp", 206, k::kWispRamp}};
+constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRampTrigger}, {"spider", 173, k::kSpiderRampTrigger}, {"wisp", 206, k::kWispRampTrigger}};
 
 // Balls shot into each mouth go up the ramp past its switch and leave it at an exit, back on
 // the table level and in play: the axe and wisp ramps set them down dead over the inlanes, the
@@ -141,9 +141,9 @@ TEST(Table7Ramps, EachRampTakesBallsFromItsMouthToAnExit) {
         sim.place(r.x, 212, vx, vy);
         const Outcome end = sim.run(kMinute);
         const std::string shot = std::string(r.name) + " at (" + std::to_string(vx) + ", " + std::to_string(vy) + ")";
-        EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << shot;
+        EXPECT_TRUE(sim.dispatched(k::kRampEntriesTrigger)) << shot;
         EXPECT_TRUE(sim.dispatched(r.made)) << shot;
-        EXPECT_TRUE(sim.dispatched(k::kRampExit)) << shot;
+        EXPECT_TRUE(sim.dispatched(k::kRampExitsTrigger)) << shot;
         EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
         EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
       }
@@ -156,9 +156,9 @@ TEST(Table7Ramps, ShortShotsRollBackOutUnderTheMouth) {
     sim.set_gate(true);
     sim.place(r.x, 212, 0, -150);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(k::kRampEntry)) << r.name;
+    EXPECT_TRUE(sim.dispatched(k::kRampEntriesTrigger)) << r.name;
     EXPECT_FALSE(sim.dispatched(r.made)) << r.name;
-    EXPECT_TRUE(sim.dispatched(k::kRampExit)) << r.name;
+    EXPECT_TRUE(sim.dispatched(k::kRampExitsTrigger)) << r.name;
     EXPECT_EQ(sim.balls().ball_level[0], 0) << r.name;
     EXPECT_TRUE(in_play(end)) << r.name << ": " << outcome_name(end) << " at " << where(sim);
   }

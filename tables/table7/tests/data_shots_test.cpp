@@ -13,7 +13,7 @@
 namespace table7::test {
 namespace {
 
-namespace k = colour;
+namespace k = table7_data;
 
 struct Shot {
   const char* name;
@@ -33,20 +33,20 @@ TEST(Table7Shots, EachShotIsMadeFromTheFlipperMeantForIt) {
       70, 210);
   constexpr int kLeft = engine::kLeftFlipper, kRight = engine::kRightFlipper;
   const Shot shots[] = {
-      {"axe ramp", k::kAxeRamp, kRight},
-      {"spider ramp", k::kSpiderRamp, kRight},
-      {"wisp ramp", k::kWispRamp, kLeft},
-      {"left ghost lane", k::kLeftGhostLane, kRight},
-      {"right ghost lane", k::kRightGhostLane, kLeft},
-      {"ladder target", k::kLadderTarget, kLeft},
-      {"poison target", k::kPoisonTarget, kLeft},
+      {"axe ramp", k::kAxeRampTrigger, kRight},
+      {"spider ramp", k::kSpiderRampTrigger, kRight},
+      {"wisp ramp", k::kWispRampTrigger, kLeft},
+      {"left ghost lane", k::kLeftGhostLaneTrigger, kRight},
+      {"right ghost lane", k::kRightGhostLaneTrigger, kLeft},
+      {"ladder target", k::kLadderTargetTrigger, kLeft},
+      {"poison target", k::kPoisonTargetTrigger, kLeft},
       {"split left half", -1, kRight},
       {"split right half", -1, kLeft},
-      {"blood target 1", k::kBloodTarget1, kLeft},
-      {"blood target 2", k::kBloodTarget1 + 1, kRight},
-      {"blood target 3", k::kBloodTarget1 + 2, kRight},
-      {"blood target 4", k::kBloodTarget1 + 3, kLeft},
-      {"blood target 5", k::kBloodTarget1 + 4, kRight},
+      {"blood target 1", k::kBloodTarget1Trigger, kLeft},
+      {"blood target 2", k::kBloodTarget1Trigger + 1, kRight},
+      {"blood target 3", k::kBloodTarget1Trigger + 2, kRight},
+      {"blood target 4", k::kBloodTarget1Trigger + 3, kLeft},
+      {"blood target 5", k::kBloodTarget1Trigger + 4, kRight},
   };
   constexpr double kBar = 0.05;
   std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[kLeft].shots);

@@ -32,7 +32,7 @@ TableSim::TableSim(bool tilted)
 // The kicker hook: pop bumpers (y 200 or less) kick with P2, the slingshots with 9. The runs
 // count no kicker cooldown down.
 void TableSim::kicker_hit() {
-  g().bumper_kick = balls().ball_y[0] <= kDeadStopRow ? uint8_t(g().params[2]) : 9;
+  g().bumper_kick = balls().ball_y[0] <= kDeadStopRow ? uint8_t(g().params.kicker_kick) : 9;
 }
 
 void TableSim::set_gate(bool closed) {
@@ -59,20 +59,20 @@ Outcome TableSim::run_closing_gate(int max_frames) {
 // table7's dispatcher and the handlers' moves: on the ramp level only the exit and the three
 // ramps' switches pass; an exit at row 200 or below stops the ball dead.
 bool TableSim::dispatch(uint8_t c) {
-  namespace k = colour;
+  namespace k = table7_data;
   engine::GameState& s = g();
   if (c >= kFirstWall && c <= kLastWall) return false;
   const bool on_ramp = s.current_ball_level == 1;
-  const bool ramp_switch = c >= k::kAxeRamp && c <= k::kWispRamp;
+  const bool ramp_switch = c >= k::kAxeRampTrigger && c <= k::kWispRampTrigger;
   if (!on_ramp && ramp_switch) mark(kRampSwitchOnTable);
-  if (on_ramp && c != k::kRampExit && !ramp_switch) return false;
-  if (c == k::kSplitSwitch) mark(s.cur_x <= kSplitHalfX ? "split left half" : "split right half");
+  if (on_ramp && c != k::kRampExitsTrigger && !ramp_switch) return false;
+  if (c == k::kSplitSwitchTrigger) mark(s.cur_x <= kSplitHalfX ? "split left half" : "split right half");
   switch (c) {
-    case k::kRampEntry:
+    case k::kRampEntriesTrigger:
       s.current_ball_level = 1;
       s.trigger_cooldown = 1;
       break;
-    case k::kRampExit:
+    case k::kRampExitsTrigger:
       if (!on_ramp) return false;
       s.current_ball_level = 0;
       s.trigger_cooldown = 1;

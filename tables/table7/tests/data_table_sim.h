@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "engine/testing/picture_sim.h"
-#include "tables/table7/tests/colours.h"
+#include "table7_data.h"
 
 namespace table7::test {
 

@@ -4,7 +4,6 @@
 
 #include "table7_data.h"
 #include "tables/table7/lanes.h"
-#include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
 
 namespace table7::test {
@@ -13,18 +12,18 @@ namespace {
 using engine::kFontLarge;
 namespace style = engine::style;
 
-namespace k = colour;
+namespace k = table7_data;
 
 class LanesTest : public Table7Test {
  protected:
   void all_top_lanes() {
-    for (int k = 0; k < 4; ++k) hit(uint8_t(k::kTopLane1 + k));
+    for (int k = 0; k < 4; ++k) hit(uint8_t(k::kTopLane1Trigger + k));
   }
   // The ladder target lit by two completed top-lane sets (poison first), then hit.
   void climb_ladder() {
     player().top_lane_toggle() = 1;
     all_top_lanes();
-    hit(k::kLadderTarget);
+    hit(k::kLadderTargetTrigger);
   }
   void frame_keys(bool left, bool right) {
     g.key_left_flipper = left;
@@ -34,14 +33,14 @@ class LanesTest : public Table7Test {
 };
 
 TEST_F(LanesTest, EachTopLaneLightsOnceAndASetLightsPoisonThenLadder) {
-  hit(k::kTopLane1 + 1);
+  hit(k::kTopLane1Trigger + 1);
   EXPECT_EQ(r.top_lane_flags, (std::array<uint8_t, 4>{2, 1, 2, 2}));
   EXPECT_EQ(lamp(6), kLaneLit);
   EXPECT_EQ(g.sound_request, 9);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = -1;
   const uint32_t before = score();
-  hit(k::kTopLane1 + 1);  // lit already
+  hit(k::kTopLane1Trigger + 1);  // lit already
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(g.sound_request, -1);
   EXPECT_EQ(score(), before);
@@ -75,21 +74,21 @@ TEST_F(LanesTest, OneFlipperPressTurnsTheLanesOncePlaceTowardLaneOne) {
 }
 
 TEST_F(LanesTest, TheLadderClimbsToGhostMillionsWhichPaysMoreEachTime) {
-  hit(k::kLadderTarget);  // unlit
+  hit(k::kLadderTargetTrigger);  // unlit
   EXPECT_EQ(player().ladder_step(), 0);
   EXPECT_EQ(player().right_lane_armed(), 0);
 
   climb_ladder();
   EXPECT_EQ(player().ladder_step(), 1);
   EXPECT_EQ(lamp(table7_data::kLadderStep1Lamp), kPulse);
-  hit(k::kRightGhostLane);
+  hit(k::kRightGhostLaneTrigger);
   EXPECT_TRUE(showing("10 MILLION ADDED TO JACKPOT", style::kRise));
   EXPECT_EQ(player().jackpot_value(), 50'000'000u);
   EXPECT_EQ(lamp(table7_data::kLadderStep1Lamp), kOff);
   EXPECT_EQ(score(), 0u);
 
   climb_ladder();
-  hit(k::kRightGhostLane);
+  hit(k::kRightGhostLaneTrigger);
   EXPECT_TRUE(showing("SLIME - 10 MILLION", style::kSlideRight));
   EXPECT_EQ(score(), 10'000'000u);
   EXPECT_EQ(player().jackpot_parts(), kSlimePart);
@@ -101,7 +100,7 @@ TEST_F(LanesTest, TheLadderClimbsToGhostMillionsWhichPaysMoreEachTime) {
     EXPECT_EQ(player().ladder_step(), 3);
     EXPECT_EQ(lamp(table7_data::kLadderStep3Lamp), kPulse);
     EXPECT_EQ(lamp(table7_data::kLadderStep2Lamp), kOff);
-    hit(k::kRightGhostLane);
+    hit(k::kRightGhostLaneTrigger);
     expected += 5'000'000 * n;
     EXPECT_EQ(score(), expected);
     EXPECT_TRUE(showing("GHOST MILLIONS", style::kRise));
@@ -112,17 +111,17 @@ TEST_F(LanesTest, TheLadderClimbsToGhostMillionsWhichPaysMoreEachTime) {
 }
 
 TEST_F(LanesTest, PoisonTargetLightsPoisonThenBlood) {
-  hit(k::kPoisonTarget);  // unlit
+  hit(k::kPoisonTargetTrigger);  // unlit
   EXPECT_EQ(player().wisp_count(), 0);
   player().poison_target_lit() = 1;
   player().wisp_count() = 3;
-  hit(k::kPoisonTarget);
+  hit(k::kPoisonTargetTrigger);
   EXPECT_EQ(player().wisp_count(), kPoisonLit);
   EXPECT_EQ(lamp(table7_data::kPoisonLamp), kPulse);
   EXPECT_EQ(lamp(table7_data::kBloodLamp), kOff);
   EXPECT_EQ(lamp(table7_data::kPoisonTargetLamp), kOff);
   player().poison_target_lit() = 1;
-  hit(k::kPoisonTarget);
+  hit(k::kPoisonTargetTrigger);
   EXPECT_EQ(player().wisp_count(), kBloodLit);
   EXPECT_EQ(lamp(table7_data::kPoisonLamp), kOff);
   EXPECT_EQ(lamp(table7_data::kBloodLamp), kPulse);
@@ -130,13 +129,13 @@ TEST_F(LanesTest, PoisonTargetLightsPoisonThenBlood) {
 }
 
 TEST_F(LanesTest, LettersAreEarnedAtTheOtherLaneAndAWordPaysItsCountInMillions) {
-  hit(k::kRightGhostLane);
+  hit(k::kRightGhostLaneTrigger);
   EXPECT_TRUE(showing("RIGHT GHOST LANE LITES LETTER", style::kRise));
   EXPECT_EQ(player().letter_at_left(), 1);
-  hit(k::kRightGhostLane);  // again: the same letter lit again
+  hit(k::kRightGhostLaneTrigger);  // again: the same letter lit again
   EXPECT_EQ(player().letter_at_left(), 1);
   EXPECT_EQ(score(), 0u);
-  hit(k::kLeftGhostLane);
+  hit(k::kLeftGhostLaneTrigger);
   EXPECT_TRUE(showing("SPELL  G H O S T", style::kSlideLeft));
   EXPECT_EQ(score(), 60'000u);
   EXPECT_EQ(lamp(table7_data::kFirstLetterLamp), kOn);
@@ -145,17 +144,17 @@ TEST_F(LanesTest, LettersAreEarnedAtTheOtherLaneAndAWordPaysItsCountInMillions) 
   EXPECT_EQ(ghost_count(), 1);
   EXPECT_EQ(lamp(59), kPulse);
 
-  hit(k::kLeftGhostLane);
+  hit(k::kLeftGhostLaneTrigger);
   EXPECT_TRUE(showing("LEFT GHOST LANE LITES LETTER", style::kSlideRight));
   EXPECT_EQ(player().letter_at_right(), 1);
-  hit(k::kRightGhostLane);
+  hit(k::kRightGhostLaneTrigger);
   EXPECT_EQ(player().letter_index(), 2);
 
   // Letters 3-5, then a second word: its fifth letter pays 2,000,000.
   uint32_t expected = score();
   for (int letter = 3; letter <= 10; ++letter) {
-    hit(k::kLeftGhostLane);
-    hit(k::kRightGhostLane);
+    hit(k::kLeftGhostLaneTrigger);
+    hit(k::kRightGhostLaneTrigger);
     expected += letter == 5 ? 1'000'000 : letter == 10 ? 2'000'000 : 60'000;
     EXPECT_EQ(score(), expected) << letter;
     if (letter == 5) {
@@ -176,7 +175,7 @@ TEST_F(LanesTest, AnArmedLaneWinsOverItsLetter) {
   player().letter_at_left() = 1;
   player().right_lane_armed() = 1;
   player().ladder_step() = 2;
-  hit(k::kRightGhostLane);
+  hit(k::kRightGhostLaneTrigger);
   EXPECT_EQ(player().letter_index(), 0);
   EXPECT_EQ(score(), 10'000'000u);
   EXPECT_EQ(player().letter_at_right(), 1);
@@ -184,14 +183,14 @@ TEST_F(LanesTest, AnArmedLaneWinsOverItsLetter) {
   player().left_lane_armed() = 1;
   player().left_lane_award() = kJackpotAward;
   set_lamp(g, table7_data::kJackpotLamp, kPulse);
-  hit(k::kLeftGhostLane);
+  hit(k::kLeftGhostLaneTrigger);
   EXPECT_TRUE(showing("JACKPOT!!!", style::kBreakUp, kFontLarge));
   EXPECT_EQ(score(), 50'000'000u);
   EXPECT_EQ(player().jackpot_value(), 40'000'000u);
   EXPECT_EQ(lamp(table7_data::kJackpotLamp), kOff);
   EXPECT_EQ(player().left_lane_armed(), 0);
   EXPECT_EQ(player().left_lane_award(), kJackpotAward);
-  hit(k::kLeftGhostLane);  // disarmed: now the letter
+  hit(k::kLeftGhostLaneTrigger);  // disarmed: now the letter
   EXPECT_EQ(player().letter_index(), 1);
 }
 
@@ -199,7 +198,7 @@ TEST_F(LanesTest, TheRightGhostPathPaysFiveMillionAtTheLeftLane) {
   player().left_lane_armed() = 1;
   player().left_lane_award() = kRightGhostPathAward;
   set_lamp(g, table7_data::kRightGhostPathLamp, kPulse);
-  hit(k::kLeftGhostLane);
+  hit(k::kLeftGhostLaneTrigger);
   EXPECT_TRUE(showing("RIGHT GHOST = MILLION POINTS", style::kRise));
   EXPECT_EQ(score(), 5'000'000u);
   EXPECT_EQ(lamp(table7_data::kRightGhostPathLamp), kOff);

@@ -4,7 +4,6 @@
 
 #include "engine/ball_drawing.h"
 #include "table7_data.h"
-#include "tables/table7/tests/colours.h"
 #include "tables/table7/tests/rules_fixture.h"
 
 namespace table7::test {
@@ -12,7 +11,7 @@ namespace {
 
 namespace style = engine::style;
 
-namespace k = colour;
+namespace k = table7_data;
 
 class RampsTest : public Table7Test {
  protected:
@@ -29,7 +28,7 @@ class RampsTest : public Table7Test {
     }
   }
   void blood_bank() {
-    for (int i = 0; i < 5; ++i) hit(uint8_t(k::kBloodTarget1 + i));
+    for (int i = 0; i < 5; ++i) hit(uint8_t(k::kBloodTarget1Trigger + i));
   }
   // A kicker touched by slot 0 at (x, y) through the probe pixel of the fixture's kicker there.
   void kick(int16_t x, int16_t y, int px, int py) {
@@ -41,17 +40,17 @@ class RampsTest : public Table7Test {
 
 TEST_F(RampsTest, TheRampLevelIsEnteredAndLeftAndALowExitStopsTheBall) {
   ball_at(100, 150);
-  hit(k::kRampExit);  // on the table level: nothing
+  hit(k::kRampExitsTrigger);  // on the table level: nothing
   EXPECT_EQ(g.trigger_cooldown, 0);
-  hit(k::kRampEntry);
+  hit(k::kRampEntriesTrigger);
   EXPECT_EQ(g.current_ball_level, 1);
   EXPECT_EQ(g.trigger_cooldown, 1);
   ball_at(100, 199, 50, -70, 1);
-  hit(k::kRampExit);
+  hit(k::kRampExitsTrigger);
   EXPECT_EQ(g.current_ball_level, 0);
   EXPECT_EQ(g.ball_moved_by_rule, 0);  // runs on
   ball_at(100, 200, 50, -70, 1);
-  hit(k::kRampExit);
+  hit(k::kRampExitsTrigger);
   EXPECT_EQ(g.ball_moved_by_rule, 1);
   EXPECT_EQ(g.cur_vx, 0);
   EXPECT_EQ(g.cur_vy, 0);
@@ -59,15 +58,15 @@ TEST_F(RampsTest, TheRampLevelIsEnteredAndLeftAndALowExitStopsTheBall) {
 }
 
 TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
-  expect_counted(k::kAxeRamp, 7, "1 OF 8 AXES FOR EXTRA BALL", style::kSlideLeft);
+  expect_counted(k::kAxeRampTrigger, 7, "1 OF 8 AXES FOR EXTRA BALL", style::kSlideLeft);
   EXPECT_EQ(g.sound_request, 8);
   EXPECT_EQ(g.trigger_cooldown, 15);
-  ramp(k::kAxeRamp);
+  ramp(k::kAxeRampTrigger);
   EXPECT_TRUE(showing("EXTRA BALL!!!!", style::kSlideLeft));
   EXPECT_EQ(g.shoot_again_pending, 1);
   EXPECT_EQ(lamp(table7_data::kExtraBallLamp), kPulse);
   EXPECT_EQ(player().axe_count(), 0);
-  ramp(k::kAxeRamp);
+  ramp(k::kAxeRampTrigger);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
   EXPECT_EQ(score(), 500'000u);
   EXPECT_EQ(player().axe_count(), 0);
@@ -75,30 +74,30 @@ TEST_F(RampsTest, EightAxesLightTheExtraBallAndThenPayHalfAMillion) {
 
 TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
   // Three ramps light the right half first.
-  ramp(k::kAxeRamp);
-  ramp(k::kSpiderRamp);
+  ramp(k::kAxeRampTrigger);
+  ramp(k::kSpiderRampTrigger);
   EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kOff);
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_EQ(player().split_right_lit(), 1);
   EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kPulse);
   EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kOff);
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) EXPECT_EQ(player().ramp_made(ramp_n), 0);
 
   ball_at(147, 200);
-  hit(k::kSplitSwitch);
+  hit(k::kSplitSwitchTrigger);
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(player().axe_count(), kSpiderNext);
   EXPECT_EQ(lamp(table7_data::kSpiderNextLamp), kPulse);
   EXPECT_EQ(lamp(table7_data::kSplitRightLamp), kOff);
 
   const uint32_t before = score();
-  ramp(k::kAxeRamp);
+  ramp(k::kAxeRampTrigger);
   EXPECT_TRUE(showing("SPIDER IS NOW LIT", style::kRise));
   EXPECT_EQ(score(), before + 1'000'000);
   EXPECT_EQ(player().spider_lit(), 1);
   EXPECT_EQ(lamp(table7_data::kSpiderLamp), kPulse);
   EXPECT_EQ(lamp(table7_data::kSpiderNextLamp), kOff);
-  ramp(k::kSpiderRamp);
+  ramp(k::kSpiderRampTrigger);
   EXPECT_TRUE(showing("HIT ANY RAMP FOR 10 MIL", style::kSlideRight));
   EXPECT_EQ(player().any_ramp_lit(), 1);
   EXPECT_EQ(player().jackpot_parts(), kAnyRampPart);
@@ -106,7 +105,7 @@ TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
 
   // Any ramp: the axe or wisp shot is made a spider shot too.
   for (int ramp_n = 0; ramp_n < 3; ++ramp_n) player().ramp_made(ramp_n) = 0;
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_TRUE(showing("TEN MILLION POINTS", style::kRise));
   EXPECT_EQ(g.sound_request, 7);
   EXPECT_EQ(score(), before + 11'000'000);
@@ -118,30 +117,30 @@ TEST_F(RampsTest, TheSplitRightHalfLeadsThroughTheSpiderToTenMillionAtAnyRamp) {
 }
 
 TEST_F(RampsTest, AnUnlitSpiderRaisesTheBumperValue) {
-  ramp(k::kSpiderRamp);
+  ramp(k::kSpiderRampTrigger);
   EXPECT_EQ(player().bumper_value(), 31'000u);
   EXPECT_TRUE(showing("BUMPER VALUE IS NOW 31000", style::kSlideRight));
   player().bumper_value() = 99'970'000;  // unpadded: 29 characters, still shown
-  ramp(k::kSpiderRamp);
+  ramp(k::kSpiderRampTrigger);
   EXPECT_TRUE(showing("BUMPER VALUE IS NOW 100000000", style::kSlideRight));
 }
 
 TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
   ball_at(140, 200);
-  hit(k::kSplitSwitch);  // unlit: only the sound
+  hit(k::kSplitSwitchTrigger);  // unlit: only the sound
   EXPECT_EQ(g.sound_request, 10);
   EXPECT_EQ(g.trigger_cooldown, 15);
   EXPECT_EQ(player().split_left_count(), 0);
   // Six ramps: right half, then left half.
   for (int set = 0; set < 2; ++set)
-    for (const uint8_t colour : {k::kAxeRamp, k::kSpiderRamp, k::kWispRamp}) ramp(colour);
+    for (const uint8_t colour : {k::kAxeRampTrigger, k::kSpiderRampTrigger, k::kWispRampTrigger}) ramp(colour);
   EXPECT_EQ(player().split_left_count(), 1);
   EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kPulse);
   EXPECT_EQ(player().split_right_lit(), 0);
   ball_at(140, 200);
-  hit(k::kSplitSwitch);
+  hit(k::kSplitSwitchTrigger);
   EXPECT_EQ(player().split_left_count(), 2);
-  hit(k::kSplitSwitch);
+  hit(k::kSplitSwitchTrigger);
   EXPECT_EQ(player().split_left_count(), 0);
   EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kOff);
   EXPECT_EQ(lamp(table7_data::kLadderStep2Lamp), kPulse);
@@ -150,23 +149,23 @@ TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
 }
 
 TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
-  expect_counted(k::kWispRamp, 4, "1 OF 5 WISPS TO LIGHT GHOST", style::kSlideRight);
+  expect_counted(k::kWispRampTrigger, 4, "1 OF 5 WISPS TO LIGHT GHOST", style::kSlideRight);
   EXPECT_EQ(g.sound_request, 9);
   player().left_lane_award() = kJackpotAward;  // replaced by the path
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_TRUE(showing("RIGHT GHOST PATH NOW LIT", style::kSlideLeft));
   EXPECT_EQ(player().left_lane_award(), kRightGhostPathAward);
   EXPECT_EQ(player().left_lane_armed(), 1);
   EXPECT_EQ(lamp(table7_data::kRightGhostPathLamp), kPulse);
   EXPECT_EQ(player().wisp_count(), 0);
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_TRUE(showing("FIVE HUNDRED THOUSAND", style::kSlideLeft));
   EXPECT_EQ(score(), 500'000u);
   EXPECT_EQ(player().wisp_count(), 0);
 
   // Once the path is collected, wisps count again.
   player().left_lane_armed() = 0;
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_EQ(player().wisp_count(), 1);
   EXPECT_EQ(score(), 500'000u);
 }
@@ -174,7 +173,7 @@ TEST_F(RampsTest, FiveWispsLightTheRightGhostPathWhichThenPaysHalfAMillion) {
 TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
   player().wisp_count() = kPoisonLit;
   set_lamp(g, table7_data::kPoisonLamp, kPulse);
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_TRUE(showing("POISON = 750,000", style::kRise));
   EXPECT_EQ(score(), 750'000u);
   EXPECT_EQ(lamp(table7_data::kPoisonLamp), kOff);
@@ -183,7 +182,7 @@ TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
   player().wisp_count() = kBloodLit;
   player().jackpot_parts() = kAnyRampPart | kSlimePart;
   set_lamp(g, table7_data::kBloodLamp, kPulse);
-  ramp(k::kWispRamp);
+  ramp(k::kWispRampTrigger);
   EXPECT_TRUE(showing("BLOOD TARGETS= 10MIL", style::kRise));
   EXPECT_EQ(player().blood_lit(), 1);
   EXPECT_EQ(lamp(table7_data::kBloodLamp), kOff);
@@ -195,14 +194,14 @@ TEST_F(RampsTest, WispsCollectPoisonAndBloodAndTheThreePartsLightTheJackpot) {
 }
 
 TEST_F(RampsTest, ABloodBankPaysAMillionAndElevenWithBloodLit) {
-  hit(k::kBloodTarget1 + 2);
+  hit(k::kBloodTarget1Trigger + 2);
   EXPECT_EQ(score(), 10'000u);
   EXPECT_EQ(lamp(table7_data::kBloodTargetLamp + 2), 2);
   EXPECT_EQ(lamp(table7_data::kBloodToHitLamp + 2), kOff);
   EXPECT_EQ(g.sound_request, 1);
   EXPECT_EQ(g.trigger_cooldown, 15);
   g.sound_request = -1;
-  hit(k::kBloodTarget1 + 2);  // hit already
+  hit(k::kBloodTarget1Trigger + 2);  // hit already
   EXPECT_EQ(g.trigger_cooldown, 1);
   EXPECT_EQ(g.sound_request, -1);
   EXPECT_EQ(score(), 10'000u);
@@ -278,10 +277,12 @@ TEST_F(RampsTest, TheDispatcherPassesRampColoursOnTheRampAndOnlyTheEntryWhenTilt
     bool runs;
   };
   const Case cases[] = {
-      {k::kAxeRamp, 1, 0, true},    {k::kAxeRamp, 1, 1, true},     {k::kRampExit, 1, 1, true},
-      {k::kSplitSwitch, 1, 0, false}, {0xCB, 1, 0, false},    {k::kBloodTarget1, 1, 0, false},
-      {k::kRampEntry, 0, 1, true}, {k::kBloodTarget1, 0, 1, false}, {k::kAxeRamp, 0, 0, true},
-      {0xCB, 0, 1, false},   {0xFF, 0, 0, false},    {0xCA, 0, 0, false},
+      {k::kAxeRampTrigger, 1, 0, true},       {k::kAxeRampTrigger, 1, 1, true},
+      {k::kRampExitsTrigger, 1, 1, true},     {k::kSplitSwitchTrigger, 1, 0, false},
+      {k::kTopLane1Trigger, 1, 0, false},     {k::kBloodTarget1Trigger, 1, 0, false},
+      {k::kRampEntriesTrigger, 0, 1, true},   {k::kBloodTarget1Trigger, 0, 1, false},
+      {k::kAxeRampTrigger, 0, 0, true},       {k::kTopLane1Trigger, 0, 1, false},
+      {0xFF, 0, 0, false},                    {0xCA, 0, 0, false},
   };
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(c.colour) << " level " << int(c.level)
