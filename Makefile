@@ -31,7 +31,7 @@ configure: deps
 
 # Only what plays: no test or benchmark is built before the first game.
 play: configure
-	@echo "Building the game (the first time takes a few minutes; [done/total] shows how far it is)"
+	@echo "Building the game (the first time takes about five minutes; [done/total] shows how far it is)"
 	@cmake --build $(BUILD) --target play_programs
 	@if [ -x $(BUILD)/bin/zantor ]; then $(BUILD)/bin/zantor; \
 	else echo "the launcher zantor is not built yet"; exit 1; fi

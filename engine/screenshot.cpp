@@ -78,9 +78,10 @@ void save_screenshot_and_exit(Engine& e) {
   if (e.g.sound_fx_on) stop_effect_channels(e);
   music_final_stop(e);
   remove_interrupt_handlers(e);
-  if (!write_screenshot(e)) std::fprintf(stderr, "%s could not be written\n", kFileName);
+  const bool written = write_screenshot(e);
+  if (!written) std::fprintf(stderr, "%s could not be written\n", kFileName);
   restore_video_mode(e);
-  dos_exit(e, 0);
+  dos_exit(e, written ? 0 : 1);  // a picture not saved is no success
 }
 
 }  // namespace engine

@@ -10,7 +10,8 @@ constexpr int kScreenshotPanelPixels = 320 * 19;
 constexpr int kScreenshotBufferSize = 64000;
 
 // Releases the sound and the interrupts, writes the file, restores the video mode and exits
-// with code 0, without fade and without the score mailbox.
+// with code 0 (1 when the file could not be written), without fade and without the score
+// mailbox.
 [[noreturn]] void save_screenshot_and_exit(Engine& e);
 
 }  // namespace engine

@@ -96,19 +96,20 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
     complain(name + " stopped at frame " + std::to_string(*command.host.frames));
     return end.shell_status();
   }
+  // A failing table's own error says what went wrong: no word about scores beside it.
+  if (!end.succeeded()) {
+    complain(name + " failed with " + end.describe());
+    return end.shell_status();
+  }
   if (game.demo) {
-    if (end.succeeded()) std::puts("Demo ended.");
+    std::puts("Demo ended.");
   } else {
     report_scores(with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file)
                                                        .value_or(std::vector<uint8_t>{}))
                               : std::nullopt,
                   with_driver, game.players);
   }
-  if (!end.succeeded()) {
-    complain(name + " failed with " + end.describe());
-    return end.shell_status();
-  }
-  return end.shell_status();  // 0, or 128 + the signal that stopped the game
+  return end.shell_status();  // 0, or 128 + a signal passed on as the game ended
 }
 
 }  // namespace launcher

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/quoted.h"
 #include "tables/registry.h"
 
 namespace launcher {
@@ -123,7 +124,7 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
     }
     if (!value || !small_number(*value, option->min, option->max, game.*option->number))
       return name + " needs a number from " + std::to_string(option->min) + " to " +
-             std::to_string(option->max) + (value ? ", not '" + std::string(*value) + "'" : "");
+             std::to_string(option->max) + (value ? ", not " + pc::quoted_input(*value) : "");
     players_given |= name == "--players";
   }
   if (out.help) return {};

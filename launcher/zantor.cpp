@@ -1,5 +1,7 @@
 // zantor: the launcher that starts a table program for one game.
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <exception>
 
 #include "launcher/game_launch.h"
@@ -7,7 +9,19 @@
 #include "launcher/table_process.h"
 #include "platform/program_folder.h"
 
-int main(int argc, char** argv) {
+namespace {
+
+// What zantor printed must have reached its output: scores lost to a full disk or a closed pipe
+// are a failure.
+int with_output_written(int code) {
+  const int error = std::fflush(stdout) == 0 ? 0 : errno;
+  if (!std::ferror(stdout)) return code;
+  std::fprintf(stderr, "zantor: standard output could not be written%s%s\n", error ? ": " : "",
+               error ? std::strerror(error) : "");
+  return code ? code : 1;
+}
+
+int run(int argc, char** argv) {
   launcher::ZantorCommand command;
   const std::string error = launcher::parse_zantor_options(argc, argv, command);
   if (!error.empty()) {
@@ -28,3 +42,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 }
+
+}  // namespace
+
+int main(int argc, char** argv) { return with_output_written(run(argc, argv)); }

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/live_temporaries.h"
+
 namespace pc {
 namespace {
 
@@ -30,14 +32,15 @@ bool writable_folder(int dir) {
   return ::fstat(dir, &st) == 0 && (st.st_mode & 0222) != 0 && ::fstatvfs(dir, &fs) == 0 && !(fs.f_flag & ST_RDONLY);
 }
 
-AtomicFile::AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd)
-    : dir_(std::move(dir)), name_(std::move(name)), temp_(std::move(temp)), fd_(std::move(fd)) {}
+AtomicFile::AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd, int slot)
+    : dir_(std::move(dir)), name_(std::move(name)), temp_(std::move(temp)), fd_(std::move(fd)), slot_(slot) {}
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : dir_(std::move(other.dir_)),
       name_(std::move(other.name_)),
       temp_(std::exchange(other.temp_, {})),
-      fd_(std::move(other.fd_)) {}
+      fd_(std::move(other.fd_)),
+      slot_(std::exchange(other.slot_, -1)) {}
 
 AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
   discard();
@@ -45,6 +48,7 @@ AtomicFile& AtomicFile::operator=(AtomicFile&& other) noexcept {
   name_ = std::move(other.name_);
   temp_ = std::exchange(other.temp_, {});
   fd_ = std::move(other.fd_);
+  slot_ = std::exchange(other.slot_, -1);
   return *this;
 }
 
@@ -57,13 +61,20 @@ std::optional<AtomicFile> AtomicFile::create(OwnedFd dir, std::string name) {
   const std::string stem = "." + name.substr(0, kLongestNamePart) + "." + std::to_string(::getpid()) + ".";
   for (;;) {
     std::string temp = stem + std::to_string(made++);
+    // Tracked before it exists, so that no moment leaves it to a stop signal.
+    const int slot = track_temporary(dir.get(), temp.c_str());
     OwnedFd fd(::openat(dir.get(), temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (fd.get() < 0 && errno == EEXIST) continue;  // left by an earlier process of this number
-    if (fd.get() < 0) return std::nullopt;
+    if (fd.get() < 0) {
+      const int error = errno;
+      untrack_temporary(slot);
+      errno = error;
+      if (error == EEXIST) continue;  // left by an earlier process of this number
+      return std::nullopt;
+    }
     struct stat old {};
     if (::fstatat(dir.get(), name.c_str(), &old, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(old.st_mode))
       ::fchmod(fd.get(), old.st_mode & 07777);
-    return AtomicFile(std::move(dir), std::move(name), std::move(temp), std::move(fd));
+    return AtomicFile(std::move(dir), std::move(name), std::move(temp), std::move(fd), slot);
   }
 }
 
@@ -125,7 +136,7 @@ bool AtomicFile::commit() {
     errno = error;
     return false;
   }
-  temp_.clear();
+  forget();
   return true;
 }
 
@@ -133,7 +144,12 @@ void AtomicFile::discard() {
   if (temp_.empty()) return;
   fd_ = OwnedFd();
   ::unlinkat(dir_.get(), temp_.c_str(), 0);
+  forget();
+}
+
+void AtomicFile::forget() {
   temp_.clear();
+  untrack_temporary(std::exchange(slot_, -1));
 }
 
 }  // namespace pc

@@ -3,6 +3,7 @@
 // the process or the write, the file keeps its old contents. The temporary's hidden name
 // (".NAME.PID.N") is no DOS name, so a temporary left by a killed process never shows in the
 // DOS directory. A folder without write permission takes no new file, whoever runs the program.
+// A stop signal removes the temporary too (live_temporaries.h): only SIGKILL can leave one.
 #pragma once
 
 #include <cstddef>
@@ -42,13 +43,15 @@ class AtomicFile {
   bool commit();
 
  private:
-  AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd);
+  AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd, int slot);
   void discard();
+  void forget();
 
   OwnedFd dir_;
   std::string name_;
   std::string temp_;  // empty once committed or discarded
   OwnedFd fd_;
+  int slot_;  // the temporary's in live_temporaries.h, or -1
 };
 
 }  // namespace pc

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/dos.h"
+#include "platform/quoted.h"
 
 namespace pc {
 namespace {
@@ -49,11 +50,10 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
       if (arg == "--frames") {
         uint64_t n = 0;
         if (!parse_number(value, n, uint64_t(1)))
-          return "--frames needs a positive whole number, not '" + std::string(value) + "'";
+          return "--frames needs a positive whole number, not " + quoted_input(value);
         out.frames = n;
       } else if (!parse_number(value, out.scale, 1) || out.scale > kMaxScale) {
-        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not '" +
-               std::string(value) + "'";
+        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + quoted_input(value);
       }
     } else if (arg == "--input" || arg == "--screenshot" || arg == "--dir" || arg == "--wav") {
       if (!take_value() || value.empty()) return name + " needs a file name";
@@ -63,7 +63,7 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
                                                    : out.wav;
       field = value;
     } else {
-      return "unknown option '" + std::string(argv[i]) + "' (the DOS command line goes after --)";
+      return "unknown option " + quoted_input(argv[i]) + " (the DOS command line goes after --)";
     }
   }
   for (; i < argc; ++i) {

@@ -10,6 +10,7 @@
 #include "platform/game_port.h"
 #include "platform/host_file.h"
 #include "platform/keyboard.h"
+#include "platform/quoted.h"
 #include "platform/machine.h"
 
 namespace pc {
@@ -52,13 +53,6 @@ std::vector<std::string_view> words(std::string_view line) {
   return out;
 }
 
-// A piece of a line for a message: a line of any length is quoted in a few words.
-std::string quoted(std::string_view text) {
-  constexpr size_t kLongest = 60;
-  if (text.size() <= kLongest) return "'" + std::string(text) + "'";
-  return "'" + std::string(text.substr(0, kLongest)) + "...'";
-}
-
 }  // namespace
 
 std::optional<KeyCode> key_by_name(std::string_view name) {
@@ -85,6 +79,9 @@ std::vector<uint8_t> key_bytes(KeyCode key, bool down) {
 
 InputScript InputScript::parse(std::string_view text, const std::string& name) {
   InputScript script;
+  // Invisible in a message about the first word, so named on its own.
+  if (text.starts_with("\xEF\xBB\xBF"))
+    throw ScriptError(name + ":1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF): save it without one");
   int line_number = 0;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
@@ -99,7 +96,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       throw ScriptError(name + ":" + std::to_string(line_number) + ": " + what);
     };
     ScriptEvent e;
-    if (!number(w[0], e.frame)) fail("expected a frame number, not " + quoted(w[0]));
+    if (!number(w[0], e.frame)) fail("expected a frame number, not " + quoted_input(w[0]));
     if (w.size() < 2) fail("expected down, up, tap, joy or joy-axis after the frame number");
     const std::string_view verb = w[1];
     if (verb == "down" || verb == "up" || verb == "tap") {
@@ -107,7 +104,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       if (verb == "tap" && e.frame == UINT64_MAX)
         fail("tap at the last frame number has no next frame to release the key in");
       const std::optional<KeyCode> key = key_by_name(w[2]);
-      if (!key) fail("unknown key " + quoted(w[2]));
+      if (!key) fail("unknown key " + quoted_input(w[2]));
       e.key = *key;
       e.pressed = verb != "up";
       script.events_.push_back(e);
@@ -133,7 +130,7 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
       e.y = uint8_t(y);
       script.events_.push_back(e);
     } else {
-      fail("unknown event " + quoted(verb));
+      fail("unknown event " + quoted_input(verb));
     }
   }
   std::stable_sort(script.events_.begin(), script.events_.end(),

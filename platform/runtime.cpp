@@ -13,6 +13,7 @@
 #include "platform/host_console.h"
 #include "platform/host_options.h"
 #include "platform/input_script.h"
+#include "platform/live_temporaries.h"
 #include "platform/machine.h"
 #include "platform/mixer.h"
 #include "platform/png_writer.h"
@@ -160,6 +161,7 @@ int run_program(int argc, char** argv, const Program& program) {
   if (options.dir.empty() && program.files_beside_program) options.dir = program_folder().string();
   // A write beyond the file-size limit then fails and is reported, leaving the old file whole.
   std::signal(SIGXFSZ, SIG_IGN);
+  remove_temporaries_on_stop_signals();
   try {
     Run run(program, options);
     return run.execute();

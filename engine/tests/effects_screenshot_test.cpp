@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -141,18 +142,44 @@ TEST_F(ScreenshotTest, BusiestViewIsWrittenWholeWithoutLeavingTheBuffer) {
   EXPECT_EQ(d.palette.size(), 768u);
 }
 
-TEST_F(ScreenshotTest, FileThatCannotBeCreatedIsReportedAndTheProgramStillEnds) {
-  m.dos().set_directory(dir / "missing");
-  ::testing::internal::CaptureStderr();
-  EXPECT_EQ(run(), 0);
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  EXPECT_NE(err.find("screen.pcx"), std::string::npos);
-  EXPECT_FALSE(fs::exists(dir / "screen.pcx"));
-  EXPECT_EQ(m.vector(9), g.old_int9);
+// Wherever screen.pcx cannot be made the failure is said and the program ends with code 1.
+TEST_F(ScreenshotTest, AFileThatCannotBeCreatedIsReportedAndEndsTheProgramWithCode1) {
+  const struct {
+    const char* what;
+    void (*make)(const fs::path& dir);
+  } cases[] = {
+      {"missing folder", nullptr},
+      {"read-only folder", [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); }},
+      {"read-only file",
+       [](const fs::path& d) {
+         std::ofstream(d / "screen.pcx") << "old";
+         fs::permissions(d / "screen.pcx", fs::perms::owner_read);
+       }},
+      {"link", [](const fs::path& d) { fs::create_symlink("/dev/null", d / "screen.pcx"); }},
+      {"folder", [](const fs::path& d) { fs::create_directory(d / "screen.pcx"); }},
+      {"FIFO", [](const fs::path& d) { ::mkfifo((d / "screen.pcx").c_str(), 0666); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const fs::path folder = dir / "case";
+    if (c.make) {
+      fs::create_directory(folder);
+      c.make(folder);
+    }
+    m.dos().set_directory(folder);
+    ::testing::internal::CaptureStderr();
+    EXPECT_EQ(run(), 1);
+    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "screen.pcx could not be written\n");
+    EXPECT_FALSE(fs::is_regular_file(folder / "screen.pcx") && fs::file_size(folder / "screen.pcx") > 3);
+    EXPECT_EQ(m.vector(9), g.old_int9);
+    std::error_code ec;
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
+    fs::remove_all(folder);
+  }
 }
 
-// Under a file-size limit (in a child process) the old picture stays whole, the failure is said
-// and counted as unsaved; a screen.pcx that is a hard link to a file elsewhere is replaced, not
+// Under a file-size limit (in a child process) the old picture stays whole, the failure is said,
+// ends the program with code 1 and is counted as unsaved; a screen.pcx that is a hard link to a file elsewhere is replaced, not
 // written through.
 TEST_F(ScreenshotTest, AFailedSaveKeepsTheOldPictureAndALinkedFileIsNotWrittenThrough) {
   const std::string old_picture = "an older picture";
@@ -163,7 +190,7 @@ TEST_F(ScreenshotTest, AFailedSaveKeepsTheOldPictureAndALinkedFileIsNotWrittenTh
     const rlimit limit{256, 256};  // less than the picture
     ::setrlimit(RLIMIT_FSIZE, &limit);
     const int code = run();
-    ::_exit(code == 0 && m.dos().files().unsaved().size() == 1 ? 0 : 1);
+    ::_exit(code == 1 && m.dos().files().unsaved().size() == 1 ? 0 : 1);
   }
   int status = 0;
   ASSERT_EQ(::waitpid(child, &status, 0), child);

@@ -58,11 +58,13 @@ TEST(LaunchOptions, EveryOptionAndTheHostOptionsPassedOn) {
 }
 
 TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
+  const std::string huge(131000, '7');
   const struct {
     std::vector<const char*> args;
     const char* error;
   } cases[] = {
       {{"--table", "8"}, "--table needs a number from 1 to 7, not '8'"},
+      {{"--table", "\x1b]0;x\x07"}, "--table needs a number from 1 to 7, not '\\x1B]0;x\\x07'"},
       {{"--players"}, "--players needs a number from 1 to 4"},
       {{"--players", "0"}, "--players needs a number from 1 to 4, not '0'"},
       {{"--angle", "3"}, "--angle needs a number from 0 to 2, not '3'"},
@@ -79,6 +81,9 @@ TEST(LaunchOptions, BadOptionsSayWhatIsWrong) {
     ZantorCommand out;
     EXPECT_EQ(parse(c.args, out), c.error) << c.args[0];
   }
+  ZantorCommand hostile;
+  EXPECT_EQ(parse({"--balls", huge.c_str()}, hostile),
+            "--balls needs a number from 1 to 9, not '" + huge.substr(0, 40) + "...'");
   ZantorCommand four;
   EXPECT_EQ(parse({"--table", "4", "--balls", "4"}, four), "");
 }

@@ -1,7 +1,7 @@
 // zantor started as a user starts it, with the fixture table standing in for table1: the demo
 // ended by a key (no score: nobody played), a one-player game whose printed score is the
-// table's, config.pin's card 0, a failing and a missing table program, special files, a missing
-// TMPDIR and one with a comma, and signals that end the game.
+// table's, config.pin's card 0, a failing and a missing table program, scores that cannot be
+// printed, special files, a missing TMPDIR and one with a comma, and signals that end the game.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -23,6 +23,7 @@
 #include "engine/scan_codes.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "launcher/score_mailbox.h"
+#include "platform/tests/hidden_files.h"
 #include "resident/tests/temp_dir.h"
 
 namespace launcher {
@@ -135,6 +136,35 @@ TEST_F(Zantor, FailingAndMissingTablePrograms) {
   EXPECT_EQ(bad.output, "zantor: --players needs a number from 1 to 4, not '5' (try --help)\n");
 }
 
+// A table that fails has said why: zantor adds its exit status and no word about scores.
+TEST_F(Zantor, AFailingTableGetsOnlyTheFailureLine) {
+  const Outcome run = zantor("--frames 100 --screenshot /nonexistent/x.png");
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.output.find("No scores"), std::string::npos) << run.output;
+  EXPECT_TRUE(run.output.ends_with("\nzantor: table1 failed with exit status 1\n")) << run.output;
+}
+
+// Scores that cannot reach the output (a full disk, a closed output, a broken pipe): one line
+// on stderr and a failure.
+TEST_F(Zantor, ScoresThatCannotBePrintedAreAFailure) {
+  const struct {
+    const char* output;
+    const char* reason;
+  } cases[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}, {"| true", "Broken pipe"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.output);
+    const std::string zantor = "'" LAUNCHER_PROGRAMS "/zantor' --headless --frames 3000 --input " + script("one_player.input");
+    const std::string command = "cd '" + dir_.string() + "' && { { " + zantor + " 2>&3; echo \"status $?\" >&3; } " +
+                                c.output + "; } 3>&1";
+    FILE* pipe = popen(command.c_str(), "r");
+    std::string output;
+    char buffer[256];
+    while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+    pclose(pipe);
+    EXPECT_EQ(output, "zantor: standard output could not be written: " + std::string(c.reason) + "\nstatus 1\n");
+  }
+}
+
 TEST_F(Zantor, SpecialFilesAndAMissingTmpdirEndWithOneLine) {
   ASSERT_EQ(::mkfifo((dir_ / "config.pin").c_str(), 0666), 0);  // no file: the driver is wanted
   const Outcome fifo = zantor("--dir . --frames 50");
@@ -213,7 +243,8 @@ bool wait_for(Done done, int seconds = 60) {
 }
 
 // A signal to zantor alone, or to its whole process group (as a terminal sends it): the table
-// program ends with it, the scratch folder goes, zantor exits with 128 + the signal.
+// program ends with it, the scratch folder and the WAV file's temporary go, zantor exits with
+// 128 + the signal.
 TEST_F(Zantor, ASignalEndsTheTableAndLeavesNothingBehind) {
   const fs::path tmp = dir_ / "tmp";
   const struct {
@@ -229,12 +260,16 @@ TEST_F(Zantor, ASignalEndsTheTableAndLeavesNothingBehind) {
       ::setpgid(0, 0);
       ::setenv("TMPDIR", tmp.c_str(), 1);
       if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr))
-        ::execl(LAUNCHER_PROGRAMS "/zantor", "zantor", "--headless", "--demo", "--dir", dir_.c_str(), nullptr);
+        ::execl(LAUNCHER_PROGRAMS "/zantor", "zantor", "--headless", "--demo", "--dir", dir_.c_str(), "--wav",
+                (dir_ / "z.wav").c_str(), nullptr);
       ::_exit(127);
     }
     ASSERT_GT(zantor, 0);
     pid_t table = 0;
-    const bool started = wait_for([&] { return (table = child_named(zantor, "table1")) != 0; });
+    // Started, and writing its WAV file.
+    const bool started = wait_for([&] {
+      return (table = child_named(zantor, "table1")) != 0 && pc::test::hidden_files(dir_) > 0;
+    });
     if (started) ::kill(c.group ? -zantor : zantor, c.signal);
     int status = 0;
     const bool ended = wait_for([&] { return ::waitpid(zantor, &status, WNOHANG) == zantor; });
@@ -246,6 +281,7 @@ TEST_F(Zantor, ASignalEndsTheTableAndLeavesNothingBehind) {
     EXPECT_FALSE(orphan);
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 128 + c.signal) << status;
     EXPECT_TRUE(fs::is_empty(tmp));
+    EXPECT_EQ(pc::test::hidden_files(dir_), 0);
     fs::remove_all(tmp);
   }
 }

@@ -55,6 +55,11 @@ TEST(HostOptions, BadLinesSayWhatIsWrong) {
     const std::string error = parse(c.args, o);
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+  // Hostile values come back short and harmless.
+  const std::string huge(131000, '9');
+  HostOptions h;
+  EXPECT_EQ(parse({"--frames", huge.c_str()}, h), "--frames needs a positive whole number, not '" + huge.substr(0, 40) + "...'");
+  EXPECT_EQ(parse({"--\x1b[2J"}, h), "unknown option '--\\x1B[2J' (the DOS command line goes after --)");
   HostOptions o;
   const std::string fits(125, 'x');
   EXPECT_EQ(parse({"--", fits.c_str()}, o), "");

@@ -94,6 +94,8 @@ TEST(InputScript, MalformedLinesAreNamed) {
       {"5\n", "keys.txt:1: expected down, up, tap"},
       {"5 press space\n", "keys.txt:1: unknown event 'press'"},
       {"\n\n5 down spacebar\n", "keys.txt:3: unknown key 'spacebar'"},
+      {"5 \x1b[2J a\n", "keys.txt:1: unknown event '\\x1B[2J'"},
+      {"\xEF\xBB\xBF" "5 tap a\n", "keys.txt:1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF)"},
       {"5 down\n", "keys.txt:1: down takes one key name"},
       {"5 tap a b\n", "keys.txt:1: tap takes one key name"},
       {"5 joy 5 down\n", "keys.txt:1: expected 'joy BUTTON down|up'"},
@@ -115,12 +117,12 @@ TEST(InputScript, MalformedLinesAreNamed) {
 }
 
 TEST(InputScript, ALongBadWordIsQuotedShort) {
-  for (const std::string& word : {std::string(50000, 'x'), std::string(61, 'y')}) {
+  for (const std::string& word : {std::string(50000, 'x'), std::string(41, 'y')}) {
     try {
       InputScript::parse("1 down " + word + "\n", "keys.txt");
       ADD_FAILURE() << "accepted";
     } catch (const ScriptError& e) {
-      EXPECT_EQ(std::string(e.what()), "keys.txt:1: unknown key '" + word.substr(0, 60) + "...'");
+      EXPECT_EQ(std::string(e.what()), "keys.txt:1: unknown key '" + word.substr(0, 40) + "...'");
     }
   }
 }

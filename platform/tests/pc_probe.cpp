@@ -4,6 +4,7 @@
 // DOS command line (after --): optional words
 //   240   the tables' 320 x 240 mode with the split panel (default: mode 13h, 320 x 200)
 //   beep  the PC speaker plays 440 Hz for the whole run
+//   file  PROBE.DAT is created and grows by 512 bytes a frame, never closed
 //
 // The frame: DAC entry 0 black, 1 red (63,0,0), 2 green (0,63,0), 3 white (63,63,63),
 // 4 blue (0,0,63). Pixels with x < 160 are red, the others green, and the 16 x 16 square at
@@ -107,6 +108,18 @@ void probe_main(Machine& m) {
   for (int i = 0; i < m.peek(psp, 0x80); ++i) tail += char(m.peek(psp, uint16_t(0x81 + i)));
   const bool tall = tail.find("240") != std::string::npos;
   const bool beep = tail.find("beep") != std::string::npos;
+  const bool file = tail.find("file") != std::string::npos;
+  uint16_t file_handle = 0;
+  if (file) {
+    const std::string name = "PROBE.DAT";
+    m.write_linear(uint32_t(0x5000) << 4, reinterpret_cast<const uint8_t*>(name.c_str()), uint32_t(name.size() + 1));
+    Regs create;
+    create.ax = 0x3C00;
+    create.ds = 0x5000;
+    create.dx = 0;
+    m.intr(0x21, create);
+    file_handle = create.ax;
+  }
 
   if (tall) {
     pc::test::set_table_mode(m);
@@ -147,6 +160,15 @@ void probe_main(Machine& m) {
   print(m, "pc_probe ready");
   for (bool done = false; !done;) {
     pc::test::wait_retrace_start(m);
+    if (file) {
+      Regs write;
+      write.ax = 0x4000;
+      write.bx = file_handle;
+      write.cx = 512;
+      write.ds = 0x6000;
+      write.dx = 0;
+      m.intr(0x21, write);
+    }
     while (!probe.scans.empty()) {
       const uint8_t scan = probe.scans.front();
       probe.scans.pop_front();

@@ -5,11 +5,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
+#include <csignal>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <sstream>
+#include <thread>
 
 #include "platform/mixer.h"
+#include "platform/tests/hidden_files.h"
 
 namespace {
 
@@ -190,6 +196,36 @@ TEST_F(ProgramRun, OutputsThatCannotBeWrittenLeaveTheOlderFiles) {
   EXPECT_EQ(slurp(file("a.wav")), "older sound");
   for (const fs::directory_entry& e : fs::directory_iterator(dir_))
     EXPECT_FALSE(e.path().filename().string().starts_with(".")) << e.path();
+}
+
+// A stop signal at a random moment of a run that writes the WAV file as it plays and a DOS file
+// every frame: the run ends with that signal and leaves no temporary behind.
+TEST_F(ProgramRun, AStopSignalLeavesNoTemporary) {
+  std::mt19937 random(46);
+  for (const int signal : {SIGTERM, SIGINT, SIGHUP, SIGPIPE}) {
+    for (int trial = 0; trial < 3; ++trial) {
+      SCOPED_TRACE(std::string(strsignal(signal)) + ", trial " + std::to_string(trial));
+      const pid_t probe = ::fork();
+      if (probe == 0) {
+        if (::chdir(dir_.c_str()) == 0 && std::freopen("/dev/null", "w", stdout) &&
+            std::freopen("/dev/null", "w", stderr))
+          ::execl(PC_PROBE, "pc_probe", "--headless", "--frames", "100000000", "--wav", "z.wav", "--", "file", nullptr);
+        ::_exit(127);
+      }
+      ASSERT_GT(probe, 0);
+      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // against a hang
+      while (pc::test::hidden_files(dir_) < 2 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+      std::this_thread::sleep_for(std::chrono::milliseconds(random() % 200));
+      ::kill(probe, signal);
+      int status = 0;
+      ASSERT_EQ(::waitpid(probe, &status, 0), probe);
+      EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
+      EXPECT_EQ(pc::test::hidden_files(dir_), 0);
+      fs::remove_all(dir_);
+      fs::create_directories(dir_);
+    }
+  }
 }
 
 TEST_F(ProgramRun, HelpListsTheHostOptions) {

@@ -1,8 +1,11 @@
 // datac: compiles data descriptions into a C++ header and source, after running their checks.
 //   datac --name <library> --namespace <ns> --out-dir <dir> [--font-dir <dir>] <description>...
+#include <cerrno>
+#include <csignal>
 #include <cstdio>
-#include <fstream>
+#include <cstring>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -10,6 +13,8 @@
 #include "checks.h"
 #include "emit.h"
 #include "parser.h"
+#include "platform/atomic_file.h"
+#include "platform/live_temporaries.h"
 #include "text_file.h"
 
 namespace {
@@ -20,9 +25,13 @@ void write_if_changed(const std::string& path, const std::string& text) {
     if (datac::read_file(path) == text) return;
   } catch (const std::runtime_error&) {
   }
-  std::ofstream out(path, std::ios::binary);
-  out << text;
-  if (!out) throw std::runtime_error(path + ": cannot be written");
+  // Replaced whole or not at all: a failed or stopped build leaves the older output, never a
+  // cut-off one.
+  std::string error;
+  std::optional<pc::AtomicFile> file = pc::AtomicFile::create_for(path, &error);
+  if (!file) throw std::runtime_error("datac: cannot write " + error);
+  if (!file->write_all(text.data(), text.size()) || !file->commit())
+    throw std::runtime_error("datac: cannot write " + path + ": " + std::strerror(errno));
 }
 
 int usage() {
@@ -51,6 +60,9 @@ int main(int argc, char** argv) {
     else files.push_back(a);
   }
   if (name.empty() || ns.empty() || out_dir.empty() || files.empty()) return usage();
+  // A write beyond the file-size limit then fails and is reported instead of ending datac.
+  std::signal(SIGXFSZ, SIG_IGN);
+  pc::remove_temporaries_on_stop_signals();
   try {
     std::vector<datac::DescriptionSource> sources;
     for (const std::string& f : files) sources.push_back(datac::load_description(f));
