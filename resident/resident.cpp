@@ -10,6 +10,7 @@
 #include "platform/host_file.h"
 #include "platform/host_options.h"
 #include "platform/machine.h"
+#include "platform/quoted.h"
 #include "resident/music_driver.h"
 
 namespace launcher {
@@ -128,7 +129,7 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, int t
     const std::string_view value = eq == std::string_view::npos ? std::string_view{} : field.substr(eq + 1);
     if (key == "driver" || key == "area") {
       const auto p = parse_far(value);
-      if (!p) return fail(std::string(key) + " needs a far address SSSS:OOOO, not '" + std::string(value) + "'");
+      if (!p) return fail(std::string(key) + " needs a far address SSSS:OOOO, not " + pc::quoted_input(value));
       (key == "driver" ? resident.driver : resident.area) = *p;
       (key == "driver" ? driver : area) = true;
     } else if (key == "music") {
@@ -140,7 +141,7 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, int t
       if (value.empty()) return fail(std::string(key) + " needs a file name");
       (key == "file" ? resident.area_file : resident.call_log) = value;
     } else {
-      return fail("unknown field '" + std::string(field) + "'");
+      return fail("unknown field " + pc::quoted_input(field));
     }
   }
   if (!driver || !area || resident.area_file.empty()) return fail("needs driver=, area= and file=");

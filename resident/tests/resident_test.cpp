@@ -59,6 +59,9 @@ TEST(ResidentOption, RoundTripAndFaults) {
        "music needs a table 1-" + std::to_string(tables::kTableCount)},
       {"driver=0101:0020,area=0101:0100,file=", "file needs a file name"},
       {"driver=0101:0020,area=0101:0100,file=a,colour=red", "unknown field 'colour=red'"},
+      // Hostile input comes back short and escaped.
+      {"driver=0101:0020,area=0101:0100,file=a,\x1b[2J" + std::string(100, 'x'),
+       "unknown field '\\x1B[2J" + std::string(36, 'x') + "...'"},
   };
   for (const auto& f : faults) {
     EXPECT_FALSE(parse_resident_option(f.text, tables::kTableCount, &error).has_value()) << f.text;
