@@ -47,7 +47,8 @@ void DemoWithThreeBalls(benchmark::State& state) {
     }
   });
   state.SetItemsProcessed(state.iterations());
-  state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["fps"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(DemoWithThreeBalls)->Unit(benchmark::kMicrosecond);
 

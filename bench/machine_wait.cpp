@@ -24,7 +24,8 @@ void IdleFrames(benchmark::State& state) {
   m.out(0x40, uint8_t(6300 >> 8));
   for (auto _ : state) wait_retrace_start(m);
   state.SetItemsProcessed(state.iterations());
-  state.counters["frames/s"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
+  state.counters["frames/s"] =
+      benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }
 BENCHMARK(IdleFrames);
 

@@ -34,7 +34,8 @@ void Speaker(benchmark::State& state) {
   int step = 0;
   for (auto _ : state) {
     for (int t = 0; t < kTicksPerFrame; ++t, ++step)
-      mixer.speaker_tone(now + kFrame * pc::Ticks(t) / kTicksPerFrame, step % 40 ? 200.0 + 37.0 * (step % 23) : 0.0);
+      mixer.speaker_tone(now + kFrame * pc::Ticks(t) / kTicksPerFrame,
+                         step % 40 ? 200.0 + 37.0 * (step % 23) : 0.0);
     now += kFrame;
     mixer.render_until(now, chunk);
     benchmark::DoNotOptimize(chunk.data());
@@ -44,7 +45,8 @@ void Speaker(benchmark::State& state) {
 }
 BENCHMARK(Speaker)->Unit(benchmark::kMicrosecond);
 
-void call_driver(pc::Machine& m, pc::FarPtr entry, uint16_t group, uint8_t function, pc::FarPtr record = {}) {
+void call_driver(pc::Machine& m, pc::FarPtr entry, uint16_t group, uint8_t function,
+                 pc::FarPtr record = {}) {
   pc::Regs r;
   r.bx = group;
   r.dx = function;

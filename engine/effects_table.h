@@ -26,24 +26,28 @@ inline void ignore_event(Engine&, uint8_t) {}
 // ignored.
 struct PlayfieldEventBuilder {
   constexpr PlayfieldEventBuilder() { table.fill(ignore_event); }
-  constexpr EventHandler& operator()(int colour) { return table[size_t(colour - kFirstEventColour)]; }
+  constexpr EventHandler& operator()(int colour) {
+    return table[size_t(colour - kFirstEventColour)];
+  }
   PlayfieldEventTable table{};
 };
 
 // A sound effect started at once: effect number in the low byte, pan hint in the high byte.
 constexpr int16_t kNoEffect = -1;
-constexpr int16_t effect_with_pan(uint8_t effect, uint8_t pan) { return int16_t(effect | pan << 8); }
+constexpr int16_t effect_with_pan(uint8_t effect, uint8_t pan) {
+  return int16_t(effect | pan << 8);
+}
 
 // Frame numbers and sounds of the message styles that differ between tables.
 struct MessageTimings {
-  uint16_t break_up_start = 100;     // style 1: motion, fade and sound from here
+  uint16_t break_up_start = 100;  // style 1: motion, fade and sound from here
   int16_t break_up_sound = 13;
-  uint16_t hold_fade_start = 150;    // style 6
-  uint16_t slide_start = 100;        // styles 8 and 9: move for 81 frames, sound one frame later
+  uint16_t hold_fade_start = 150;  // style 6
+  uint16_t slide_start = 100;      // styles 8 and 9: move for 81 frames, sound one frame later
   int16_t slide_sound = 14;
-  uint16_t fountain_start = 150;     // style 10
+  uint16_t fountain_start = 150;  // style 10
   int16_t fountain_sound = 13;
-  uint16_t rise_start = 120;         // style 11: move for 31 frames, sound one frame later
+  uint16_t rise_start = 120;  // style 11: move for 31 frames, sound one frame later
   int16_t rise_sound = 14;
 };
 
@@ -52,9 +56,9 @@ constexpr int kRampPassListSize = 4;
 struct EffectsTable {
   // Operator menu and shutdown.
   int16_t quit_prompt_row = 160;
-  bool menu_param_editor = true;      // F1
-  bool menu_screenshot = true;        // F10
-  bool menu_timing_bars = true;       // F9
+  bool menu_param_editor = true;  // F1
+  bool menu_screenshot = true;    // F10
+  bool menu_timing_bars = true;   // F9
   bool game_over_screen_in_demo = false;
 
   // Messages.

@@ -34,7 +34,7 @@ struct StatusRedraw {
 };
 
 struct EndOfBallRows {
-  Hook first = nullptr;  // before anything, counted ball or not
+  Hook first = nullptr;       // before anything, counted ball or not
   bool resets_levels = true;  // ball slots 0 and 1 back to the table level
   // The ball save, when the flow has a ball_save caption: a ball that scored nothing untilted
   // is not counted.

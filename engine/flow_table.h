@@ -107,7 +107,7 @@ enum class LampRefresh : uint8_t {
 // How the engine's bonus count shows its lines and its multiplier steps (view rows, frames).
 struct BonusLook {
   int16_t line_row = 140;
-  int16_t line_fade_frame = 0;  // message frame set after a line is shown, 0 none
+  int16_t line_fade_frame = 0;                   // message frame set after a line is shown, 0 none
   const char* total_caption = "TOTAL BONUS X ";  // the step's digit replaces a last blank
   int16_t total_row = 120;
   int16_t number_row = 160;
@@ -152,7 +152,7 @@ struct LoopRows {
   // Every draw of a right flipper frame f is followed by frame f + 4, the upper flipper, under
   // the same cache (table2, table3).
   bool upper_flipper_frames = false;
-  uint8_t drawn_slots = 3;  // step 8: gravity and drawing
+  uint8_t drawn_slots = 3;         // step 8: gravity and drawing
   int8_t extra_gravity_slot = -1;  // a slot that falls faster (table4's captive ball)
   int16_t extra_gravity = 0;
   uint8_t debug_push_slots = 3;  // step 10
@@ -162,7 +162,7 @@ struct LoopRows {
 // Step 3: the drain and the serve, and the serve countdown of step 5.
 struct ServeRows {
   void (*on_ball_drained)(Engine&, int slot) = nullptr;  // table3's jackpot mode
-  uint8_t drained_slots = 5;  // step 3 and the view of step 4
+  uint8_t drained_slots = 5;                             // step 3 and the view of step 4
   BallSpot spot{297, 346, 2};
   int16_t sound = 5;        // posted at the serve, -1 none
   uint8_t sound_at = 0;     // countdown value that posts sound 5, 0 none
@@ -192,7 +192,7 @@ struct NudgeRows {
   uint8_t cooldown = 9;
   uint8_t tilt_above = 80;
   int16_t jolt = 4;
-  int16_t block_x = 290;  // no nudge while slot 0 is at x >= this and y > 100
+  int16_t block_x = 290;          // no nudge while slot 0 is at x >= this and y > 100
   bool lane_ball_blocks = false;  // nor while any ball waits in the plunger lane
 };
 
@@ -232,7 +232,7 @@ struct BallEndRows {
   BonusLook bonus_look{};
   std::span<const ModeTotal> mode_totals{};
   uint8_t (*bonus_multiplier)(Engine&) = nullptr;  // null: 1
-  const char* ball_save = "TRY AGAIN!";  // null: no ball save
+  const char* ball_save = "TRY AGAIN!";            // null: no ball save
 };
 
 // A timed mode's seconds.
@@ -255,7 +255,7 @@ struct PlayerRows {
 struct GameOverRows {
   const char* caption = "SCORE";
   bool flips_pages = false;
-  Hook before = nullptr;  // after the last player is saved and the status area cleared
+  Hook before = nullptr;     // after the last player is saved and the status area cleared
   uint8_t fade_colours = 0;  // colours the game-over fade dims, 0 all 256
 };
 
@@ -274,7 +274,6 @@ struct FlowTable {
   PlayerRows players{};
   GameOverRows game_over{};
 };
-
 
 constexpr uint16_t kAnyBallsDigit = 0x3FE;  // balls_accepted: 1 to 9
 constexpr LoopBars kNoLoopBars{-1, -1, -1, -1, -1, -1, -1, -1, -1};

@@ -21,7 +21,7 @@ void wait_for_retrace_or_ready(Engine& e) {
 
 }  // namespace
 
-bool in_vertical_retrace(Engine& e) { return (e.machine.in(kInputStatus) & kRetraceBit) != 0; }
+bool in_vertical_retrace(Engine& e) { return (e.machine.in(kInputStatus)&kRetraceBit) != 0; }
 
 void wait_for_retrace_start(Engine& e) {
   while (!in_vertical_retrace(e)) e.machine.wait();

@@ -65,13 +65,13 @@ bool apply_held_key(GameState& g, uint8_t make, bool down) {
 // The arrows: a make sets its own arrow and clears the opposite one, a break clears both.
 void apply_arrow(GameState& g, uint8_t make, bool down) {
   const bool horizontal = make == scan::kLeft || make == scan::kRight;
-  bool& mine = make == scan::kLeft ? g.key_arrow_left
-                  : make == scan::kRight ? g.key_arrow_right
-                  : make == scan::kUp ? g.key_arrow_up
+  bool& mine = make == scan::kLeft    ? g.key_arrow_left
+               : make == scan::kRight ? g.key_arrow_right
+               : make == scan::kUp    ? g.key_arrow_up
                                       : g.key_arrow_down;
-  bool& other = make == scan::kLeft ? g.key_arrow_right
-                   : make == scan::kRight ? g.key_arrow_left
-                   : make == scan::kUp ? g.key_arrow_down
+  bool& other = make == scan::kLeft    ? g.key_arrow_right
+                : make == scan::kRight ? g.key_arrow_left
+                : make == scan::kUp    ? g.key_arrow_down
                                        : g.key_arrow_up;
   mine = down;
   other = false;

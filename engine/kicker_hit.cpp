@@ -5,9 +5,8 @@ namespace engine {
 std::optional<KickerHit> start_kicker_hit(GameState& g, const KickerPlaces& places, int slot) {
   if (g.tilted) return std::nullopt;
   g.bumper_kick = uint8_t(g.params.kicker_kick);
-  uint8_t& cooldown = places.cooldown_of == KickerGate::kKickerCooldown
-                          ? g.substep.kicker_cooldown
-                          : g.trigger_cooldown;
+  uint8_t& cooldown = places.cooldown_of == KickerGate::kKickerCooldown ? g.substep.kicker_cooldown
+                                                                        : g.trigger_cooldown;
   cooldown = places.cooldown;
   KickerHit hit;
   hit.x = g.balls.ball_x[size_t(slot)];

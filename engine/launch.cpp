@@ -8,7 +8,9 @@ namespace {
 // Character value as the tail's digits are read: code minus 0x30, as an unsigned byte.
 uint8_t digit(const uint8_t* psp, uint16_t at) { return uint8_t(psp[at] - 0x30); }
 
-bool player_digit(const uint8_t* psp) { return psp[tail::kPlayers] >= '1' && psp[tail::kPlayers] <= '4'; }
+bool player_digit(const uint8_t* psp) {
+  return psp[tail::kPlayers] >= '1' && psp[tail::kPlayers] <= '4';
+}
 
 bool alternate_marker(const uint8_t* psp) {
   return psp[tail::kAlternate] == tail::kAlternateMarker[0] &&

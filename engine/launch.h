@@ -9,9 +9,9 @@
 namespace engine {
 
 enum class TailOutcome : uint8_t {
-  kRefused,             // print the table's refusal and exit with code 0
+  kRefused,  // print the table's refusal and exit with code 0
   kPlay,
-  kPlayWithoutDriver,   // print "Music not connected" and play
+  kPlayWithoutDriver,  // print "Music not connected" and play
   kTestGame,
 };
 

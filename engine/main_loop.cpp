@@ -5,6 +5,7 @@
 
 #include "engine/ball_drawing.h"
 #include "engine/end_of_ball.h"
+#include "engine/flipper_display.h"
 #include "engine/frame_wait.h"
 #include "engine/interrupts.h"
 #include "engine/joystick.h"
@@ -13,7 +14,6 @@
 #include "engine/mode_timer.h"
 #include "engine/operator_menu.h"
 #include "engine/page_flip.h"
-#include "engine/flipper_display.h"
 #include "engine/physics/flippers.h"
 #include "engine/player_block.h"
 #include "engine/rate_sound.h"
@@ -322,9 +322,18 @@ void key_tracking_speed(Engine& e) {
   gfx::append_dots_medium(e.gfx, "S)LOW  F)AST  I)NSTANT", message_at(140, 39));
   for (;;) {
     wait_frame(e);
-    if (key_is(g, scan::kS)) { g.tracking_speed = 3; break; }
-    if (key_is(g, scan::kF)) { g.tracking_speed = 2; break; }
-    if (key_is(g, scan::kI)) { g.tracking_speed = 0; break; }
+    if (key_is(g, scan::kS)) {
+      g.tracking_speed = 3;
+      break;
+    }
+    if (key_is(g, scan::kF)) {
+      g.tracking_speed = 2;
+      break;
+    }
+    if (key_is(g, scan::kI)) {
+      g.tracking_speed = 0;
+      break;
+    }
   }
   g.view_row = view_target(e);
   end_message(e);

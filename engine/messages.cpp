@@ -141,9 +141,7 @@ void motion_step(Engine& e) {
       if (f > 800) g.message_frame = -1;
       break;
     }
-    case style::kFlag:
-      ripple(g, kFlag, 7, kNeverDies);
-      break;
+    case style::kFlag: ripple(g, kFlag, 7, kNeverDies); break;
     case style::kDrop: {
       const int f = counted();
       if (f >= 50) ripple(g, kDrop, 1, [](uint16_t dot) { return dot >= 49600; });
@@ -163,9 +161,7 @@ void motion_step(Engine& e) {
       if (f >= t.hold_fade_start) fade_step(e);
       break;
     }
-    case style::kSmallFlag:
-      ripple(g, kFlag, 4, kNeverDies);
-      break;
+    case style::kSmallFlag: ripple(g, kFlag, 4, kNeverDies); break;
     case style::kSlideLeft:
     case style::kSlideRight: {
       const int f = counted();
@@ -173,8 +169,7 @@ void motion_step(Engine& e) {
       if (f >= t.slide_start && f <= t.slide_start + kSlideFrames) {
         if (g.message_style == style::kSlideLeft)
           move_live_dots(g, -4, [](uint16_t dot) { return column_of(dot) <= 5; });
-        else
-          move_live_dots(g, 4, [](uint16_t dot) { return column_of(dot) >= 315; });
+        else move_live_dots(g, 4, [](uint16_t dot) { return column_of(dot) >= 315; });
       }
       if (f > t.slide_start + kSlideFrames) g.message_frame = -1;
       break;
@@ -228,7 +223,8 @@ void draw_dots(pc::Machine& m, GameState& g, SaveList& list) {
 
 }  // namespace
 
-void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t effect_style, uint16_t start) {
+void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t effect_style,
+                  uint16_t start) {
   GameState& g = e.g;
   const EffectsTable& t = e.table.effects;
   if (t.demo_caption_replaces_messages && g.demo) {

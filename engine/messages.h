@@ -23,9 +23,9 @@ enum MessageFont : uint8_t {
 namespace style {
 enum : uint8_t {
   kStill = 0,
-  kBreakUp = 1,    // stands, then flies apart and fades
+  kBreakUp = 1,  // stands, then flies apart and fades
   kWaveLeft = 2,
-  kFlag = 3,       // waves in groups of 7 dots until replaced or ended
+  kFlag = 3,  // waves in groups of 7 dots until replaced or ended
   kDrop = 4,
   kSnake = 5,
   kHold = 6,       // stands, then fades
@@ -46,7 +46,8 @@ constexpr uint16_t message_at(int row, int column = 0) { return uint16_t(row * 3
 
 // Starts a message; a new one replaces the running one at once. A centred text of more than
 // 30 characters or wider than 320 pixels is not shown (the running message goes on).
-void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t effect_style, uint16_t start);
+void show_message(Engine& e, std::string_view text, uint8_t font, uint8_t effect_style,
+                  uint16_t start);
 // One effect step and the drawing of the dots into the page being drawn.
 void animate_message(Engine& e);
 // Puts back the bytes under the dots last drawn into the page about to be drawn.

@@ -79,19 +79,11 @@ void operator_menu(Engine& e, MenuEntry entry) {
       case scan::kF9:
         if (t.menu_timing_bars) g.timing_bars = 1;
         break;
-      case scan::kB:
-        serve_test_ball(g);
-        break;
-      case scan::kY:
-        shutdown(e);
-      case scan::kJ:
-        g.debug_keys_off = 0;
-        [[fallthrough]];
-      case scan::kN:
-        close_message(e);
-        return;
-      default:
-        break;
+      case scan::kB: serve_test_ball(g); break;
+      case scan::kY: shutdown(e);
+      case scan::kJ: g.debug_keys_off = 0; [[fallthrough]];
+      case scan::kN: close_message(e); return;
+      default: break;
     }
   }
 }

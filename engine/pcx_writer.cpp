@@ -14,10 +14,10 @@ void put_word(std::array<uint8_t, kPcxHeaderSize>& h, int at, uint16_t value) {
 
 std::array<uint8_t, kPcxHeaderSize> pcx_header() {
   std::array<uint8_t, kPcxHeaderSize> h{};  // the 16-colour palette and the tail stay 0
-  h[0] = 0x0A;  // manufacturer
-  h[1] = 5;     // version
-  h[2] = 1;     // run-length encoding
-  h[3] = 8;     // bits per pixel
+  h[0] = 0x0A;                              // manufacturer
+  h[1] = 5;                                 // version
+  h[2] = 1;                                 // run-length encoding
+  h[3] = 8;                                 // bits per pixel
   put_word(h, 8, 319);
   put_word(h, 10, 199);
   put_word(h, 12, 320);

@@ -46,8 +46,7 @@ void save_live_player(GameState& g, int block_size) {
 void change_player(GameState& g, int block_size, uint8_t incoming, LampRefresh refresh) {
   save_live_player(g, block_size);
   g.current_player = incoming;
-  std::copy_n(g.player_records[size_t(incoming - 1)].begin(), block_size,
-              g.player_block.begin());
+  std::copy_n(g.player_records[size_t(incoming - 1)].begin(), block_size, g.player_block.begin());
   // Byte 0 is the scheduler counter, not a lamp.
   const std::span<uint8_t> lamps = live_lamps(g).first(size_t(block_size - kLampTableAt));
   for (size_t lamp = 1; lamp < lamps.size() && lamps[lamp] != kLampTableEnd; ++lamp) {

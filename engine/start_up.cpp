@@ -57,9 +57,9 @@ void load_picture(Engine& e) {
 }
 
 void clear_flipper_art(GameState& g) {
-  std::replace_if(g.picture, g.picture + kPictureSize,
-                  [](uint8_t c) { return c >= kFlipperArtFirst && c <= kFlipperArtLast; },
-                  kFlipperArtCleared);
+  std::replace_if(
+      g.picture, g.picture + kPictureSize,
+      [](uint8_t c) { return c >= kFlipperArtFirst && c <= kFlipperArtLast; }, kFlipperArtCleared);
 }
 
 }  // namespace
@@ -104,15 +104,10 @@ void read_launch_parameters(Engine& e) {
   std::array<uint8_t, kPspBytes> psp{};
   e.machine.read_linear(uint32_t(psp_segment(e)) << 4, psp.data(), kPspBytes);
   switch (parse_command_tail(psp.data(), e.table.flow, e.g)) {
-    case TailOutcome::kRefused:
-      dos_print(e, e.table.flow.launch.refusal);
-      dos_exit(e, 0);
-    case TailOutcome::kPlayWithoutDriver:
-      dos_print(e, "Music not connected");
-      break;
+    case TailOutcome::kRefused: dos_print(e, e.table.flow.launch.refusal); dos_exit(e, 0);
+    case TailOutcome::kPlayWithoutDriver: dos_print(e, "Music not connected"); break;
     case TailOutcome::kPlay:
-    case TailOutcome::kTestGame:
-      break;
+    case TailOutcome::kTestGame: break;
   }
 }
 

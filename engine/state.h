@@ -22,7 +22,7 @@ using PlayerBlock = std::array<uint8_t, kMaxPlayerBlock>;
 // handler take none unless declared, and the frame timing depends on these two.
 struct CpuCost {
   pc::Ticks substep = pc::ticks_from_us(250);  // one physics substep, about 3 balls
-  pc::Ticks frame_work = 0;                     // the main loop's drawing, once per frame
+  pc::Ticks frame_work = 0;                    // the main loop's drawing, once per frame
   // The work between two frame waits (message step, driver poll, the caller's loop): it
   // outlasts the retrace, so a wait never takes the retrace the last one ended in.
   pc::Ticks frame_wait = pc::ticks_from_us(150);
@@ -30,7 +30,7 @@ struct CpuCost {
 
 // The joystick of table4 and table6: its buttons' edges drive the keyboard's held-key flags.
 struct JoystickState {
-  uint8_t usable = 1;  // 0 after a button read pressed at the probe, or F10
+  uint8_t usable = 1;                // 0 after a button read pressed at the probe, or F10
   std::array<uint8_t, 3> latches{};  // left flipper, plunger, right flipper: pressed at last read
 };
 
@@ -38,8 +38,8 @@ struct JoystickState {
 constexpr uint16_t kNormalPlaybackRate = 11000;
 constexpr int kRateSweeps = 2;
 struct RateSweep {
-  uint8_t counter = 0;  // frames since the sweep started; 0 idle
-  uint8_t effect = 0;   // replayed at each step
+  uint8_t counter = 0;     // frames since the sweep started; 0 idle
+  uint8_t effect = 0;      // replayed at each step
   uint8_t end_effect = 0;  // played when the sweep ends; 0 none
 };
 struct RateSoundState {

@@ -40,7 +40,7 @@ void use_table_data(TableProfile& profile, gfx::ArtViews& views, const TableData
   profile.flow.sound.speaker = speaker_lists(data);
   profile.effects.ball_sprite_template = data.ball_sprite;
   const std::span<const uint16_t* const> sides[2] = {data.left_flipper_shapes,
-                                                      data.right_flipper_shapes};
+                                                     data.right_flipper_shapes};
   FlipperShapes& shapes = profile.physics.flipper_shapes;
   for (size_t side = 0; side < 2; ++side) {
     const size_t n = std::min<size_t>(sides[side].size(), shapes[side].size());

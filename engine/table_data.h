@@ -55,12 +55,12 @@ TableProfile table_profile_with(TableProfile table_rows, gfx::ArtViews& views,
 // The view of a table's compiled data by the data compiler's names in namespace `ns` (with the
 // flipper shapes every table shares); the including file has "<ns>.h" and "flipper_shape_data.h".
 // A table whose ball is another table's names that ball's sprite.
-#define ENGINE_TABLE_DATA_WITH_BALL(ns, ball)                                             \
-  engine::TableData {                                                                     \
-    ns::picture, ns::palette, ball,                                                       \
-        gfx::GeneratedArt{ns::plunger, ns::pause_banner, ns::locked_ball,                 \
-                          ns::flipper_frames, ns::score_digits, ns::lamp_images},         \
-        flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes,        \
-        ns::speaker_storage, ns::speaker_tables                                           \
+#define ENGINE_TABLE_DATA_WITH_BALL(ns, ball)                                      \
+  engine::TableData {                                                              \
+    ns::picture, ns::palette, ball,                                                \
+        gfx::GeneratedArt{ns::plunger,        ns::pause_banner, ns::locked_ball,   \
+                          ns::flipper_frames, ns::score_digits, ns::lamp_images},  \
+        flipper_shapes::left_flipper_shapes, flipper_shapes::right_flipper_shapes, \
+        ns::speaker_storage, ns::speaker_tables                                    \
   }
 #define ENGINE_TABLE_DATA(ns) ENGINE_TABLE_DATA_WITH_BALL(ns, ns::ball_sprite_template)

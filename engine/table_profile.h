@@ -10,9 +10,9 @@
 namespace engine {
 
 struct TableProfile {
-  FlowTable flow;          // start-up, main loop, timer, sound, end of ball
-  EffectsTable effects;    // menu, fades, shutdown, screenshot, ball drawing, messages
-  PhysicsTable physics;    // substep, bounce, flippers
+  FlowTable flow;        // start-up, main loop, timer, sound, end of ball
+  EffectsTable effects;  // menu, fades, shutdown, screenshot, ball drawing, messages
+  PhysicsTable physics;  // substep, bounce, flippers
   gfx::GraphicsTable graphics;
 };
 

@@ -75,7 +75,8 @@ AudioOutput::~AudioOutput() {
 
 void AudioOutput::play(const std::vector<int16_t>& stereo) {
   const int incoming = int(stereo.size() / 2);
-  const QueuePlan plan = plan_queue(int(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame), incoming);
+  const QueuePlan plan =
+      plan_queue(int(SDL_GetQueuedAudioSize(device_) / kBytesPerFrame), incoming);
   if (plan.drop_queued) SDL_ClearQueuedAudio(device_);
   if (plan.silence_frames > 0) {
     const std::vector<int16_t> silence(size_t(plan.silence_frames) * 2, 0);

@@ -94,8 +94,7 @@ void Joystick::handle(const SDL_Event& event) {
       if (joystick_ != nullptr && event.jbutton.which == id_ && event.jbutton.button < kPortButtons)
         host_.set_joystick_button(event.jbutton.button, event.type == SDL_JOYBUTTONDOWN);
       return;
-    default:
-      return;
+    default: return;
   }
 }
 

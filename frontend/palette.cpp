@@ -15,7 +15,8 @@ uint32_t widen(uint8_t level) { return pc::dac_to_8bit(level); }
 Palette argb_palette(const std::array<uint8_t, 768>& dac) {
   Palette out;
   for (size_t i = 0; i < out.size(); ++i)
-    out[i] = 0xFF000000u | widen(dac[3 * i]) << 16 | widen(dac[3 * i + 1]) << 8 | widen(dac[3 * i + 2]);
+    out[i] =
+        0xFF000000u | widen(dac[3 * i]) << 16 | widen(dac[3 * i + 1]) << 8 | widen(dac[3 * i + 2]);
   return out;
 }
 

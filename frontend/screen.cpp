@@ -42,7 +42,8 @@ bool draws_on_cpu(SDL_Renderer* renderer) {
 SDL_Renderer* make_renderer(SDL_Window* window) {
   const bool chosen = SDL_GetHint(SDL_HINT_RENDER_DRIVER) != nullptr;
   // No vsync: frames come at the programs' own 60 or 70 Hz, paced by virtual time.
-  SDL_Renderer* renderer = chosen || may_have_gpu_gl(window) ? SDL_CreateRenderer(window, -1, 0) : nullptr;
+  SDL_Renderer* renderer =
+      chosen || may_have_gpu_gl(window) ? SDL_CreateRenderer(window, -1, 0) : nullptr;
   if (renderer != nullptr && (chosen || !draws_on_cpu(renderer))) return renderer;
   if (renderer != nullptr) SDL_DestroyRenderer(renderer);
   // Otherwise SDL would show the window's surface through OpenGL after all.
@@ -59,8 +60,9 @@ std::unique_ptr<Screen> Screen::open(const pc::WindowOptions& options, const std
   const int scale = initial_scale(options);
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                        kScreenWidth * scale, kScreenHeight * scale, flags);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                       kScreenWidth * scale, kScreenHeight * scale, flags);
   if (window == nullptr) {
     *error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;
@@ -118,10 +120,8 @@ void Screen::show(const pc::Frame& frame) {
   const Palette palette = argb_palette(frame.dac);
   // The overscan border fills what the picture leaves free; a text screen is blank.
   const uint32_t border = frame.text_mode ? 0xFF000000u : palette[frame.overscan];
-  if (surface != nullptr)
-    draw_on_surface(surface, picture ? &frame : nullptr, l, palette, border);
-  else
-    draw_with_renderer(picture ? &frame : nullptr, l, palette, border);
+  if (surface != nullptr) draw_on_surface(surface, picture ? &frame : nullptr, l, palette, border);
+  else draw_with_renderer(picture ? &frame : nullptr, l, palette, border);
 }
 
 void Screen::draw_with_renderer(const pc::Frame* frame, const Layout& l, const Palette& palette,
@@ -130,8 +130,8 @@ void Screen::draw_with_renderer(const pc::Frame* frame, const Layout& l, const P
   void* texels = nullptr;
   int pitch = 0;
   if (frame == nullptr ||
-      !fit_texture(frame_, frame_w_, frame_h_, frame->width, frame->height, SDL_TEXTUREACCESS_STREAMING,
-                   SDL_ScaleModeNearest) ||
+      !fit_texture(frame_, frame_w_, frame_h_, frame->width, frame->height,
+                   SDL_TEXTUREACCESS_STREAMING, SDL_ScaleModeNearest) ||
       SDL_LockTexture(frame_, nullptr, &texels, &pitch) != 0) {
     SDL_RenderClear(renderer_);
     SDL_RenderPresent(renderer_);
@@ -147,8 +147,8 @@ void Screen::draw_with_renderer(const pc::Frame* frame, const Layout& l, const P
   // Where the screen is not a whole multiple of the frame, enlarge by a whole number with
   // hard edges first, so that the smooth last step only softens the seams between pixels.
   if (l.smooth && SDL_RenderTargetSupported(renderer_) &&
-      fit_texture(scaled_, scaled_w_, scaled_h_, frame->width * l.prescale, frame->height * l.prescale,
-                  SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear) &&
+      fit_texture(scaled_, scaled_w_, scaled_h_, frame->width * l.prescale,
+                  frame->height * l.prescale, SDL_TEXTUREACCESS_TARGET, SDL_ScaleModeLinear) &&
       SDL_SetRenderTarget(renderer_, scaled_) == 0) {
     SDL_RenderCopy(renderer_, frame_, nullptr, nullptr);
     SDL_SetRenderTarget(renderer_, nullptr);
@@ -161,7 +161,8 @@ void Screen::draw_with_renderer(const pc::Frame* frame, const Layout& l, const P
 
 void Screen::draw_on_surface(SDL_Surface* surface, const pc::Frame* frame, const Layout& l,
                              const Palette& palette, uint32_t border) {
-  const Uint32 colour = SDL_MapRGB(surface->format, Uint8(border >> 16), Uint8(border >> 8), Uint8(border));
+  const Uint32 colour =
+      SDL_MapRGB(surface->format, Uint8(border >> 16), Uint8(border >> 8), Uint8(border));
   if (frame == nullptr) {
     SDL_FillRect(surface, nullptr, colour);
     SDL_UpdateWindowSurface(window_);
@@ -190,10 +191,8 @@ void Screen::draw_on_surface(SDL_Surface* surface, const pc::Frame* frame, const
                    staging_->pitch);
     // Hard edges first, then the smooth last step; a window of another pixel layout gets
     // SDL's converting copy instead.
-    if (same_layout)
-      SDL_SoftStretchLinear(staging_, nullptr, surface, &dst);
-    else
-      SDL_BlitScaled(staging_, nullptr, surface, &dst);
+    if (same_layout) SDL_SoftStretchLinear(staging_, nullptr, surface, &dst);
+    else SDL_BlitScaled(staging_, nullptr, surface, &dst);
   }
   SDL_UpdateWindowSurface(window_);
 }

@@ -40,14 +40,15 @@ class Screen {
   bool fit_texture(SDL_Texture*& texture, int& tex_w, int& tex_h, int w, int h, int access,
                    SDL_ScaleMode mode);
   // The frame (nullptr: no picture, only the border colour) in the window's layout `l`.
-  void draw_with_renderer(const pc::Frame* frame, const Layout& l, const Palette& palette, uint32_t border);
+  void draw_with_renderer(const pc::Frame* frame, const Layout& l, const Palette& palette,
+                          uint32_t border);
   void draw_on_surface(SDL_Surface* surface, const pc::Frame* frame, const Layout& l,
                        const Palette& palette, uint32_t border);
 
   SDL_Window* window_;
   // A GPU's renderer; nullptr where the CPU draws into the window's own surface.
   SDL_Renderer* renderer_;
-  SDL_Texture* frame_ = nullptr;   // the frame, one texel per VGA pixel
+  SDL_Texture* frame_ = nullptr;  // the frame, one texel per VGA pixel
   int frame_w_ = 0, frame_h_ = 0;
   SDL_Texture* scaled_ = nullptr;  // the frame enlarged by a whole number, hard edges
   int scaled_w_ = 0, scaled_h_ = 0;

@@ -37,8 +37,7 @@ Layout layout(int width, int height, int src_w, int src_h) {
   // below).
   if (s.h == height)
     l.borders = {bar({0, 0, s.x, height}), bar({s.x + s.w, 0, width - s.x - s.w, height})};
-  else
-    l.borders = {bar({0, 0, width, s.y}), bar({0, s.y + s.h, width, height - s.y - s.h})};
+  else l.borders = {bar({0, 0, width, s.y}), bar({0, s.y + s.h, width, height - s.y - s.h})};
   return l;
 }
 

@@ -25,9 +25,9 @@ int prescale(int src_w, int src_h, const Rect& dst);
 
 // How a `src_w` x `src_h` frame fills a window of `width` x `height`.
 struct Layout {
-  Rect screen;            // screen_rect of the window
-  int prescale = 1;       // the frame's whole-number enlargement with hard edges
-  bool smooth = false;    // the enlarged frame still needs the smooth stretch to `screen`
+  Rect screen;          // screen_rect of the window
+  int prescale = 1;     // the frame's whole-number enlargement with hard edges
+  bool smooth = false;  // the enlarged frame still needs the smooth stretch to `screen`
   // The window outside `screen`, in the overscan colour; an empty one is all zero.
   std::array<Rect, 2> borders{};
 };

@@ -35,9 +35,7 @@ std::string program_name() {
   return ec ? std::string("pc") : exe.filename().string();
 }
 
-std::chrono::nanoseconds wall_now() {
-  return std::chrono::steady_clock::now().time_since_epoch();
-}
+std::chrono::nanoseconds wall_now() { return std::chrono::steady_clock::now().time_since_epoch(); }
 
 class WindowBackend final : public pc::Backend {
  public:
@@ -70,40 +68,25 @@ class WindowBackend final : public pc::Backend {
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
       switch (event.type) {
-        case SDL_QUIT:
-          host_.switch_off();
-          break;
+        case SDL_QUIT: host_.switch_off(); break;
         case SDL_KEYDOWN:
-        case SDL_KEYUP:
-          keyboard_.key(event.key.keysym.scancode, event.type == SDL_KEYDOWN);
-          break;
-        case SDL_WINDOWEVENT:
-          window_event(event.window.event);
-          break;
+        case SDL_KEYUP: keyboard_.key(event.key.keysym.scancode, event.type == SDL_KEYDOWN); break;
+        case SDL_WINDOWEVENT: window_event(event.window.event); break;
         case SDL_RENDER_TARGETS_RESET:
-        case SDL_RENDER_DEVICE_RESET:
-          screen_->invalidate();
-          break;
-        default:
-          joystick_.handle(event);
-          break;
+        case SDL_RENDER_DEVICE_RESET: screen_->invalidate(); break;
+        default: joystick_.handle(event); break;
       }
     }
   }
 
   void window_event(Uint8 what) {
     switch (what) {
-      case SDL_WINDOWEVENT_FOCUS_LOST:
-        keyboard_.release_all();
-        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST: keyboard_.release_all(); break;
       case SDL_WINDOWEVENT_SHOWN:
       case SDL_WINDOWEVENT_EXPOSED:
       case SDL_WINDOWEVENT_RESTORED:
-      case SDL_WINDOWEVENT_MAXIMIZED:
-        screen_->invalidate();
-        break;
-      default:
-        break;
+      case SDL_WINDOWEVENT_MAXIMIZED: screen_->invalidate(); break;
+      default: break;
     }
   }
 
@@ -125,7 +108,8 @@ extern "C" __attribute__((visibility("default"))) pc::Backend* frontend_open_win
   // Signals keep their usual meaning; only closing the window ends the program quietly.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const bool driver_chosen = std::getenv("SDL_VIDEODRIVER") != nullptr;
-  if (!driver_chosen && std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+  if (!driver_chosen && std::getenv("DISPLAY") == nullptr &&
+      std::getenv("WAYLAND_DISPLAY") == nullptr) {
     *error = "no display: neither DISPLAY nor WAYLAND_DISPLAY is set";
     return nullptr;
   }

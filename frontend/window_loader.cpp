@@ -12,7 +12,8 @@
 
 namespace frontend {
 
-OpenWindow load_window_module(const std::vector<std::filesystem::path>& candidates, std::string* error) {
+OpenWindow load_window_module(const std::vector<std::filesystem::path>& candidates,
+                              std::string* error) {
   for (const std::filesystem::path& path : candidates) {
     std::error_code ec;
     if (!std::filesystem::is_regular_file(path, ec)) continue;
@@ -26,7 +27,8 @@ OpenWindow load_window_module(const std::vector<std::filesystem::path>& candidat
     dlclose(module);
     return nullptr;
   }
-  *error = std::string("cannot open a window: ") + WINDOW_MODULE_NAME + " is missing beside the program";
+  *error =
+      std::string("cannot open a window: ") + WINDOW_MODULE_NAME + " is missing beside the program";
   return nullptr;
 }
 
@@ -37,7 +39,9 @@ class LoadedWindow final : public pc::Backend {
  public:
   LoadedWindow(std::unique_ptr<WindowHost> host, std::unique_ptr<pc::Backend> window)
       : host_(std::move(host)), window_(std::move(window)) {}
-  void present(pc::Machine& machine, const pc::Frame& frame) override { window_->present(machine, frame); }
+  void present(pc::Machine& machine, const pc::Frame& frame) override {
+    window_->present(machine, frame);
+  }
 
  private:
   std::unique_ptr<WindowHost> host_;
@@ -52,7 +56,8 @@ namespace pc {
 std::unique_ptr<Backend> make_window_backend(Machine& machine, const WindowOptions& options,
                                              std::string* error) {
   std::vector<std::filesystem::path> candidates;
-  if (const auto folder = program_folder(); !folder.empty()) candidates.push_back(folder / WINDOW_MODULE_NAME);
+  if (const auto folder = program_folder(); !folder.empty())
+    candidates.push_back(folder / WINDOW_MODULE_NAME);
   candidates.emplace_back(WINDOW_MODULE_BUILT);
   const frontend::OpenWindow open = frontend::load_window_module(candidates, error);
   if (open == nullptr) return nullptr;

@@ -12,6 +12,7 @@ namespace frontend {
 
 // The module's entry point from the first of `candidates` that exists; nullptr with `*error`
 // set (one line) when none does or it cannot be loaded. The module stays loaded.
-OpenWindow load_window_module(const std::vector<std::filesystem::path>& candidates, std::string* error);
+OpenWindow load_window_module(const std::vector<std::filesystem::path>& candidates,
+                              std::string* error);
 
 }  // namespace frontend

@@ -15,7 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const uint16_t psp = machine.dos().load_program(tail);
   const uint8_t* bytes = machine.ram(uint32_t(psp) << 4, 256);
   for (const engine::AlternateMarker marker :
-       {engine::AlternateMarker::kNone, engine::AlternateMarker::kNormalParse, engine::AlternateMarker::kTestGame}) {
+       {engine::AlternateMarker::kNone, engine::AlternateMarker::kNormalParse,
+        engine::AlternateMarker::kTestGame}) {
     engine::FlowTable flow;
     flow.launch.alternate_marker = marker;
     engine::GameState g{};

@@ -10,6 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const setup::SetupConfig config = setup::config_from_bytes(data, size);
   const setup::SettingsLine line = setup::settings_line(config);
   volatile size_t length = std::strlen(line.card);
-  if (line.port) length = length + std::strlen(line.port) + std::strlen(line.irq) + std::strlen(line.dma);
+  if (line.port)
+    length = length + std::strlen(line.port) + std::strlen(line.irq) + std::strlen(line.dma);
   return 0;
 }

@@ -12,8 +12,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string text(reinterpret_cast<const char*>(data), size);
   try {
-    const datac::Model model = datac::compile_description({{"fuzz.desc", text, "."}}, {DATA_FONT_DIR});
-    if (datac::run_checks(model).empty()) datac::emit_code(model, "fuzz_data", "fuzz_data", {"fuzz.desc"});
+    const datac::Model model =
+        datac::compile_description({{"fuzz.desc", text, "."}}, {DATA_FONT_DIR});
+    if (datac::run_checks(model).empty())
+      datac::emit_code(model, "fuzz_data", "fuzz_data", {"fuzz.desc"});
   } catch (const std::runtime_error&) {
   }
   return 0;

@@ -62,15 +62,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data + 1), size - 1);
   const size_t newline = text.find('\n');
   const std::string_view name = text.substr(0, newline);
-  const std::string_view other = newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
+  const std::string_view other =
+      newline == std::string_view::npos ? std::string_view{} : text.substr(newline + 1);
   switch (data[0] % 4) {
     case 0:
     case 1:
-      if (const auto opened = files.open(name, data[0] % 4 == 0 ? 0 : 2); opened.ok) files.close(uint16_t(opened.value));
+      if (const auto opened = files.open(name, data[0] % 4 == 0 ? 0 : 2); opened.ok)
+        files.close(uint16_t(opened.value));
       break;
     case 2:
       // Only a new name, so that the folder's files stay as they are.
-      if (const auto found = files.open(name, 0); !found.ok && found.value == pc::dos_error::kFileNotFound) {
+      if (const auto found = files.open(name, 0);
+          !found.ok && found.value == pc::dos_error::kFileNotFound) {
         if (const auto created = files.create(name, 0); created.ok) {
           files.close(uint16_t(created.value));
           files.remove(name);

@@ -21,7 +21,8 @@ namespace {
 
 void put(const fs::path& dir, const std::string& name, const void* data, size_t size) {
   fs::create_directories(dir);
-  if (!pc::write_regular_file((dir / name).string(), data, size)) throw std::runtime_error("cannot write " + name);
+  if (!pc::write_regular_file((dir / name).string(), data, size))
+    throw std::runtime_error("cannot write " + name);
 }
 
 }  // namespace

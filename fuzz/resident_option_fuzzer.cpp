@@ -14,9 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const auto resident = launcher::parse_resident_option(text, tables::kTableCount, &error);
   if (!resident) return 0;
   const auto back = launcher::parse_resident_option(launcher::format_resident_option(*resident),
-                                                 tables::kTableCount, &error);
-  if (!back || back->driver != resident->driver || back->area != resident->area || back->music != resident->music ||
-      back->area_file != resident->area_file || back->call_log != resident->call_log)
+                                                    tables::kTableCount, &error);
+  if (!back || back->driver != resident->driver || back->area != resident->area ||
+      back->music != resident->music || back->area_file != resident->area_file ||
+      back->call_log != resident->call_log)
     __builtin_trap();
   return 0;
 }

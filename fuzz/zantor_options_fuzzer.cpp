@@ -19,7 +19,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   resident.call_log = command.driver_log;
   std::string error;
   const auto back = launcher::parse_resident_option(launcher::format_resident_option(resident),
-                                                 tables::kTableCount, &error);
-  if (!back || back->call_log != resident.call_log || back->music != resident.music) __builtin_trap();
+                                                    tables::kTableCount, &error);
+  if (!back || back->call_log != resident.call_log || back->music != resident.music)
+    __builtin_trap();
   return 0;
 }

@@ -17,8 +17,8 @@ void plane_runs(uint16_t at, int rows, Run run) {
 
 }  // namespace
 
-void write_planar_rows(pc::Machine& m, uint16_t dest, const uint8_t* src, int stride,
-                       int bytes, int rows) {
+void write_planar_rows(pc::Machine& m, uint16_t dest, const uint8_t* src, int stride, int bytes,
+                       int rows) {
   MaskedWriter out(m);
   plane_runs(dest, rows, [&](int plane, uint16_t at) {
     out.run(plane, at, src, bytes);
@@ -40,8 +40,8 @@ void blit_planar(pc::Machine& m, uint16_t dest, const PlanarSprite& s, int bytes
   write_planar_rows(m, dest, s.pixels, s.box.bytes_per_plane, bytes, rows);
 }
 
-void blit_linear(pc::Machine& m, uint16_t dest, int first_plane, const LinearSprite& s,
-                 int rows, bool transparent) {
+void blit_linear(pc::Machine& m, uint16_t dest, int first_plane, const LinearSprite& s, int rows,
+                 bool transparent) {
   MaskedWriter out(m);
   const uint8_t* src = s.pixels;
   for (int r = 0; r < rows; ++r) {

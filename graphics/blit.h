@@ -10,8 +10,8 @@ namespace gfx {
 
 // rows rows of `bytes` bytes per plane to dest, 80 bytes per row, each row plane 0 to 3, the
 // plane runs `stride` bytes apart in src. Leaves all planes enabled.
-void write_planar_rows(pc::Machine& m, uint16_t dest, const uint8_t* src, int stride,
-                       int bytes, int rows);
+void write_planar_rows(pc::Machine& m, uint16_t dest, const uint8_t* src, int stride, int bytes,
+                       int rows);
 
 // The same rectangle read back into out, plane runs packed. Leaves the read map at the last
 // plane read and the latches loaded from the last byte.
@@ -23,7 +23,7 @@ void blit_planar(pc::Machine& m, uint16_t dest, const PlanarSprite& s, int bytes
 
 // The sprite's first rows rows pixel by pixel from plane first_plane at dest; with transparent
 // set, pixels of value 0 are skipped. Leaves all planes enabled.
-void blit_linear(pc::Machine& m, uint16_t dest, int first_plane, const LinearSprite& s,
-                 int rows, bool transparent);
+void blit_linear(pc::Machine& m, uint16_t dest, int first_plane, const LinearSprite& s, int rows,
+                 bool transparent);
 
 }  // namespace gfx

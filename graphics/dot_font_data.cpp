@@ -5,8 +5,7 @@
 namespace gfx {
 
 const DotFonts& default_dot_fonts() {
-  static const DotFonts fonts{dot_fonts::large_font, dot_fonts::medium_font,
-                              dot_fonts::small_font};
+  static const DotFonts fonts{dot_fonts::large_font, dot_fonts::medium_font, dot_fonts::small_font};
   return fonts;
 }
 

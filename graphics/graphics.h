@@ -16,12 +16,12 @@
 namespace gfx {
 
 constexpr uint16_t kVideoSegment = 0xA000;
-constexpr uint16_t kRowBytes = 80;          // bytes per row in each plane
+constexpr uint16_t kRowBytes = 80;  // bytes per row in each plane
 constexpr uint16_t kPageA = 0x0640;
 constexpr uint16_t kPageB = 0x8340;
-constexpr uint16_t kPageBytes = 32000;      // 400 rows
+constexpr uint16_t kPageBytes = 32000;  // 400 rows
 constexpr int kPageRows = 400;
-constexpr int kScreenRows = 480;            // rows of the row table
+constexpr int kScreenRows = 480;  // rows of the row table
 constexpr int kPanelRows = 20;
 
 // Rectangles saved from one page, put back last-first the next time that page is drawn.
@@ -40,19 +40,19 @@ struct Graphics {
   const GraphicsTable* table;
   DotFonts fonts;
 
-  uint16_t view_row_g = 0;                    // first visible page row x 80
-  std::array<uint16_t, 2> page_bases{};       // [0] shown, [1] drawn
+  uint16_t view_row_g = 0;               // first visible page row x 80
+  std::array<uint16_t, 2> page_bases{};  // [0] shown, [1] drawn
   std::array<uint16_t, kScreenRows> row_table{};
   std::array<uint8_t, 256> bit_reverse_table{};
 
   std::array<BackgroundStack, 2> backgrounds{};  // [0] page A, [1] page B
 
-  std::array<SpriteBytes, 3> lamp_queue{};    // images to draw into the other page next frame
+  std::array<SpriteBytes, 3> lamp_queue{};  // images to draw into the other page next frame
   uint8_t lamp_queue_slot = 0;
 
-  std::span<uint16_t> dot_list{};             // the MessageDots list last built
-  std::size_t append_point = 0;               // index after its last dot
-  bool dots_built = false;                    // no append before the first conversion
+  std::span<uint16_t> dot_list{};  // the MessageDots list last built
+  std::size_t append_point = 0;    // index after its last dot
+  bool dots_built = false;         // no append before the first conversion
 };
 
 inline uint16_t shown_page_base(const Graphics& g) { return g.page_bases[0]; }

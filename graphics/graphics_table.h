@@ -22,12 +22,12 @@ struct LampImages {
 
 // The table's own pictures that the module draws.
 struct GraphicsArt {
-  SpriteBytes plunger;                        // PlanarSprite; its y word is ignored
-  SpriteBytes pause_banner;                   // LinearSprite at (64, 3), 66 x 13
-  SpriteBytes locked_ball;                    // LinearSprite, 14 x 14; x and y not read
+  SpriteBytes plunger;                          // PlanarSprite; its y word is ignored
+  SpriteBytes pause_banner;                     // LinearSprite at (64, 3), 66 x 13
+  SpriteBytes locked_ball;                      // LinearSprite, 14 x 14; x and y not read
   std::span<const SpriteBytes> flipper_frames;  // PlanarSprites, frame 0 first
-  std::span<const SpriteBytes> digits;        // PlanarSprites 0-9, then the blank (3 x 17)
-  std::span<const LampImages> lamp_images;    // sprite lamp n at index n - 1
+  std::span<const SpriteBytes> digits;          // PlanarSprites 0-9, then the blank (3 x 17)
+  std::span<const LampImages> lamp_images;      // sprite lamp n at index n - 1
 };
 
 // Placement and size of a planar sprite: x, y, bytes per plane row, rows.
@@ -88,18 +88,18 @@ struct GraphicsTable {
   bool enable_interrupts_on_return = false;
 
   // Sprites.
-  SpriteBox plunger{300, 0, 3, 39};            // y is set by each draw_plunger call
-  SpriteLimit plunger_limit{};                 // a larger plunger is not drawn
-  SpriteLimit blit_cap{};                      // blit_sprite draws at most this much
-  uint8_t flipper_frame_count = 8;             // frames above the last draw the last
+  SpriteBox plunger{300, 0, 3, 39};  // y is set by each draw_plunger call
+  SpriteLimit plunger_limit{};       // a larger plunger is not drawn
+  SpriteLimit blit_cap{};            // blit_sprite draws at most this much
+  uint8_t flipper_frame_count = 8;   // frames above the last draw the last
   FlipperFrameBoxes flipper_frames = standard_flipper_frames();
-  SpriteLimit flipper_limit{};                 // a larger frame is not drawn
-  bool ball_fixed_size = false;                // draw_ball_sprite always draws 15 x 14
+  SpriteLimit flipper_limit{};   // a larger frame is not drawn
+  bool ball_fixed_size = false;  // draw_ball_sprite always draws 15 x 14
 
   // Lamps.
-  uint8_t sprite_lamps = 60;                   // lamps 1..sprite_lamps; palette lamps after
+  uint8_t sprite_lamps = 60;  // lamps 1..sprite_lamps; palette lamps after
   BrightRule bright_rule = BrightRule::kShifted254;
-  uint8_t palette_lamp_colours = 0xA0;         // DAC entry of palette lamp n: this + n - 51
+  uint8_t palette_lamp_colours = 0xA0;  // DAC entry of palette lamp n: this + n - 51
   PaletteLampTable palette_lamps = standard_palette_lamps();
 
   // Score panel: the last score_digits characters of the ten are shown, ending at position 19.

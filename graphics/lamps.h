@@ -30,10 +30,10 @@ constexpr uint8_t kLampTableEnd = 0xFF;
 
 constexpr int kSchedulerSteps = 51;
 // The scheduler's turn order: each of lamps 1 to 50 once per cycle.
-constexpr std::array<uint8_t, 50> kLampOrder = {
-    46, 13, 2,  19, 32, 27, 39, 22, 42, 7,  1,  43, 23, 17, 20, 47, 37,
-    33, 3,  10, 49, 40, 21, 15, 18, 29, 24, 30, 44, 5,  9,  48, 41, 8,
-    11, 31, 35, 50, 12, 4,  36, 26, 38, 6,  34, 16, 45, 28, 14, 25};
+constexpr std::array<uint8_t, 50> kLampOrder = {46, 13, 2,  19, 32, 27, 39, 22, 42, 7,  1,  43, 23,
+                                                17, 20, 47, 37, 33, 3,  10, 49, 40, 21, 15, 18, 29,
+                                                24, 30, 44, 5,  9,  48, 41, 8,  11, 31, 35, 50, 12,
+                                                4,  36, 26, 38, 6,  34, 16, 45, 28, 14, 25};
 
 // Once per frame after the flip and the background restore, with the live LampTable. Scanning
 // stops at the 0xFF end or at the end of the span.

@@ -74,8 +74,7 @@ void draw_panel_char(pc::Machine& m, const Graphics& g, uint8_t ch, uint8_t colo
   set_map_mask(m, kAllPlanes);
 }
 
-void draw_panel_text(pc::Machine& m, const Graphics& g, std::string_view panel_string,
-                     int column) {
+void draw_panel_text(pc::Machine& m, const Graphics& g, std::string_view panel_string, int column) {
   if (panel_string.empty()) return;
   const uint8_t colour = uint8_t(panel_string[0]);
   for (std::size_t i = 1; i < panel_string.size() && panel_string[i] != '\0'; ++i, ++column)
@@ -85,8 +84,7 @@ void draw_panel_text(pc::Machine& m, const Graphics& g, std::string_view panel_s
 void clear_panel_cells(pc::Machine& m, const Graphics& g, int column, int count) {
   for (int c = std::max(column, 0); c < column + count && c < kCells; ++c) {
     const Cell cell = cell_at(c);
-    fill_rows(m, g, cell.row, cell.row + kCellRows - 1, cell.x_byte, kCellWidth / 4,
-              kPanelColour);
+    fill_rows(m, g, cell.row, cell.row + kCellRows - 1, cell.x_byte, kCellWidth / 4, kPanelColour);
   }
   end_with_table_interrupts(m, g);
 }

@@ -26,8 +26,7 @@ void clear_status_area(pc::Machine& m, const Graphics& g);
 // One 8 x 7 character in cell column (0-39 line 1, 40-79 line 2); only set pixels are written.
 void draw_panel_char(pc::Machine& m, const Graphics& g, uint8_t ch, uint8_t colour, int column);
 // A panel string: byte 0 the colour, then the characters up to a 0 byte (or the view's end).
-void draw_panel_text(pc::Machine& m, const Graphics& g, std::string_view panel_string,
-                     int column);
+void draw_panel_text(pc::Machine& m, const Graphics& g, std::string_view panel_string, int column);
 // count cells from column filled with 0x2F.
 void clear_panel_cells(pc::Machine& m, const Graphics& g, int column, int count);
 // digit 0-9, 10 and above the blank; position clamped to 20; x = 76 + 12 x position, row 2.

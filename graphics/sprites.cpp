@@ -10,8 +10,8 @@
 namespace gfx {
 namespace {
 
-constexpr int kPanelSpriteMaxY = 4;   // sprites at y 0-4 go to the panel rows
-constexpr int kBallClipRow = 383;     // from here the ball loses its last rows
+constexpr int kPanelSpriteMaxY = 4;  // sprites at y 0-4 go to the panel rows
+constexpr int kBallClipRow = 383;    // from here the ball loses its last rows
 constexpr int kBallWidth = 15;
 constexpr int kBallHeight = 14;
 constexpr std::array<uint16_t, 2> kPageBases = {kPageA, kPageB};
@@ -55,8 +55,8 @@ bool push_record(pc::Machine& m, Graphics& g, int page, int x, int y, int width,
   return true;
 }
 
-void draw_planar_in_page(pc::Machine& m, const Graphics& g, uint16_t base,
-                         const PlanarSprite& s, int y, int rows) {
+void draw_planar_in_page(pc::Machine& m, const Graphics& g, uint16_t base, const PlanarSprite& s,
+                         int y, int rows) {
   blit_planar(m, row_offset(g, base, s.box.x, y), s, s.box.bytes_per_plane, rows);
 }
 

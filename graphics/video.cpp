@@ -54,9 +54,7 @@ void write_start_address(pc::Machine& m, const Graphics& g, uint16_t address) {
   if (mask && were_enabled) m.sti();
 }
 
-void clear_video_window(pc::Machine& m) {
-  m.fill_linear(uint32_t(kVideoSegment) << 4, 0, 0x10000);
-}
+void clear_video_window(pc::Machine& m) { m.fill_linear(uint32_t(kVideoSegment) << 4, 0, 0x10000); }
 
 }  // namespace
 
@@ -78,7 +76,7 @@ void init_video(pc::Machine& m, Graphics& g) {
   m.outw(kSequencerIndex, 0x0600 | kSeqMemoryMode);  // chain-4 off
   m.outw(kSequencerIndex, 0x0100 | kSeqReset);       // synchronous reset
   m.out(kMiscOutput, 0xE3);
-  m.outw(kSequencerIndex, 0x0300 | kSeqReset);       // restart
+  m.outw(kSequencerIndex, 0x0300 | kSeqReset);  // restart
 
   write_crtc_table(m);
   write_line_compare(m, kSplitPanelShown);
@@ -110,9 +108,9 @@ uint16_t set_view_and_flip(pc::Machine& m, Graphics& g, uint16_t view_offset) {
 void select_draw_page(pc::Machine& m, Graphics& g, int which) {
   g.page_bases = which == 0 ? std::array<uint16_t, 2>{kPageB, kPageA}
                             : std::array<uint16_t, 2>{kPageA, kPageB};
-  while (m.in(kInputStatus) & kDisplayInactive) m.wait();
+  while (m.in(kInputStatus)&kDisplayInactive) m.wait();
   write_start_address(m, g, uint16_t(shown_page_base(g) + g.view_row_g));
-  while (!(m.in(kInputStatus) & kVerticalRetrace)) m.wait();
+  while (!(m.in(kInputStatus)&kVerticalRetrace)) m.wait();
 }
 
 void copy_picture_to_page(pc::Machine& m, const Graphics& g, std::span<const uint8_t> picture) {

@@ -13,7 +13,7 @@ class Machine;
 
 namespace gfx {
 
-constexpr int kSplitPanelShown = 441;   // scan line of the split with the panel visible
+constexpr int kSplitPanelShown = 441;  // scan line of the split with the panel visible
 constexpr int kSplitPanelHidden = 480;
 constexpr std::size_t kPictureBytes = 320 * 400;
 

@@ -52,7 +52,9 @@ void report_scores(const std::optional<Scores>& scores, bool with_driver, int pl
   } else if (with_driver) {
     std::puts("No scores came back.");
   } else {
-    std::puts("No scores came back: config.pin names no sound card, so the table ran without the music driver.");
+    std::puts(
+        "No scores came back: config.pin names no sound card, so the table ran without the music "
+        "driver.");
   }
 }
 
@@ -63,7 +65,8 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   const std::string name = "table" + std::to_string(game.table);
   const fs::path program = programs / name;
   std::error_code ec;
-  if (!fs::is_regular_file(program, ec)) return complain("no table program " + name + " in " + programs.string());
+  if (!fs::is_regular_file(program, ec))
+    return complain("no table program " + name + " in " + programs.string());
 
   // The game's files are where setup keeps them, beside the programs, unless --dir names
   // another folder; the table program runs in the same DOS directory.
@@ -75,7 +78,8 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   ScratchDirectory scratch;
   ResidentOption resident;
   if (with_driver) {
-    if (scratch.path().empty()) return complain("cannot make a scratch directory for the shared area");
+    if (scratch.path().empty())
+      return complain("cannot make a scratch directory for the shared area");
     resident.music = game.table;
     resident.area_file = (scratch.path() / "area.bin").string();
     resident.call_log = command.driver_log;
@@ -104,10 +108,12 @@ int launch_game(const ZantorCommand& command, const fs::path& programs) {
   if (game.demo) {
     std::puts("Demo ended.");
   } else {
-    report_scores(with_driver ? read_score_mailbox(pc::read_regular_file(resident.area_file)
-                                                       .value_or(std::vector<uint8_t>{}))
-                              : std::nullopt,
-                  with_driver, game.players);
+    report_scores(
+        with_driver
+            ? read_score_mailbox(
+                  pc::read_regular_file(resident.area_file).value_or(std::vector<uint8_t>{}))
+            : std::nullopt,
+        with_driver, game.players);
   }
   return end.shell_status();  // 0, or 128 + a signal passed on as the game ended
 }

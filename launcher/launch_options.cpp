@@ -101,7 +101,8 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
     if (eq != std::string_view::npos) value = word.substr(eq + 1);
 
     const Option* option = find_option(name);
-    if (name == "--") return "zantor writes the table's DOS command line itself: nothing goes after --";
+    if (name == "--")
+      return "zantor writes the table's DOS command line itself: nothing goes after --";
     if (name == "--help" || name == "-h") {
       out.help = true;
       continue;
@@ -132,7 +133,8 @@ std::string parse_zantor_options(int argc, const char* const* argv, ZantorComman
   if (game.demo) game.players = 1;
   const uint16_t balls = tables::rows_of(game.table).flow.launch.balls_accepted;
   if (!(balls >> game.balls & 1))
-    return "--balls: table" + std::to_string(game.table) + " plays " + accepted_balls(balls) + " balls";
+    return "--balls: table" + std::to_string(game.table) + " plays " + accepted_balls(balls) +
+           " balls";
   const std::string error = pc::parse_host_options(int(host.size()), host.data(), out.host);
   // The host's hint about the DOS command line does not apply here.
   return error.substr(0, error.find(" (the DOS command line"));
@@ -145,10 +147,14 @@ std::string zantor_help() {
          "Starts a table program for one game and prints the players' scores when it ends.\n"
          "\n"
          "options:\n"
-         "  --table 1-" + last + std::string(10 - last.size(), ' ') + "the table (default 1)\n"
+         "  --table 1-" +
+         last + std::string(10 - last.size(), ' ') +
+         "the table (default 1)\n"
          "  --players 1-4       players in the game (default 1)\n"
          "  --demo              demo mode: the table plays itself; any key ends it\n"
-         "  --balls N           balls per game (default 3; " + balls_by_table() + ")\n"
+         "  --balls N           balls per game (default 3; " +
+         balls_by_table() +
+         ")\n"
          "  --angle 0|1|2       table angle: gentler, standard (default), steeper\n"
          "  --no-fx             no sound effects\n"
          "  --no-music          no music\n"

@@ -14,7 +14,8 @@ std::optional<setup::SetupConfig> read_sound_config(const std::filesystem::path&
   const pc::DosFiles::Result handle = files.open("CONFIG.PIN", kRead);
   if (!handle.ok) return std::nullopt;
   std::array<uint8_t, setup::kConfigSize> bytes{};
-  const pc::DosFiles::Result read = files.read(uint16_t(handle.value), bytes.data(), uint16_t(bytes.size()));
+  const pc::DosFiles::Result read =
+      files.read(uint16_t(handle.value), bytes.data(), uint16_t(bytes.size()));
   files.close(uint16_t(handle.value));
   return setup::config_from_bytes(bytes.data(), read.ok ? read.value : 0);
 }

@@ -35,7 +35,8 @@ sigset_t ending_set() {
 }
 
 // In the forked child: only async-signal-safe calls until exec.
-[[noreturn]] void exec_table(char* const* argv, pid_t parent, const sigset_t& mask, int error_pipe) {
+[[noreturn]] void exec_table(char* const* argv, pid_t parent, const sigset_t& mask,
+                             int error_pipe) {
   struct sigaction defaults {};
   defaults.sa_handler = SIG_DFL;
   for (int s : kResetInChild) sigaction(s, &defaults, nullptr);

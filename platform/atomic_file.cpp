@@ -29,11 +29,16 @@ std::string what_it_is(mode_t mode) {
 bool writable_folder(int dir) {
   struct stat st {};
   struct statvfs fs {};
-  return ::fstat(dir, &st) == 0 && (st.st_mode & 0222) != 0 && ::fstatvfs(dir, &fs) == 0 && !(fs.f_flag & ST_RDONLY);
+  return ::fstat(dir, &st) == 0 && (st.st_mode & 0222) != 0 && ::fstatvfs(dir, &fs) == 0 &&
+         !(fs.f_flag & ST_RDONLY);
 }
 
 AtomicFile::AtomicFile(OwnedFd dir, std::string name, std::string temp, OwnedFd fd, int slot)
-    : dir_(std::move(dir)), name_(std::move(name)), temp_(std::move(temp)), fd_(std::move(fd)), slot_(slot) {}
+    : dir_(std::move(dir)),
+      name_(std::move(name)),
+      temp_(std::move(temp)),
+      fd_(std::move(fd)),
+      slot_(slot) {}
 
 AtomicFile::AtomicFile(AtomicFile&& other) noexcept
     : dir_(std::move(other.dir_)),
@@ -58,7 +63,8 @@ std::optional<AtomicFile> AtomicFile::create(OwnedFd dir, std::string name) {
     return std::nullopt;
   }
   static std::atomic<unsigned> made = 0;
-  const std::string stem = "." + name.substr(0, kLongestNamePart) + "." + std::to_string(::getpid()) + ".";
+  const std::string stem =
+      "." + name.substr(0, kLongestNamePart) + "." + std::to_string(::getpid()) + ".";
   for (;;) {
     std::string temp = stem + std::to_string(made++);
     // Tracked before it exists, so that no moment leaves it to a stop signal.
@@ -86,7 +92,8 @@ std::optional<AtomicFile> AtomicFile::create_for(const std::string& path, std::s
   std::string target = path;
   struct stat st {};
   if (::lstat(path.c_str(), &st) == 0 && S_ISLNK(st.st_mode)) {
-    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr), &std::free);
+    const std::unique_ptr<char, decltype(&std::free)> real(::realpath(path.c_str(), nullptr),
+                                                           &std::free);
     if (!real) return fail(std::strerror(errno));
     target = real.get();
   }
@@ -95,7 +102,9 @@ std::optional<AtomicFile> AtomicFile::create_for(const std::string& path, std::s
     if ((st.st_mode & 0222) == 0) return fail("is read-only");
   }
   const size_t slash = target.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : slash == 0 ? "/" : target.substr(0, slash);
+  const std::string folder = slash == std::string::npos ? "."
+                             : slash == 0               ? "/"
+                                                        : target.substr(0, slash);
   std::string name = target.substr(slash == std::string::npos ? 0 : slash + 1);
   if (name.empty()) return fail("names a folder, not a file");
   OwnedFd dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));

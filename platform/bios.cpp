@@ -47,16 +47,13 @@ void set_mode(Machine& m, uint8_t request) {
 
 void video_service(Machine& m, Regs& r) {
   switch (r.ah()) {
-    case 0x00:
-      set_mode(m, r.al());
-      break;
+    case 0x00: set_mode(m, r.al()); break;
     case 0x0F:
       r.set_al(m.peek(kBiosDataSegment, kBdaVideoMode));
       r.set_ah(uint8_t(m.peekw(kBiosDataSegment, kBdaColumns)));
       r.set_bh(0);
       break;
-    default:
-      break;
+    default: break;
   }
 }
 

@@ -23,7 +23,10 @@ class Device {
   virtual uint8_t in(uint16_t port) = 0;
   virtual void out(uint16_t port, uint8_t value) = 0;
   // Earliest time after `now` at which the device changes state by itself; kNever if none.
-  virtual Ticks next_event(Ticks now) const { (void)now; return kNever; }
+  virtual Ticks next_event(Ticks now) const {
+    (void)now;
+    return kNever;
+  }
   // The clock has reached `t`: bring the device's state up to it (edges, IRQs, frames).
   virtual void advance(Ticks t) { (void)t; }
 };

@@ -70,9 +70,7 @@ std::string Dos::read_name(uint16_t seg, uint16_t off) const {
 
 void Dos::service(Regs& r) {
   switch (r.ah()) {
-    case 0x00:
-      files_.close_all();
-      throw ProgramExit{0};
+    case 0x00: files_.close_all(); throw ProgramExit{0};
     case 0x02: {
       const char c = char(r.dl());
       files_.write_console(std::string_view(&c, 1));
@@ -90,9 +88,7 @@ void Dos::service(Regs& r) {
       r.set_al('$');
       return;
     }
-    case 0x25:
-      machine_.set_vector(r.al(), FarPtr{r.ds, r.dx});
-      return;
+    case 0x25: machine_.set_vector(r.al(), FarPtr{r.ds, r.dx}); return;
     case 0x30:
       r.ax = 0x0005;  // DOS 5.0
       r.bx = 0;
@@ -111,21 +107,13 @@ void Dos::service(Regs& r) {
     case 0x40:
     case 0x41:
     case 0x42:
-    case 0x56:
-      file_call(r);
-      return;
+    case 0x56: file_call(r); return;
     case 0x48:
     case 0x49:
-    case 0x4A:
-      memory_call(r);
-      return;
-    case 0x4C:
-      files_.close_all();
-      throw ProgramExit{r.al()};
+    case 0x4A: memory_call(r); return;
+    case 0x4C: files_.close_all(); throw ProgramExit{r.al()};
     case 0x51:
-    case 0x62:
-      r.bx = psp_;
-      return;
+    case 0x62: r.bx = psp_; return;
     default:
       if (!reported_functions_[r.ah()]) {
         reported_functions_[r.ah()] = true;
@@ -138,15 +126,9 @@ void Dos::service(Regs& r) {
 void Dos::file_call(Regs& r) {
   DosFiles::Result result{};
   switch (r.ah()) {
-    case 0x3C:
-      result = files_.create(read_name(r.ds, r.dx), r.cx);
-      break;
-    case 0x3D:
-      result = files_.open(read_name(r.ds, r.dx), r.al());
-      break;
-    case 0x3E:
-      result = files_.close(r.bx);
-      break;
+    case 0x3C: result = files_.create(read_name(r.ds, r.dx), r.cx); break;
+    case 0x3D: result = files_.open(read_name(r.ds, r.dx), r.al()); break;
+    case 0x3E: result = files_.close(r.bx); break;
     case 0x3F: {
       std::vector<uint8_t> data(r.cx);
       result = files_.read(r.bx, data.data(), r.cx);
@@ -159,12 +141,8 @@ void Dos::file_call(Regs& r) {
       result = files_.write(r.bx, data.data(), r.cx);
       break;
     }
-    case 0x41:
-      result = files_.remove(read_name(r.ds, r.dx));
-      break;
-    case 0x56:
-      result = files_.rename(read_name(r.ds, r.dx), read_name(r.es, r.di));
-      break;
+    case 0x41: result = files_.remove(read_name(r.ds, r.dx)); break;
+    case 0x56: result = files_.rename(read_name(r.ds, r.dx), read_name(r.es, r.di)); break;
     case 0x42:
       result = files_.seek(r.bx, r.al(), int32_t(uint32_t(r.cx) << 16 | r.dx));
       if (result.ok) r.dx = uint16_t(result.value >> 16);

@@ -32,7 +32,9 @@ class Dos {
   void set_directory(std::filesystem::path dir) { files_.set_directory(std::move(dir)); }
   const std::filesystem::path& directory() const { return files_.directory(); }
   // Where handle 1 and function 09h write; stdout unless changed (tests capture it here).
-  void set_console(std::function<void(std::string_view)> console) { files_.set_console(std::move(console)); }
+  void set_console(std::function<void(std::string_view)> console) {
+    files_.set_console(std::move(console));
+  }
 
   // Loads the program as DOS would: a PSP at the start of a block holding all free memory,
   // the command tail at 80h (length) and 81h (characters, then CR). Throws std::length_error

@@ -73,13 +73,10 @@ uint16_t error_of(int err) {
     case ENOENT:
     case ENXIO:  // a FIFO without a reader: no file
       return kFileNotFound;
-    case ENOTDIR:
-      return kPathNotFound;
+    case ENOTDIR: return kPathNotFound;
     case EMFILE:
-    case ENFILE:
-      return kTooManyOpenFiles;
-    default:
-      return kAccessDenied;
+    case ENFILE: return kTooManyOpenFiles;
+    default: return kAccessDenied;
   }
 }
 
@@ -105,8 +102,8 @@ struct DosFiles::OpenFile {
   ino_t dir_inode;
   std::string name;
   std::optional<AtomicFile> staged;  // the new contents, from the first change on
-  bool read_only = false;            // created with the read-only attribute: set as it takes its name
-  int write_error = 0;               // why a write fell short: the file then stays as it was
+  bool read_only = false;  // created with the read-only attribute: set as it takes its name
+  int write_error = 0;     // why a write fell short: the file then stays as it was
 };
 
 struct DosFiles::Located {
@@ -121,7 +118,8 @@ std::optional<DosFiles::Located> DosFiles::locate(std::string_view name, uint16_
   for (size_t start = 0; start <= name.size();) {
     size_t end = name.find_first_of("\\/", start);
     if (end == std::string_view::npos) end = name.size();
-    if (end > start && name.substr(start, end - start) != ".") parts.push_back(name.substr(start, end - start));
+    if (end > start && name.substr(start, end - start) != ".")
+      parts.push_back(name.substr(start, end - start));
     start = end + 1;
   }
   const auto fail = [error](uint16_t code) -> std::optional<Located> {
@@ -144,18 +142,21 @@ std::optional<DosFiles::Located> DosFiles::locate(std::string_view name, uint16_
     }
     if (!found) return fail(kPathNotFound);
     struct stat st {};
-    if (::fstatat(dir.get(), found->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return fail(kPathNotFound);
+    if (::fstatat(dir.get(), found->c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+      return fail(kPathNotFound);
     if (S_ISLNK(st.st_mode)) return fail(kAccessDenied);
     if (!S_ISDIR(st.st_mode)) return fail(kPathNotFound);
     // Swapped for a link since: refused here, never followed.
-    OwnedFd next(::openat(dir.get(), found->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    OwnedFd next(
+        ::openat(dir.get(), found->c_str(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
     if (next.get() < 0) return fail(errno == ENOENT ? kPathNotFound : kAccessDenied);
     dir = std::move(next);
   }
 }
 
 bool DosFiles::handle_free() const {
-  return std::any_of(handles_.begin(), handles_.end(), [](const Handle& h) { return h.kind == Kind::kClosed; });
+  return std::any_of(handles_.begin(), handles_.end(),
+                     [](const Handle& h) { return h.kind == Kind::kClosed; });
 }
 
 DosFiles::Result DosFiles::install(int fd, uint8_t access, std::shared_ptr<OpenFile> file) {
@@ -189,7 +190,9 @@ uint16_t check_regular(int fd, bool writing) {
 }
 
 // A link where a file was named is refused, as one leading out would be.
-uint16_t open_error(int err) { return err == ELOOP || err == EISDIR ? kAccessDenied : error_of(err); }
+uint16_t open_error(int err) {
+  return err == ELOOP || err == EISDIR ? kAccessDenied : error_of(err);
+}
 
 constexpr int kNoFollow = O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC;
 
@@ -209,9 +212,11 @@ std::shared_ptr<DosFiles::OpenFile> DosFiles::open_file(Located& at) {
   struct stat st {};
   ::fstat(at.dir.get(), &st);
   for (const Handle& h : handles_)
-    if (h.file && h.file->dir_device == st.st_dev && h.file->dir_inode == st.st_ino && h.file->name == at.name)
+    if (h.file && h.file->dir_device == st.st_dev && h.file->dir_inode == st.st_ino &&
+        h.file->name == at.name)
       return h.file;
-  return std::make_shared<OpenFile>(OpenFile{std::move(at.dir), st.st_dev, st.st_ino, at.name, std::nullopt});
+  return std::make_shared<OpenFile>(
+      OpenFile{std::move(at.dir), st.st_dev, st.st_ino, at.name, std::nullopt});
 }
 
 namespace {
@@ -240,7 +245,8 @@ uint16_t DosFiles::stage(OpenFile& file, int copy_from) {
   for (Handle& h : handles_) {
     if (h.file.get() != &file) continue;
     OwnedFd fd(temp->reopen(host_access(h.access)));
-    if (fd.get() < 0 || ::lseek(fd.get(), ::lseek(h.fd, 0, SEEK_CUR), SEEK_SET) < 0) return kAccessDenied;
+    if (fd.get() < 0 || ::lseek(fd.get(), ::lseek(h.fd, 0, SEEK_CUR), SEEK_SET) < 0)
+      return kAccessDenied;
     moved.emplace_back(&h, std::move(fd));
   }
   for (auto& [h, fd] : moved) {
@@ -367,16 +373,10 @@ DosFiles::Result DosFiles::write(uint16_t n, const uint8_t* data, uint16_t size)
   if (h->access == 0) return {false, kAccessDenied};
   const std::string_view text(reinterpret_cast<const char*>(data), size);
   switch (h->kind) {
-    case Kind::kConsole:
-      console_(text);
-      return {true, size};
-    case Kind::kError:
-      std::fwrite(text.data(), 1, text.size(), stderr);
-      return {true, size};
-    case Kind::kFile:
-      break;
-    default:
-      return {true, size};
+    case Kind::kConsole: console_(text); return {true, size};
+    case Kind::kError: std::fwrite(text.data(), 1, text.size(), stderr); return {true, size};
+    case Kind::kFile: break;
+    default: return {true, size};
   }
   if (!h->file->staged)
     if (const uint16_t refused = stage(*h->file, h->fd)) return {false, refused};

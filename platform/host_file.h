@@ -21,7 +21,8 @@ int open_regular_file(const std::string& path, int flags);
 
 // The whole file, or nothing when it cannot be read, with errno set: EFBIG when it holds more
 // than `max_size` bytes, of which no more than that is read.
-std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path, size_t max_size = kMaxHostInput);
+std::optional<std::vector<uint8_t>> read_regular_file(const std::string& path,
+                                                      size_t max_size = kMaxHostInput);
 // The file replaced whole (see atomic_file.h); false, with the old file as it was, when it
 // could not be.
 bool write_regular_file(const std::string& path, const void* data, size_t size);

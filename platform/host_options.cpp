@@ -53,7 +53,8 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
           return "--frames needs a positive whole number, not " + quoted_input(value);
         out.frames = n;
       } else if (!parse_number(value, out.scale, 1) || out.scale > kMaxScale) {
-        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not " + quoted_input(value);
+        return "--scale needs a whole number from 1 to " + std::to_string(kMaxScale) + ", not " +
+               quoted_input(value);
       }
     } else if (arg == "--input" || arg == "--screenshot" || arg == "--dir" || arg == "--wav") {
       if (!take_value() || value.empty()) return name + " needs a file name";
@@ -73,7 +74,8 @@ std::string parse_host_options(int argc, const char* const* argv, HostOptions& o
   if (out.tail.size() > Dos::kMaxTail)
     return "the DOS command line after -- has " + std::to_string(out.tail.size()) +
            " characters with its leading spaces; DOS takes at most 126";
-  if (!out.wav.empty() && !out.headless) return "--wav needs --headless (the window plays the sound itself)";
+  if (!out.wav.empty() && !out.headless)
+    return "--wav needs --headless (the window plays the sound itself)";
   return {};
 }
 
@@ -90,7 +92,8 @@ std::string host_options_help(const std::string& program, const std::string& dir
          dir_default +
          ")\n"
          "  --wav FILE          write the sound to a WAV file (with --headless)\n"
-         "  --scale N           window size: N (1-16) times the picture (default: fit the desktop)\n"
+         "  --scale N           window size: N (1-16) times the picture (default: fit the "
+         "desktop)\n"
          "  --fullscreen        full-screen window\n"
          "  --help              this text\n"
          "\n"

@@ -33,6 +33,7 @@ constexpr int kUsageExit = 2;
 // Fills `out` from argv[1..]; returns an error message, empty when the line is good.
 std::string parse_host_options(int argc, const char* const* argv, HostOptions& out);
 // `dir_default` says where the DOS directory is without --dir.
-std::string host_options_help(const std::string& program, const std::string& dir_default = "the current directory");
+std::string host_options_help(const std::string& program,
+                              const std::string& dir_default = "the current directory");
 
 }  // namespace pc

@@ -10,8 +10,8 @@
 #include "platform/game_port.h"
 #include "platform/host_file.h"
 #include "platform/keyboard.h"
-#include "platform/quoted.h"
 #include "platform/machine.h"
+#include "platform/quoted.h"
 
 namespace pc {
 namespace {
@@ -22,10 +22,12 @@ struct NamedKey {
 };
 
 constexpr NamedKey kKeys[] = {
-    {"esc", {0x01, false}},    {"enter", {0x1C, false}}, {"space", {0x39, false}}, {"lshift", {0x2A, false}},
-    {"rshift", {0x36, false}}, {"lctrl", {0x1D, false}}, {"lalt", {0x38, false}},  {"left", {0x4B, true}},
-    {"right", {0x4D, true}},   {"up", {0x48, true}},     {"down", {0x50, true}},   {"comma", {0x33, false}},
-    {"period", {0x34, false}}, {"slash", {0x35, false}}, {"f11", {0x57, false}},   {"f12", {0x58, false}},
+    {"esc", {0x01, false}},    {"enter", {0x1C, false}},  {"space", {0x39, false}},
+    {"lshift", {0x2A, false}}, {"rshift", {0x36, false}}, {"lctrl", {0x1D, false}},
+    {"lalt", {0x38, false}},   {"left", {0x4B, true}},    {"right", {0x4D, true}},
+    {"up", {0x48, true}},      {"down", {0x50, true}},    {"comma", {0x33, false}},
+    {"period", {0x34, false}}, {"slash", {0x35, false}},  {"f11", {0x57, false}},
+    {"f12", {0x58, false}},
 };
 
 // Set 1 make codes of the letters a-z.
@@ -58,8 +60,10 @@ std::vector<std::string_view> words(std::string_view line) {
 std::optional<KeyCode> key_by_name(std::string_view name) {
   for (const NamedKey& k : kKeys)
     if (k.name == name) return k.code;
-  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z') return KeyCode{kLetters[name[0] - 'a'], false};
-  if (name.size() == 1 && name[0] >= '1' && name[0] <= '9') return KeyCode{uint8_t(name[0] - '1' + 2), false};
+  if (name.size() == 1 && name[0] >= 'a' && name[0] <= 'z')
+    return KeyCode{kLetters[name[0] - 'a'], false};
+  if (name.size() == 1 && name[0] >= '1' && name[0] <= '9')
+    return KeyCode{uint8_t(name[0] - '1' + 2), false};
   if (name == "0") return KeyCode{0x0B, false};
   unsigned f = 0;
   if (name.size() >= 2 && name[0] == 'f' && number(name.substr(1), f) && f >= 1 && f <= 10)
@@ -81,7 +85,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
   InputScript script;
   // Invisible in a message about the first word, so named on its own.
   if (text.starts_with("\xEF\xBB\xBF"))
-    throw ScriptError(name + ":1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF): save it without one");
+    throw ScriptError(
+        name + ":1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF): save it without one");
   int line_number = 0;
   for (size_t start = 0; start < text.size();) {
     size_t end = text.find('\n', start);
@@ -89,7 +94,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
     std::string_view line = text.substr(start, end - start);
     start = end + 1;
     ++line_number;
-    if (const size_t hash = line.find('#'); hash != std::string_view::npos) line = line.substr(0, hash);
+    if (const size_t hash = line.find('#'); hash != std::string_view::npos)
+      line = line.substr(0, hash);
     const std::vector<std::string_view> w = words(line);
     if (w.empty()) continue;
     auto fail = [&](const std::string& what) {
@@ -116,7 +122,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
     } else if (verb == "joy") {
       e.kind = ScriptEvent::Kind::kJoyButton;
       unsigned button = 0;
-      if (w.size() != 4 || !number(w[2], button) || button < 1 || button > 4 || (w[3] != "down" && w[3] != "up"))
+      if (w.size() != 4 || !number(w[2], button) || button < 1 || button > 4 ||
+          (w[3] != "down" && w[3] != "up"))
         fail("expected 'joy BUTTON down|up' with BUTTON 1-4");
       e.button = uint8_t(button - 1);
       e.pressed = w[3] == "down";
@@ -141,7 +148,8 @@ InputScript InputScript::parse(std::string_view text, const std::string& name) {
 InputScript InputScript::load(const std::string& path) {
   const std::optional<std::vector<uint8_t>> text = read_regular_file(path);
   if (!text && errno == EFBIG)
-    throw ScriptError(path + ": larger than an input script can be (" + std::to_string(kMaxHostInput >> 20) + " MiB)");
+    throw ScriptError(path + ": larger than an input script can be (" +
+                      std::to_string(kMaxHostInput >> 20) + " MiB)");
   if (!text) throw ScriptError(path + ": cannot read the input script");
   return parse(std::string_view(reinterpret_cast<const char*>(text->data()), text->size()), path);
 }

@@ -27,7 +27,9 @@ void KeyboardController::deliver(Ticks t) {
   machine_.pic().raise(1);
 }
 
-Ticks KeyboardController::next_event(Ticks) const { return full_ || queue_.empty() ? kNever : ready_at_; }
+Ticks KeyboardController::next_event(Ticks) const {
+  return full_ || queue_.empty() ? kNever : ready_at_;
+}
 
 void KeyboardController::advance(Ticks t) { deliver(t); }
 

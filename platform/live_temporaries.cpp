@@ -11,8 +11,8 @@
 namespace pc {
 namespace {
 
-constexpr int kSlots = 64;             // far more files than a program writes at once
-constexpr size_t kLongestName = 256;   // a file name's limit, with its terminating zero
+constexpr int kSlots = 64;            // far more files than a program writes at once
+constexpr size_t kLongestName = 256;  // a file name's limit, with its terminating zero
 constexpr int kStopSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT, SIGPIPE};
 
 enum SlotState : int { kFree, kFilling, kLive };
@@ -70,7 +70,8 @@ void remove_temporaries_on_stop_signals() {
   for (int s : kStopSignals) sigaddset(&action.sa_mask, s);
   for (int s : kStopSignals) {
     struct sigaction old {};
-    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler != SIG_IGN) ::sigaction(s, &action, nullptr);
+    if (::sigaction(s, nullptr, &old) == 0 && old.sa_handler != SIG_IGN)
+      ::sigaction(s, &action, nullptr);
   }
 }
 

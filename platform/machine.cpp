@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -146,7 +146,7 @@ void Machine::for_each_piece(uint32_t linear, uint32_t size, Piece piece) const 
   while (size > 0) {
     const uint32_t a = linear & 0xFFFFF;
     const bool window = in_video_window(a);
-    const uint32_t end = window ? kVideoWindow + kVideoWindowSize
+    const uint32_t end = window             ? kVideoWindow + kVideoWindowSize
                          : a < kVideoWindow ? kVideoWindow
                                             : kMemorySize;
     const uint32_t n = std::min(size, end - a);
@@ -314,6 +314,8 @@ void Machine::retrace(const Frame& frame) {
 
 uint64_t Machine::frames_displayed() const { return impl_->frames; }
 
-void Machine::add_frame_observer(FrameObserver observer) { impl_->observers.push_back(std::move(observer)); }
+void Machine::add_frame_observer(FrameObserver observer) {
+  impl_->observers.push_back(std::move(observer));
+}
 
 }  // namespace pc

@@ -30,7 +30,7 @@ struct Mixer::Impl {
   double frequency = 0;
   double phase = 0;
   float level = 0;
-  uint64_t rendered = 0;  // samples so far
+  uint64_t rendered = 0;   // samples so far
   std::vector<float> mix;  // kept between calls
 
   // The speaker takes the tones that are in force by time `t`.
@@ -52,7 +52,9 @@ void Mixer::remove_source(AudioSource& source) {
   s.erase(std::remove(s.begin(), s.end(), &source), s.end());
 }
 
-void Mixer::speaker_tone(Ticks at, double frequency_hz) { impl_->tones.push_back({at, frequency_hz}); }
+void Mixer::speaker_tone(Ticks at, double frequency_hz) {
+  impl_->tones.push_back({at, frequency_hz});
+}
 
 void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   Impl& m = *impl_;
@@ -60,7 +62,8 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   if (end <= m.rendered) return;
   const int frames = int(end - m.rendered);
   m.mix.assign(size_t(frames) * 2, 0.0f);
-  for (AudioSource* source : m.sources) source->render(time_of_sample(m.rendered), m.mix.data(), frames);
+  for (AudioSource* source : m.sources)
+    source->render(time_of_sample(m.rendered), m.mix.data(), frames);
   for (int i = 0; i < frames; ++i) {
     if (!m.tones.empty()) m.take_tones_until(time_of_sample(m.rendered + uint64_t(i)));
     if (m.frequency <= 0 && m.level == 0) {
@@ -80,7 +83,8 @@ void Mixer::render_until(Ticks until, std::vector<int16_t>& stereo_out) {
   }
   m.rendered = end;
   const size_t at = stereo_out.size();
-  stereo_out.resize(at + m.mix.size());  // grows geometrically: a long capture is copied a few times only
+  stereo_out.resize(
+      at + m.mix.size());  // grows geometrically: a long capture is copied a few times only
   std::transform(m.mix.begin(), m.mix.end(), stereo_out.begin() + ptrdiff_t(at), [](float v) {
     // Without branches: the sign of sound changes too often to be guessed.
     v = v < 1.0f ? v : 1.0f;  // minss and maxss

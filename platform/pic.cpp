@@ -55,14 +55,9 @@ void Pic::out(uint16_t port, uint8_t value) {
       vector_base_ = value & 0xF8;
       init_step_ = single_ ? (expect_icw4_ ? 4 : 0) : 3;
       break;
-    case 3:
-      init_step_ = expect_icw4_ ? 4 : 0;
-      break;
-    case 4:
-      init_step_ = 0;
-      break;
-    default:
-      imr_ = value;
+    case 3: init_step_ = expect_icw4_ ? 4 : 0; break;
+    case 4: init_step_ = 0; break;
+    default: imr_ = value;
   }
 }
 

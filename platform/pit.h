@@ -1,8 +1,8 @@
 // The 8253/8254 timer and the speaker port 61h. Channel 0 drives IRQ 0 (modes 0/4 fire once,
 // 2/3 periodically; count 0 means 65,536). A control word stops the channel until its new
 // count is complete, then the period starts afresh; a count written without a control word
-// takes over at the end of channel 0's running period, as on the chip. Channel 2 with port 61h bits 0
-// (gate) and 1 (speaker data) sounds the PC speaker at 1,193,182 Hz / count.
+// takes over at the end of channel 0's running period, as on the chip. Channel 2 with port 61h bits
+// 0 (gate) and 1 (speaker data) sounds the PC speaker at 1,193,182 Hz / count.
 #pragma once
 
 #include <cstdint>

@@ -26,7 +26,8 @@ std::vector<uint8_t> frame_rgb(const Frame& frame, int* width, int* height) {
   *height = frame.height;
   std::vector<uint8_t> rgb(frame.pixels.size() * 3);
   for (size_t i = 0; i < frame.pixels.size(); ++i)
-    for (size_t c = 0; c < 3; ++c) rgb[i * 3 + c] = dac_to_8bit(frame.dac[size_t(frame.pixels[i]) * 3 + c]);
+    for (size_t c = 0; c < 3; ++c)
+      rgb[i * 3 + c] = dac_to_8bit(frame.dac[size_t(frame.pixels[i]) * 3 + c]);
   return rgb;
 }
 
@@ -51,8 +52,8 @@ std::vector<uint8_t> encode_png(const Frame& frame) {
     return {};
   }
   png_set_write_fn(png, &out, &append_to_vector, &no_flush);
-  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(png, info, png_uint_32(width), png_uint_32(height), 8, PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   png_write_info(png, info);
   for (int y = 0; y < height; ++y) png_write_row(png, rgb.data() + size_t(y) * size_t(width) * 3);
   png_write_end(png, nullptr);

@@ -48,8 +48,8 @@ class Run {
       }
     }
     std::error_code ec;
-    const std::filesystem::path dir =
-        options_.dir.empty() ? std::filesystem::current_path(ec) : std::filesystem::path(options_.dir);
+    const std::filesystem::path dir = options_.dir.empty() ? std::filesystem::current_path(ec)
+                                                           : std::filesystem::path(options_.dir);
     if (!std::filesystem::is_directory(dir, ec)) {
       complain(program_.name, "--dir " + dir.string() + ": no such directory");
       return kUsageExit;
@@ -68,7 +68,8 @@ class Run {
     if (script && script->uses_joystick()) machine_.game_port().set_present(true);
 
     if (!options_.headless) {
-      backend_ = make_window_backend(machine_, WindowOptions{options_.scale, options_.fullscreen}, &error);
+      backend_ =
+          make_window_backend(machine_, WindowOptions{options_.scale, options_.fullscreen}, &error);
       if (!backend_) {
         complain(program_.name, error);
         return kHostFailure;
@@ -120,7 +121,8 @@ class Run {
       saved = false;
     }
     std::string error;
-    if (!options_.screenshot.empty() && !write_png(options_.screenshot, vga_.last_frame(), &error)) {
+    if (!options_.screenshot.empty() &&
+        !write_png(options_.screenshot, vga_.last_frame(), &error)) {
       complain(program_.name, error);
       saved = false;
     }
@@ -154,7 +156,8 @@ int run_program(int argc, char** argv, const Program& program) {
     return kUsageExit;
   }
   if (options.help) {
-    const std::string dir_default = program.files_beside_program ? program.name + "'s own folder" : "the current directory";
+    const std::string dir_default =
+        program.files_beside_program ? program.name + "'s own folder" : "the current directory";
     std::fputs(host_options_help(program.name, dir_default).c_str(), stdout);
     return 0;
   }

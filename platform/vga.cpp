@@ -21,26 +21,21 @@ Vga::Vga(Machine& machine)
 
 Vga::~Vga() = default;
 
-int Vga::line_compare() const { return crtc_[0x18] | (crtc_[0x07] & 0x10) << 4 | (crtc_[0x09] & 0x40) << 3; }
+int Vga::line_compare() const {
+  return crtc_[0x18] | (crtc_[0x07] & 0x10) << 4 | (crtc_[0x09] & 0x40) << 3;
+}
 
 // --- Ports -------------------------------------------------------------------------------
 
 uint8_t Vga::in(uint16_t port) {
   switch (port) {
-    case 0x3C0:
-      return uint8_t(attr_index_ | (attr_display_ ? 0x20 : 0));
-    case 0x3C1:
-      return attr_index_ < attr_.size() ? attr_[attr_index_] : 0;
-    case 0x3C4:
-      return seq_index_;
-    case 0x3C5:
-      return seq_index_ < seq_.size() ? seq_[seq_index_] : 0;
-    case 0x3C6:
-      return pel_mask_;
-    case 0x3C7:
-      return dac_state_;
-    case 0x3C8:
-      return dac_write_;
+    case 0x3C0: return uint8_t(attr_index_ | (attr_display_ ? 0x20 : 0));
+    case 0x3C1: return attr_index_ < attr_.size() ? attr_[attr_index_] : 0;
+    case 0x3C4: return seq_index_;
+    case 0x3C5: return seq_index_ < seq_.size() ? seq_[seq_index_] : 0;
+    case 0x3C6: return pel_mask_;
+    case 0x3C7: return dac_state_;
+    case 0x3C8: return dac_write_;
     case 0x3C9: {
       const uint8_t v = dac_[dac_read_ * 3 + dac_component_];
       if (++dac_component_ == 3) {
@@ -49,21 +44,15 @@ uint8_t Vga::in(uint16_t port) {
       }
       return v;
     }
-    case 0x3CC:
-      return misc_;
-    case 0x3CE:
-      return gc_index_;
-    case 0x3CF:
-      return gc_index_ < gc_.size() ? gc_[gc_index_] : 0;
-    case 0x3D4:
-      return crtc_index_;
-    case 0x3D5:
-      return crtc_index_ < crtc_.size() ? crtc_[crtc_index_] : 0;
+    case 0x3CC: return misc_;
+    case 0x3CE: return gc_index_;
+    case 0x3CF: return gc_index_ < gc_.size() ? gc_[gc_index_] : 0;
+    case 0x3D4: return crtc_index_;
+    case 0x3D5: return crtc_index_ < crtc_.size() ? crtc_[crtc_index_] : 0;
     case 0x3DA:
       attr_data_next_ = false;
       return uint8_t((in_retrace_ ? 0x08 : 0) | (in_blank_ ? 0x01 : 0));
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -78,18 +67,12 @@ void Vga::out(uint16_t port, uint8_t value) {
       }
       attr_data_next_ = !attr_data_next_;
       break;
-    case 0x3C2:
-      misc_ = value;
-      break;
-    case 0x3C4:
-      seq_index_ = value;
-      break;
+    case 0x3C2: misc_ = value; break;
+    case 0x3C4: seq_index_ = value; break;
     case 0x3C5:
       if (seq_index_ < seq_.size()) seq_[seq_index_] = value;
       break;
-    case 0x3C6:
-      pel_mask_ = value;
-      break;
+    case 0x3C6: pel_mask_ = value; break;
     case 0x3C7:
       dac_read_ = value;
       dac_component_ = 0;
@@ -107,16 +90,12 @@ void Vga::out(uint16_t port, uint8_t value) {
         ++dac_write_;
       }
       break;
-    case 0x3CE:
-      gc_index_ = value;
-      break;
+    case 0x3CE: gc_index_ = value; break;
     case 0x3CF:
       if (gc_index_ < gc_.size()) gc_[gc_index_] = value;
       update_fast_path();
       break;
-    case 0x3D4:
-      crtc_index_ = value;
-      break;
+    case 0x3D4: crtc_index_ = value; break;
     case 0x3D5:
       if (crtc_index_ >= crtc_.size()) break;
       if (crtc_index_ <= 7 && (crtc_[0x11] & 0x80)) {
@@ -126,8 +105,7 @@ void Vga::out(uint16_t port, uint8_t value) {
       }
       crtc_[crtc_index_] = value;
       break;
-    default:
-      break;
+    default: break;
   }
 }
 
@@ -156,14 +134,10 @@ uint8_t Vga::read(uint16_t offset) const {
 uint8_t Vga::alu(int p, uint8_t data) const {
   const uint8_t latch = latch_[size_t(p)];
   switch ((gc_[3] >> 3) & 3) {
-    case 1:
-      return data & latch;
-    case 2:
-      return data | latch;
-    case 3:
-      return data ^ latch;
-    default:
-      return data;
+    case 1: return data & latch;
+    case 2: return data | latch;
+    case 3: return data ^ latch;
+    default: return data;
   }
 }
 
@@ -181,15 +155,9 @@ void Vga::write_planes(uint32_t address, uint8_t planes, uint8_t value) {
     uint8_t mask = gc_[8];
     uint8_t data = 0;
     switch (mode) {
-      case 0:
-        data = alu(p, (gc_[1] >> p & 1) ? set_reset : rotated);
-        break;
-      case 1:
-        plane(p)[address] = latch_[size_t(p)];
-        continue;
-      case 2:
-        data = alu(p, (value >> p & 1) ? 0xFF : 0x00);
-        break;
+      case 0: data = alu(p, (gc_[1] >> p & 1) ? set_reset : rotated); break;
+      case 1: plane(p)[address] = latch_[size_t(p)]; continue;
+      case 2: data = alu(p, (value >> p & 1) ? 0xFF : 0x00); break;
       default:
         data = alu(p, set_reset);
         mask &= rotated;

@@ -11,8 +11,8 @@
 // Timing: the dot clock (misc output bits 2-3: 25.175 or 28.322 MHz, halved by sequencer 01h
 // bit 3), the character width (8 or 9 dots), the horizontal total and the vertical total,
 // display end, retrace start and end give the scan lines and the retrace edges on the virtual
-// clock. Timing registers written during a frame take effect from the next frame. Input status 3DAh:
-// bit 3 during the vertical retrace, bit 0 while the beam is outside the displayed lines
+// clock. Timing registers written during a frame take effect from the next frame. Input status
+// 3DAh: bit 3 during the vertical retrace, bit 0 while the beam is outside the displayed lines
 // (vertical blanking only: horizontal blanking is not modelled).
 //
 // Picture: at the start of each vertical retrace the frame just scanned is composed (when

@@ -58,7 +58,8 @@ std::array<uint8_t, 768> default_palette() {
           // Each channel peaks a third of the wheel after the previous one.
           const double d = std::fabs(std::fmod(h / 24.0 - c / 3.0 + 1.5, 1.0) - 0.5) * 6.0;
           const double hue = std::clamp(2.0 - d, 0.0, 1.0);
-          dac[size_t(index) * 3 + size_t(c)] = uint8_t(std::lround(value * (pale + (1 - pale) * hue)));
+          dac[size_t(index) * 3 + size_t(c)] =
+              uint8_t(std::lround(value * (pale + (1 - pale) * hue)));
         }
       }
     }

@@ -42,7 +42,8 @@ Ticks Vga::time_of_line(int line) const {
 
 void Vga::start_frame() {
   const Geometry g = geometry_from_registers();
-  if (g.dot_hz != geometry_.dot_hz) frame_remainder_ = frame_remainder_ * g.dot_hz / geometry_.dot_hz;
+  if (g.dot_hz != geometry_.dot_hz)
+    frame_remainder_ = frame_remainder_ * g.dot_hz / geometry_.dot_hz;
   geometry_ = g;
   events_ = {Event{g.display_lines, Edge::kDisplayEnd}, Event{g.retrace_start, Edge::kRetraceStart},
              Event{g.retrace_end, Edge::kRetraceEnd}, Event{g.total_lines, Edge::kFrameEnd}};
@@ -63,16 +64,12 @@ void Vga::advance(Ticks t) {
     const Edge edge = events_[size_t(next_event_index_)].edge;
     ++next_event_index_;
     switch (edge) {
-      case Edge::kDisplayEnd:
-        in_blank_ = true;
-        break;
+      case Edge::kDisplayEnd: in_blank_ = true; break;
       case Edge::kRetraceStart:
         in_retrace_ = true;
         on_retrace_start();
         break;
-      case Edge::kRetraceEnd:
-        in_retrace_ = false;
-        break;
+      case Edge::kRetraceEnd: in_retrace_ = false; break;
       case Edge::kFrameEnd: {
         const uint64_t exact =
             frame_remainder_ + uint64_t(geometry_.total_lines) * geometry_.line_dots * kPitHz;

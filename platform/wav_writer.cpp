@@ -99,11 +99,13 @@ bool WavWriter::finish(std::string* error) {
   if (!failed_ && !file_->commit()) fail();
   file_.reset();
   if (failed_) {
-    *error = path_ + ": cannot write the WAV file (" + std::strerror(error_) + "); nothing was replaced";
+    *error =
+        path_ + ": cannot write the WAV file (" + std::strerror(error_) + "); nothing was replaced";
     return false;
   }
   if (cut_) {
-    *error = path_ + ": a WAV file holds at most " + std::to_string(max_data_bytes_ / 4 / kSampleRate) +
+    *error = path_ + ": a WAV file holds at most " +
+             std::to_string(max_data_bytes_ / 4 / kSampleRate) +
              " seconds of sound; the rest was left out";
     return false;
   }

@@ -38,7 +38,8 @@ RecordBytes encode_effect(const Effect& e) {
   r[kVibratoCents] = e.vibrato_cents;
   r[kVibratoHz] = e.vibrato_hz;
   r[kArpeggioMs] = e.arpeggio_ms;
-  for (int i = 0; i < kArpeggioSteps; ++i) r[size_t(kArpeggio + i)] = uint8_t(e.arpeggio[size_t(i)]);
+  for (int i = 0; i < kArpeggioSteps; ++i)
+    r[size_t(kArpeggio + i)] = uint8_t(e.arpeggio[size_t(i)]);
   r[kArpeggioCount] = e.arpeggio_count;
   r[kFlags] = e.flags;
   std::copy(e.name.begin(), e.name.end(), r.begin() + kName);

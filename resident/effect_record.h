@@ -49,19 +49,19 @@ constexpr uint8_t kFlagArpeggioLoops = 1;
 
 struct Effect {
   Waveform waveform = Waveform::kSquare;
-  uint8_t duty = 128;        // square: high part of the period, 0-255
-  uint16_t start_hz = 440;   // the pitch sweeps exponentially from start to end
-  uint16_t end_hz = 440;     // over the whole length
+  uint8_t duty = 128;       // square: high part of the period, 0-255
+  uint16_t start_hz = 440;  // the pitch sweeps exponentially from start to end
+  uint16_t end_hz = 440;    // over the whole length
   uint16_t length_ms = 100;
-  uint8_t noise = 0;         // white noise mixed into a tonal waveform, 0-255
+  uint8_t noise = 0;  // white noise mixed into a tonal waveform, 0-255
   uint8_t volume = 200;
   uint16_t attack_ms = 2;
-  uint16_t decay_ms = 0;     // from full level down to the sustain level
+  uint16_t decay_ms = 0;  // from full level down to the sustain level
   uint8_t sustain = 255;
   uint16_t release_ms = 20;  // fade at the end of the length
   uint8_t vibrato_cents = 0;
   uint8_t vibrato_hz = 0;
-  uint8_t arpeggio_ms = 0;   // time per arpeggio step
+  uint8_t arpeggio_ms = 0;  // time per arpeggio step
   std::array<int8_t, kArpeggioSteps> arpeggio{};
   uint8_t arpeggio_count = 0;
   uint8_t flags = 0;

@@ -31,7 +31,8 @@ std::string describe(const DriverCall& c) {
   if (c.group == kEffects && c.function == kStartEffect)
     return "start " + hex(c.cx, 4) + ":" + hex(c.di, 4) + " -> " + hex(c.result, 2);
   if (c.group == kEffects && c.function == kStopChannel) return "stop " + hex(c.al, 2);
-  if (c.group == kEffects && c.function == kSetPosition) return "position " + hex(c.al, 2) + " " + hex(c.cl, 2);
+  if (c.group == kEffects && c.function == kSetPosition)
+    return "position " + hex(c.al, 2) + " " + hex(c.cl, 2);
   if (c.group == kPoll) return "poll x" + std::to_string(c.repeats);
   return "call bx=" + hex(c.group, 4) + " dl=" + hex(c.function, 2);
 }
@@ -115,18 +116,10 @@ void MusicDriver::apply(const Event& e) {
       voices_[size_t(e.channel)].start(e.effect, e.seed);
       voices_[size_t(e.channel)].set_position(0.5f);
       break;
-    case Event::kStop:
-      voices_[size_t(e.channel)].stop();
-      break;
-    case Event::kPosition:
-      voices_[size_t(e.channel)].set_position(e.position);
-      break;
-    case Event::kMusicOn:
-      music_.start();
-      break;
-    case Event::kMusicOff:
-      music_.stop();
-      break;
+    case Event::kStop: voices_[size_t(e.channel)].stop(); break;
+    case Event::kPosition: voices_[size_t(e.channel)].set_position(e.position); break;
+    case Event::kMusicOn: music_.start(); break;
+    case Event::kMusicOff: music_.stop(); break;
     case Event::kSilence:
       for (EffectVoice& v : voices_) v.stop();
       music_.stop();
@@ -150,7 +143,8 @@ void MusicDriver::render(pc::Ticks start, float* stereo, int frames) {
     if (!pending_.empty()) {
       const pc::Ticks ahead = pending_.front().at - start;
       const uint64_t first = (ahead * pc::kSampleRate + pc::kPitHz - 1) / pc::kPitHz;
-      n = int(std::clamp<uint64_t>(first - uint64_t(std::min<uint64_t>(first, uint64_t(i))), 1, uint64_t(n)));
+      n = int(std::clamp<uint64_t>(first - uint64_t(std::min<uint64_t>(first, uint64_t(i))), 1,
+                                   uint64_t(n)));
     }
     for (EffectVoice& v : voices_) v.render(stereo + 2 * i, n);
     music_.render(stereo + 2 * i, n);

@@ -38,13 +38,13 @@ class Machine;
 namespace launcher {
 
 struct DriverCall {
-  uint16_t group = 0;  // BX
-  uint8_t function = 0;  // DL
-  uint8_t al = 0;      // input: the handle of a stop or position
-  uint8_t cl = 0;      // input: the position
+  uint16_t group = 0;       // BX
+  uint8_t function = 0;     // DL
+  uint8_t al = 0;           // input: the handle of a stop or position
+  uint8_t cl = 0;           // input: the position
   uint16_t cx = 0, di = 0;  // input: the record of a start
-  uint8_t result = 0;  // AL returned by a start
-  uint32_t repeats = 1;  // polls in a row are kept as one entry
+  uint8_t result = 0;       // AL returned by a start
+  uint32_t repeats = 1;     // polls in a row are kept as one entry
   friend bool operator==(const DriverCall&, const DriverCall&) = default;
 };
 

@@ -25,7 +25,8 @@ std::string far_text(pc::FarPtr p) {
 std::optional<uint16_t> hex_word(std::string_view text) {
   uint16_t v = 0;
   auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v, 16);
-  if (text.empty() || text.size() > 4 || ec != std::errc() || end != text.data() + text.size()) return std::nullopt;
+  if (text.empty() || text.size() > 4 || ec != std::errc() || end != text.data() + text.size())
+    return std::nullopt;
   return v;
 }
 
@@ -75,18 +76,20 @@ void place(Parts& parts, pc::Machine& m) {
   if (!block.ok) throw std::runtime_error("no memory for the launcher's resident parts");
   const uint32_t first = uint32_t(block.value) << 4;
   const uint32_t end = first + (uint32_t(kResidentParagraphs) << 4);
-  const auto inside = [&](pc::FarPtr p, uint32_t size) { return p.linear() >= first && p.linear() + size <= end; };
+  const auto inside = [&](pc::FarPtr p, uint32_t size) {
+    return p.linear() >= first && p.linear() + size <= end;
+  };
   if (!inside(resident.driver, 1) || !inside(resident.area, kAreaSize))
     throw std::runtime_error("the launcher's resident block is at " + far_text({block.value, 0}) +
-                             ", not where its parts were named (driver " + far_text(resident.driver) +
-                             ", area " + far_text(resident.area) + ")");
+                             ", not where its parts were named (driver " +
+                             far_text(resident.driver) + ", area " + far_text(resident.area) + ")");
 
   // Anything longer is refused unread.
   const std::vector<uint8_t> area =
       pc::read_regular_file(resident.area_file, size_t(kAreaSize)).value_or(std::vector<uint8_t>{});
   if (area.size() != size_t(kAreaSize))
-    throw std::runtime_error("the launcher's shared area " + resident.area_file + " is missing or not " +
-                             std::to_string(kAreaSize) + " bytes long");
+    throw std::runtime_error("the launcher's shared area " + resident.area_file +
+                             " is missing or not " + std::to_string(kAreaSize) + " bytes long");
   m.write_linear(resident.area.linear(), area.data(), kAreaSize);
   if (resident.music < 1 || size_t(resident.music) > parts.tunes.size())
     throw std::out_of_range("no tune for table " + std::to_string(resident.music));
@@ -97,11 +100,13 @@ void place(Parts& parts, pc::Machine& m) {
 void hand_back(const Parts& parts, pc::Machine& m) {
   std::vector<uint8_t> area(static_cast<size_t>(kAreaSize));
   m.read_linear(parts.resident.area.linear(), area.data(), kAreaSize);
-  if (!pc::write_regular_file(parts.resident.area_file, area.data(), area.size())) throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
+  if (!pc::write_regular_file(parts.resident.area_file, area.data(), area.size()))
+    throw std::runtime_error("cannot write the launcher's shared area " + parts.resident.area_file);
   if (parts.resident.call_log.empty() || !parts.driver) return;
   std::string log;
   for (const DriverCall& call : parts.driver->calls()) log += describe(call) + '\n';
-  if (!pc::write_regular_file(parts.resident.call_log, log.data(), log.size())) throw std::runtime_error("cannot write the driver's call log " + parts.resident.call_log);
+  if (!pc::write_regular_file(parts.resident.call_log, log.data(), log.size()))
+    throw std::runtime_error("cannot write the driver's call log " + parts.resident.call_log);
 }
 
 }  // namespace
@@ -126,10 +131,13 @@ std::optional<ResidentOption> parse_resident_option(std::string_view text, int t
     const std::string_view field = field_text;
     const size_t eq = field.find('=');
     const std::string_view key = field.substr(0, eq);
-    const std::string_view value = eq == std::string_view::npos ? std::string_view{} : field.substr(eq + 1);
+    const std::string_view value =
+        eq == std::string_view::npos ? std::string_view{} : field.substr(eq + 1);
     if (key == "driver" || key == "area") {
       const auto p = parse_far(value);
-      if (!p) return fail(std::string(key) + " needs a far address SSSS:OOOO, not " + pc::quoted_input(value));
+      if (!p)
+        return fail(std::string(key) + " needs a far address SSSS:OOOO, not " +
+                    pc::quoted_input(value));
       (key == "driver" ? resident.driver : resident.area) = *p;
       (key == "driver" ? driver : area) = true;
     } else if (key == "music") {

@@ -2,7 +2,8 @@
 // process of its own, so the launcher names its parts on the table program's command line,
 // before the "--" of the DOS command tail:
 //
-//   table1 [host options] --resident driver=0101:0020,area=0101:0100,music=1,file=AREA[,log=LOG] -- TAIL
+//   table1 [host options] --resident driver=0101:0020,area=0101:0100,music=1,file=AREA[,log=LOG] --
+//   TAIL
 //
 // Before the program is loaded, the parts take a DOS memory block (the first one, below the
 // program, where the launcher would stay resident), put the music driver's far entry and the
@@ -13,8 +14,8 @@
 
 #include <cstdint>
 #include <optional>
-#include <string>
 #include <span>
+#include <string>
 #include <string_view>
 
 #include "platform/dos.h"

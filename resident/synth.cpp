@@ -17,7 +17,8 @@ constexpr float kStopFadePerSample = 1.0f / (0.005f * pc::kSampleRate);  // 5 ms
 namespace {
 
 template <typename Wave>
-void add_tone(const Wave& wave, const VoiceBlock& b, double& phase, Noise& noise, float* out, int frames) {
+void add_tone(const Wave& wave, const VoiceBlock& b, double& phase, Noise& noise, float* out,
+              int frames) {
   if (b.noise_mix > 0) {
     float level = b.level;
     for (int i = 0; i < frames; ++i) {
@@ -43,16 +44,18 @@ void add_tone(const Wave& wave, const VoiceBlock& b, double& phase, Noise& noise
 
 }  // namespace
 
-void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& b, double& phase, float& held, Noise& noise,
-               float* out, int frames) {
+void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& b, double& phase, float& held,
+               Noise& noise, float* out, int frames) {
   switch (waveform) {
     // The waveforms are written without branches, so that several samples are worked at once.
     case Waveform::kSquare: {
       const double high = (duty ? duty : 128) / 256.0;
-      return add_tone([high](double p) { return float(p < high) * 2.0f - 1.0f; }, b, phase, noise, out, frames);
+      return add_tone([high](double p) { return float(p < high) * 2.0f - 1.0f; }, b, phase, noise,
+                      out, frames);
     }
     case Waveform::kTriangle:
-      return add_tone([](double p) { return float(1.0 - 4.0 * std::fabs(p - 0.5)); }, b, phase, noise, out, frames);
+      return add_tone([](double p) { return float(1.0 - 4.0 * std::fabs(p - 0.5)); }, b, phase,
+                      noise, out, frames);
     case Waveform::kSawtooth:
       return add_tone([](double p) { return float(2.0 * p - 1.0); }, b, phase, noise, out, frames);
     case Waveform::kSine:
@@ -62,7 +65,8 @@ void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& b, double& pha
           [](double p) {
             const double x = std::fabs(p - 0.5) - 0.25;
             const double x2 = x * x;
-            const double c = 1.0 - x2 * (19.7392088 - x2 * (64.9393940 - x2 * (85.4568172 - x2 * 60.2446414)));
+            const double c =
+                1.0 - x2 * (19.7392088 - x2 * (64.9393940 - x2 * (85.4568172 - x2 * 60.2446414)));
             return float(std::copysign(c, 0.5 - p));
           },
           b, phase, noise, out, frames);
@@ -122,7 +126,8 @@ double EffectVoice::frequency() const {
   double f = e.start_hz * std::pow(double(e.end_hz) / e.start_hz, tau_ms_ / e.length_ms);
   if (e.arpeggio_count) {
     int step = int(tau_ms_ / e.arpeggio_ms);
-    step = (e.flags & kFlagArpeggioLoops) ? step % e.arpeggio_count : std::min(step, e.arpeggio_count - 1);
+    step = (e.flags & kFlagArpeggioLoops) ? step % e.arpeggio_count
+                                          : std::min(step, e.arpeggio_count - 1);
     f *= std::exp2(e.arpeggio[size_t(step)] / 12.0);
   }
   if (e.vibrato_cents)
@@ -166,7 +171,8 @@ void EffectVoice::render(float* out, int frames) {
     block.level_step = (envelope(tau_end) * kEffectGain * fade_end - block.level) / float(n);
     block.noise_mix = effect_.waveform == Waveform::kNoise ? 0.0f : effect_.noise / 255.0f;
     block.pan = pan_;
-    add_voice(effect_.waveform, effect_.duty, block, phase_, held_noise_, noise_, out + 2 * done, n);
+    add_voice(effect_.waveform, effect_.duty, block, phase_, held_noise_, noise_, out + 2 * done,
+              n);
     tau_ms_ = tau_end;
     fade_ = fade_end;
     done += n;

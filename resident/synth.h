@@ -31,18 +31,18 @@ PanGains pan_gains(float position);
 
 // A few samples of one voice: the pitch held, the level ramped.
 struct VoiceBlock {
-  double step = 0;        // phase advance per sample (frequency / sample rate)
-  float level = 0;        // at the first sample: envelope, gain and fade
-  float level_step = 0;   // its change per sample
-  float noise_mix = 0;    // white noise mixed into a tonal waveform, 0..1
+  double step = 0;       // phase advance per sample (frequency / sample rate)
+  float level = 0;       // at the first sample: envelope, gain and fade
+  float level_step = 0;  // its change per sample
+  float noise_mix = 0;   // white noise mixed into a tonal waveform, 0..1
   PanGains pan{1, 1};
 };
 
 // Adds `frames` stereo samples of the waveform (a period at phase 0..1, in -1..1) into out,
 // advancing `phase`. The noise waveform takes a new value of `noise` into `held` at each wrap
 // of the phase, so the pitch sets how often it changes.
-void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& block, double& phase, float& held, Noise& noise,
-               float* out, int frames);
+void add_voice(Waveform waveform, uint8_t duty, const VoiceBlock& block, double& phase, float& held,
+               Noise& noise, float* out, int frames);
 
 // One effect playing on a driver channel.
 class EffectVoice {
@@ -65,12 +65,12 @@ class EffectVoice {
 
   Effect effect_{};
   bool playing_ = false;
-  double tau_ms_ = 0;      // the effect's own time, at its designed speed
-  double step_ms_ = 0;     // its advance per output sample
-  double speed_ = 1;       // rate / 11000
+  double tau_ms_ = 0;   // the effect's own time, at its designed speed
+  double step_ms_ = 0;  // its advance per output sample
+  double speed_ = 1;    // rate / 11000
   double phase_ = 0;
-  float held_noise_ = 0;   // the noise waveform's current value
-  float fade_ = 1;         // below 1 once stopped
+  float held_noise_ = 0;  // the noise waveform's current value
+  float fade_ = 1;        // below 1 once stopped
   Noise noise_;
   PanGains pan_ = pan_gains(0.5f);
 };

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
-#include <stdexcept>
 #include <numbers>
+#include <stdexcept>
 #include <string>
 
 #include "platform/mixer.h"
@@ -45,7 +45,8 @@ Tune compile_tune(const TuneScore& score) {
   Tune tune;
   tune.step_seconds = score.step_ms / 1000.0;
   tune.parts = score.parts;
-  for (size_t p = 0; p < score.parts.size(); ++p) tune.notes[p] = compile_part(score, score.parts[p]);
+  for (size_t p = 0; p < score.parts.size(); ++p)
+    tune.notes[p] = compile_part(score, score.parts[p]);
   tune.steps = length_of(tune.notes[0]);
   for (size_t p = 0; p < tune.notes.size(); ++p) {
     if (length_of(tune.notes[p]) != tune.steps || tune.steps == 0)
@@ -91,7 +92,8 @@ double MusicPlayer::note_level(size_t p, const Note& note, double ms) const {
     level = 1.0 + (sustain - 1.0) * (ms - part.attack_ms) / part.decay_ms;
   }
   const double left_ms = note.steps * tune_.step_seconds * 1000.0 - ms;
-  if (part.release_ms && left_ms < part.release_ms) level *= std::fmax(left_ms, 0.0) / part.release_ms;
+  if (part.release_ms && left_ms < part.release_ms)
+    level *= std::fmax(left_ms, 0.0) / part.release_ms;
   return level * part.level;
 }
 
@@ -99,8 +101,10 @@ void MusicPlayer::render_part(size_t p, const Note& note, double t, float* out, 
   const TunePart& part = tune_.parts[p];
   double hz = note.hz;
   if (part.vibrato_cents)
-    hz *= std::exp2(part.vibrato_cents / 1200.0 * std::sin(2.0 * std::numbers::pi * part.vibrato_hz * t));
-  const float fade_end = fade_ < 1 ? std::max(0.0f, fade_ - float(frames) * kStopFadePerSample) : 1.0f;
+    hz *= std::exp2(part.vibrato_cents / 1200.0 *
+                    std::sin(2.0 * std::numbers::pi * part.vibrato_hz * t));
+  const float fade_end =
+      fade_ < 1 ? std::max(0.0f, fade_ - float(frames) * kStopFadePerSample) : 1.0f;
   VoiceBlock block;
   block.step = hz / pc::kSampleRate;
   block.level = float(note_level(p, note, t * 1000.0)) * fade_;
@@ -117,7 +121,9 @@ void MusicPlayer::render(float* out, int frames) {
     const auto step = std::min(uint32_t(in_pass / tune_.step_seconds), tune_.steps - 1);
     // A block ends at the next step, the end of a fade, or after the control period.
     int n = std::min(frames - done, kControlFrames);
-    n = std::min(n, std::max(1, int(std::ceil(((step + 1) * tune_.step_seconds - in_pass) * pc::kSampleRate))));
+    n = std::min(
+        n,
+        std::max(1, int(std::ceil(((step + 1) * tune_.step_seconds - in_pass) * pc::kSampleRate))));
     if (fade_ < 1) n = std::min(n, std::max(1, int(std::ceil(fade_ / kStopFadePerSample))));
     for (size_t p = 0; p < tune_.notes.size(); ++p) {
       const int32_t index = note_at_step_[p][step];

@@ -3,8 +3,8 @@
 namespace setup {
 
 std::array<uint8_t, kConfigSize> SetupConfig::bytes() const {
-  return {keep0, card_type, port_choice, irq_choice, midi_irq_choice,
-          dma_choice, keep6, keep7, keep8, keep9};
+  return {keep0,      card_type, port_choice, irq_choice, midi_irq_choice,
+          dma_choice, keep6,     keep7,       keep8,      keep9};
 }
 
 namespace {

@@ -22,7 +22,8 @@ pc::Regs DosCalls::call(pc::Regs r) {
 
 void DosCalls::put_scratch(const char* text, char end) {
   uint16_t i = 0;
-  for (; text[i] != '\0' && i + 1 < kScratchSize; ++i) m_.poke(ds_, uint16_t(kScratch + i), uint8_t(text[i]));
+  for (; text[i] != '\0' && i + 1 < kScratchSize; ++i)
+    m_.poke(ds_, uint16_t(kScratch + i), uint8_t(text[i]));
   m_.poke(ds_, uint16_t(kScratch + i), uint8_t(end));
 }
 
@@ -70,11 +71,13 @@ std::optional<uint16_t> DosCalls::transfer(uint8_t function, uint16_t handle, ui
   return result(r);
 }
 
-std::optional<uint16_t> DosCalls::read(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count) {
+std::optional<uint16_t> DosCalls::read(uint16_t handle, uint16_t seg, uint16_t off,
+                                       uint16_t count) {
   return transfer(0x3F, handle, seg, off, count);
 }
 
-std::optional<uint16_t> DosCalls::write(uint16_t handle, uint16_t seg, uint16_t off, uint16_t count) {
+std::optional<uint16_t> DosCalls::write(uint16_t handle, uint16_t seg, uint16_t off,
+                                        uint16_t count) {
   return transfer(0x40, handle, seg, off, count);
 }
 

@@ -20,9 +20,9 @@ constexpr std::array<Resource, 6> kResources{{
     {kParticleWord, 0, kParticleTerminator, &IntroLayout::particles},
     {kErase0Word, 0, kEraseTerminator, &IntroLayout::erase0},
     {kErase1Word, 0, kEraseTerminator, &IntroLayout::erase1},
-    {kLargeFontWord, kFontGlyphs * kLargeGlyphBytes, 0, &IntroLayout::large_font},
-    {kSmallFontWord, kFontGlyphs * kSmallGlyphBytes, 0, &IntroLayout::small_font},
-    {kNarrowFontWord, kFontGlyphs * kNarrowGlyphBytes, 0, &IntroLayout::narrow_font},
+    {kLargeFontWord, kFontGlyphs* kLargeGlyphBytes, 0, &IntroLayout::large_font},
+    {kSmallFontWord, kFontGlyphs* kSmallGlyphBytes, 0, &IntroLayout::small_font},
+    {kNarrowFontWord, kFontGlyphs* kNarrowGlyphBytes, 0, &IntroLayout::narrow_font},
 }};
 
 bool overlaps(IntroRange a, IntroRange b) { return a.start < b.end && b.start < a.end; }
@@ -59,8 +59,7 @@ const char* locate_resources(const uint8_t* file, uint32_t size, IntroLayout* la
   for (std::size_t i = 0; i < kResources.size(); ++i) {
     for (std::size_t j = 0; j < kResources.size(); ++j) {
       const bool either_written = kResources[i].fixed_size == 0 || kResources[j].fixed_size == 0;
-      if (i != j && either_written &&
-          overlaps(out.*kResources[i].field, out.*kResources[j].field))
+      if (i != j && either_written && overlaps(out.*kResources[i].field, out.*kResources[j].field))
         return "Data file work areas overlap";
     }
   }

@@ -19,7 +19,8 @@ void refuse_read_only_folder(pc::Machine& m) {
   const std::string dir = m.dos().directory().string();
   const pc::OwnedFd fd(::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   if (fd.get() >= 0 && !pc::writable_folder(fd.get()))
-    throw std::runtime_error(dir + " is read-only: config.pin cannot be saved there (--dir names another folder)");
+    throw std::runtime_error(
+        dir + " is read-only: config.pin cannot be saved there (--dir names another folder)");
 }
 
 }  // namespace

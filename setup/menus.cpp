@@ -27,10 +27,14 @@ constexpr int kItemExitSave = 4;
 constexpr int kItemExitNoSave = 5;
 
 constexpr const char* kMainItemTexts[kMainItems] = {
-    "NONE", "SOUND BLASTER", "SOUND BLASTER PRO", "GRAVIS ULTRASOUND", "EXIT, SAVE", "EXIT, NO SAVE",
+    "NONE",       "SOUND BLASTER", "SOUND BLASTER PRO", "GRAVIS ULTRASOUND",
+    "EXIT, SAVE", "EXIT, NO SAVE",
 };
 constexpr const char* kCardTexts[kCardCount] = {
-    "NONE (PC SPEAKER)", "SOUNDBLASTER PRO", "GRAVIS ULTRASOUND", "  SOUNDBLASTER",
+    "NONE (PC SPEAKER)",
+    "SOUNDBLASTER PRO",
+    "GRAVIS ULTRASOUND",
+    "  SOUNDBLASTER",
 };
 constexpr const char* kPortTexts[kPortCount] = {
     "PORT 210H", "PORT 220H", "PORT 230H", "PORT 240H", "PORT 250H", "PORT 260H",
@@ -69,16 +73,15 @@ struct CardFlow {
 
 namespace {
 
-constexpr CardFlow kSoundBlasterFlow{kCardSoundBlaster, 3,
+constexpr CardFlow kSoundBlasterFlow{kCardSoundBlaster,
+                                     3,
                                      {"SOUNDBLASTER IRQ", 32, 8},
                                      {"SOUNDBLASTER DMA", 32, 18},
                                      {"SOUNDBLASTER PORT", 24, 18}};
 constexpr CardFlow kSoundBlasterProFlow{kCardSoundBlasterPro, 3, kSoundBlasterFlow.irq,
                                         kSoundBlasterFlow.dma, kSoundBlasterFlow.port};
-constexpr CardFlow kGravisFlow{kCardGravis, 4,
-                               {"GRAVIS IRQ", 80, 18},
-                               {"GRAVIS DMA", 80, 18},
-                               {"GRAVIS PORT", 72, 18}};
+constexpr CardFlow kGravisFlow{
+    kCardGravis, 4, {"GRAVIS IRQ", 80, 18}, {"GRAVIS DMA", 80, 18}, {"GRAVIS PORT", 72, 18}};
 constexpr uint8_t kDmaDefault = 0;
 constexpr uint8_t kPortDefault = 1;
 
@@ -110,11 +113,11 @@ void SetupProgram::main_menu() {
         menu_.key_repeat = kKeyRepeatFrames;
         set_main_palette();
         break;
-      case kScanEsc:
-        exit_setup();
+      case kScanEsc: exit_setup();
       case kScanEnter:
         text_.set_state(0, kRise);
-        for (int object = 1; object < text_.object_count(); ++object) text_.set_state(object, kExplode);
+        for (int object = 1; object < text_.object_count(); ++object)
+          text_.set_state(object, kExplode);
         text_.play_leave_animation();
         if (!choose_main_item()) return;
         build_main_menu();
@@ -142,10 +145,12 @@ bool SetupProgram::choose_main_item() {
 void SetupProgram::run_card_flow(const CardFlow& flow) {
   config_.card_type = flow.card_type;
   config_.irq_choice = menu_.submenu_cursor = flow.irq_default;
-  text_.make_title(flow.irq.text, kLargeFont, kStill, flow.irq.x, flow.irq.y, kTitleColour, kTitleColour);
+  text_.make_title(flow.irq.text, kLargeFont, kStill, flow.irq.x, flow.irq.y, kTitleColour,
+                   kTitleColour);
   irq_menu();
   config_.dma_choice = menu_.submenu_cursor = kDmaDefault;
-  text_.make_title(flow.dma.text, kLargeFont, kStill, flow.dma.x, flow.dma.y, kTitleColour, kTitleColour);
+  text_.make_title(flow.dma.text, kLargeFont, kStill, flow.dma.x, flow.dma.y, kTitleColour,
+                   kTitleColour);
   dma_menu();
   config_.port_choice = menu_.submenu_cursor = kPortDefault;
   text_.make_title(flow.port.text, kLargeFont, kStill, flow.port.x, flow.port.y, kTitleColour,
@@ -219,7 +224,8 @@ void SetupProgram::run_submenu(const Submenu& menu) {
     add_still_item(menu.items[item], kSubmenuItemX, menu.first_y + kSubmenuItemStep * item,
                    first_colour(item), last_colour(item));
   text_.set_state(text_.object_count(), kStill);
-  text_.add_item_narrow("USE ARROW KEYS AND ENTER TO SELECT", 34, 186, kCaptionColour, kCaptionColour);
+  text_.add_item_narrow("USE ARROW KEYS AND ENTER TO SELECT", 34, 186, kCaptionColour,
+                        kCaptionColour);
   set_submenu_palette(menu.palette_last);
 
   const uint8_t last = uint8_t(menu.count - 1);
@@ -230,9 +236,11 @@ void SetupProgram::run_submenu(const Submenu& menu) {
       case kScanUp:
       case kScanDown:
         if (*key == kScanUp)
-          menu_.submenu_cursor = menu_.submenu_cursor == 0 ? last : uint8_t(menu_.submenu_cursor - 1);
+          menu_.submenu_cursor =
+              menu_.submenu_cursor == 0 ? last : uint8_t(menu_.submenu_cursor - 1);
         else
-          menu_.submenu_cursor = menu_.submenu_cursor == last ? 0 : uint8_t(menu_.submenu_cursor + 1);
+          menu_.submenu_cursor =
+              menu_.submenu_cursor == last ? 0 : uint8_t(menu_.submenu_cursor + 1);
         menu_.key_repeat = kKeyRepeatFrames;
         set_submenu_palette(menu.palette_last);
         break;
@@ -240,11 +248,8 @@ void SetupProgram::run_submenu(const Submenu& menu) {
         config_.*menu.choice = menu_.submenu_cursor;
         open = false;
         break;
-      case kScanEsc:
-        open = false;
-        break;
-      default:
-        break;
+      case kScanEsc: open = false; break;
+      default: break;
     }
   }
   for (int object = 0; object < text_.object_count(); ++object) text_.set_state(object, kExplode);

@@ -11,12 +11,11 @@ struct Step {
 };
 
 constexpr std::array<Step, 50> kExplodeSteps{{
-    {6, 0},   {2, 2},   {4, -8},  {-6, 0},  {8, -2},  {8, 4},   {-2, 6},  {-4, -2}, {0, -4},
-    {6, 6},   {-2, 8},  {-6, 0},  {2, 4},   {4, -2},  {8, -4},  {-4, -8}, {8, 2},   {-4, 4},
-    {6, 2},   {-2, -8}, {-8, -2}, {4, 4},   {8, 2},   {2, -4},  {-6, -2}, {2, 8},   {6, 8},
-    {2, -6},  {4, 8},   {6, 0},   {4, -6},  {-8, 4},  {6, -2},  {0, 4},   {4, 2},   {-4, -6},
-    {-2, 2},  {2, -2},  {2, 8},   {-2, 4},  {-6, -6}, {4, -4},  {0, 6},   {-2, 6},  {-8, -2},
-    {4, 6},   {-6, 6},  {-8, -2}, {-8, 2},  {0, 8},
+    {6, 0},   {2, 2},  {4, -8}, {-6, 0}, {8, -2},  {8, 4},   {-2, 6}, {-4, -2}, {0, -4}, {6, 6},
+    {-2, 8},  {-6, 0}, {2, 4},  {4, -2}, {8, -4},  {-4, -8}, {8, 2},  {-4, 4},  {6, 2},  {-2, -8},
+    {-8, -2}, {4, 4},  {8, 2},  {2, -4}, {-6, -2}, {2, 8},   {6, 8},  {2, -6},  {4, 8},  {6, 0},
+    {4, -6},  {-8, 4}, {6, -2}, {0, 4},  {4, 2},   {-4, -6}, {-2, 2}, {2, -2},  {2, 8},  {-2, 4},
+    {-6, -6}, {4, -4}, {0, 6},  {-2, 6}, {-8, -2}, {4, 6},   {-6, 6}, {-8, -2}, {-8, 2}, {0, 8},
 }};
 
 constexpr int kRiseRows = 4;
@@ -72,8 +71,8 @@ void ParticleText::make_title_small(const char* text, uint16_t state, int x, int
   append(text, Glyphs::kSmall, x, y, first, last);
 }
 
-void ParticleText::make_title_narrow(const char* text, uint16_t state, int x, int y,
-                                     uint8_t first, uint8_t last) {
+void ParticleText::make_title_narrow(const char* text, uint16_t state, int x, int y, uint8_t first,
+                                     uint8_t last) {
   start_screen(state);
   append(text, Glyphs::kNarrow, x, y, first, last);
 }

@@ -45,8 +45,10 @@ class ParticleText {
 
   void make_title(const char* text, uint8_t font, uint16_t state, int x, int y, uint8_t first,
                   uint8_t last);
-  void make_title_large(const char* text, uint16_t state, int x, int y, uint8_t first, uint8_t last);
-  void make_title_small(const char* text, uint16_t state, int x, int y, uint8_t first, uint8_t last);
+  void make_title_large(const char* text, uint16_t state, int x, int y, uint8_t first,
+                        uint8_t last);
+  void make_title_small(const char* text, uint16_t state, int x, int y, uint8_t first,
+                        uint8_t last);
   void make_title_narrow(const char* text, uint16_t state, int x, int y, uint8_t first,
                          uint8_t last);
   // The new object takes the state its slot was given with set_state beforehand.

@@ -141,8 +141,7 @@ void SetupProgram::load_intro() {
   if (!segment) data_file_exit("Read error");
   uint8_t* file = m_.ram(uint32_t(*segment) << 4, kIntroBufferSize);
   IntroLayout layout;
-  if (const char* refused = locate_resources(file, size, &layout))
-    data_file_exit(refused);
+  if (const char* refused = locate_resources(file, size, &layout)) data_file_exit(refused);
   text_.attach(file, layout);
 }
 
@@ -157,7 +156,8 @@ void SetupProgram::read_config() {
   const uint16_t got = dos_.read(*handle, ds, kConfigRecord, kConfigSize).value_or(0);
   dos_.close(*handle);
   std::array<uint8_t, kConfigSize> raw{};
-  for (uint16_t i = 0; i < got && i < kConfigSize; ++i) raw[i] = m_.peek(ds, uint16_t(kConfigRecord + i));
+  for (uint16_t i = 0; i < got && i < kConfigSize; ++i)
+    raw[i] = m_.peek(ds, uint16_t(kConfigRecord + i));
   config_ = config_from_bytes(raw.data(), got);
 }
 

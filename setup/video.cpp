@@ -81,7 +81,7 @@ void SetupVideo::draw_lattice() {
   set_map_mask(kAllPlanes);
 }
 
-bool SetupVideo::in_vertical_retrace() { return (m_.in(kInputStatus) & kRetraceBit) != 0; }
+bool SetupVideo::in_vertical_retrace() { return (m_.in(kInputStatus)&kRetraceBit) != 0; }
 
 void SetupVideo::write_crtc(uint8_t index, uint8_t value) {
   m_.outw(kCrtcIndex, uint16_t(value << 8 | index));

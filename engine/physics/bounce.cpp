@@ -31,7 +31,8 @@ void nudge_impulse(PhysicsState& state, const PhysicsTable& table, int slot, int
 }  // namespace
 
 int choose_bounce_normal(SubstepState& substep) {
-  const auto hits = std::span(substep.hit_list).first(std::min<int>(substep.hit_count, kProbeCount));
+  const auto hits =
+      std::span(substep.hit_list).first(std::min<int>(substep.hit_count, kProbeCount));
   const auto [lowest, highest] = std::minmax_element(hits.begin(), hits.end());
   const int m = *lowest;
   const int span = *highest - m;
@@ -146,10 +147,8 @@ void bounce_ball(PhysicsState& state, const PhysicsTable& table, int slot,
 }
 
 void run_bounce(PhysicsState& state, const PhysicsTable& table, int slot, Restitution restitution) {
-  if (table.bounce_ball)
-    table.bounce_ball(state, table, slot, restitution);
-  else
-    bounce_ball(state, table, slot, restitution);
+  if (table.bounce_ball) table.bounce_ball(state, table, slot, restitution);
+  else bounce_ball(state, table, slot, restitution);
 }
 
 }  // namespace engine

@@ -31,7 +31,8 @@ constexpr std::array<int, kFramesPerSide> kShownCount{4, 6, 6, 4};
 }  // namespace flipper_palette_detail
 
 // The eight frames' lists with the given levels for shown and hidden indexes.
-constexpr FlipperPaletteLists make_flipper_palette_lists(uint8_t shown_level, uint8_t hidden_level) {
+constexpr FlipperPaletteLists make_flipper_palette_lists(uint8_t shown_level,
+                                                         uint8_t hidden_level) {
   using namespace flipper_palette_detail;
   FlipperPaletteLists lists{};
   for (int frame = 0; frame < kFramesPerSide; ++frame) {

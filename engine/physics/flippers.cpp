@@ -48,7 +48,8 @@ bool step_flipper(PhysicsState& state, int side) {
 }
 
 void write_flipper_shape(uint8_t* picture, PixelList shape, int32_t shift, uint8_t colour) {
-  for (const uint16_t offset : shape) set_picture_colour(picture, kLowerHalf + offset + shift, colour);
+  for (const uint16_t offset : shape)
+    set_picture_colour(picture, kLowerHalf + offset + shift, colour);
 }
 
 void rewrite_flipper_shape(PhysicsState& state, const PhysicsTable& table, int side) {
@@ -74,10 +75,8 @@ void move_flippers(PhysicsState& state, const PhysicsTable& table) {
 }
 
 void run_move_flippers(PhysicsState& state, const PhysicsTable& table) {
-  if (table.move_flippers)
-    table.move_flippers(state, table);
-  else
-    move_flippers(state, table);
+  if (table.move_flippers) table.move_flippers(state, table);
+  else move_flippers(state, table);
 }
 
 }  // namespace engine

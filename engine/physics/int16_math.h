@@ -9,7 +9,9 @@ namespace engine {
 constexpr int16_t wrap16(int32_t value) { return static_cast<int16_t>(value); }
 
 constexpr int16_t clamp16(int32_t value) {
-  return value > INT16_MAX ? INT16_MAX : value < INT16_MIN ? INT16_MIN : static_cast<int16_t>(value);
+  return value > INT16_MAX   ? INT16_MAX
+         : value < INT16_MIN ? INT16_MIN
+                             : static_cast<int16_t>(value);
 }
 
 // Truncating division; a divisor of 0 counts as 1.

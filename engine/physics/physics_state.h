@@ -18,8 +18,8 @@ constexpr int kProbeCount = 48;
 struct BallState {
   std::array<int16_t, kBallSlots> ball_x{};
   std::array<int16_t, kBallSlots> ball_y{};
-  std::array<int16_t, kBallSlots> ball_vx{};    // 1/128 px per substep, + right
-  std::array<int16_t, kBallSlots> ball_vy{};    // 1/128 px per substep, + down
+  std::array<int16_t, kBallSlots> ball_vx{};  // 1/128 px per substep, + right
+  std::array<int16_t, kBallSlots> ball_vy{};  // 1/128 px per substep, + down
   std::array<int16_t, kBallSlots> ball_x_acc{};
   std::array<int16_t, kBallSlots> ball_y_acc{};
   std::array<uint16_t, kBallSlots> ball_active{};
@@ -28,16 +28,16 @@ struct BallState {
 
 // The ten tuning values P0..P9, editable in the operator menu.
 struct PhysicsParams {
-  uint16_t restitution_x;        // P0: a reflection adds 20/P0 of its computed x change
-  uint16_t restitution_y;        // P1: likewise for y
-  uint16_t kicker_kick;          // P2: the kicker hooks copy it into bumper_kick
-  uint16_t flipper_top_kick_x;   // P3, P4: factors of the kick of a ball on a flipper's top
+  uint16_t restitution_x;       // P0: a reflection adds 20/P0 of its computed x change
+  uint16_t restitution_y;       // P1: likewise for y
+  uint16_t kicker_kick;         // P2: the kicker hooks copy it into bumper_kick
+  uint16_t flipper_top_kick_x;  // P3, P4: factors of the kick of a ball on a flipper's top
   uint16_t flipper_top_kick_y;
   uint16_t flipper_face_kick_x;  // P5, P6: factors of the kick of a ball on a flipper's face
   uint16_t flipper_face_kick_y;
-  uint16_t ramp_restitution_y;   // P7: added to P1 while the ball is on the ramp level
-  uint16_t ramp_restitution_x;   // P8: added to P0 likewise
-  uint16_t gravity;              // P9: added to vy once per frame by the main loop
+  uint16_t ramp_restitution_y;  // P7: added to P1 while the ball is on the ramp level
+  uint16_t ramp_restitution_x;  // P8: added to P0 likewise
+  uint16_t gravity;             // P9: added to vy once per frame by the main loop
   friend constexpr bool operator==(const PhysicsParams&, const PhysicsParams&) = default;
 };
 

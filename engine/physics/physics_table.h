@@ -81,15 +81,15 @@ struct PhysicsTable {
   PhysicsParams default_params{15, 15, 3, 4, 6, 2, 5, 4, 4, 4};
 
   // Substep.
-  uint8_t slots_moved = 5;        // slots 0 .. slots_moved - 1
-  int16_t x_step_cap = 4;         // pixels per substep; the vertical cap is always 4
+  uint8_t slots_moved = 5;  // slots 0 .. slots_moved - 1
+  int16_t x_step_cap = 4;   // pixels per substep; the vertical cap is always 4
   int16_t x_below_one_becomes = 1;
   ColourRange table_walls{207, 239};
   ColourRange kickers{207, 210};  // table level only; may lie outside table_walls
   ColourRange ramp_walls{195, 198};
   KickerGate kicker_gate = KickerGate::kTriggerCooldown;
-  int16_t wall_sound = -1;        // effect posted by a hard 9-probe wall hit; -1 none
-  int16_t ball_pair_sound = -1;   // effect posted before every ball-pair test; -1 none
+  int16_t wall_sound = -1;       // effect posted by a hard 9-probe wall hit; -1 none
+  int16_t ball_pair_sound = -1;  // effect posted before every ball-pair test; -1 none
 
   // Bounce.
   int16_t nudge_sideways = 20;
@@ -98,8 +98,8 @@ struct PhysicsTable {
   uint16_t collide_restitution = 35;    // both divisors of collide_balls' reflections
 
   // Flippers.
-  FlipperShapes flipper_shapes{};                  // from the table's data
-  std::array<int32_t, 2> flipper_shape_shift{};   // added to every offset when written
+  FlipperShapes flipper_shapes{};                // from the table's data
+  std::array<int32_t, 2> flipper_shape_shift{};  // added to every offset when written
   FlipperPalette flipper_palette{};
   FlipperPaletteLists flipper_palette_lists{};
 

@@ -48,7 +48,9 @@ uint8_t kicker_gate(const PhysicsState& state, const PhysicsTable& table) {
                                                           : state.trigger_cooldown;
 }
 
-void note_hit(SubstepState& sub, int probe) { sub.hit_list[sub.hit_count++] = static_cast<uint8_t>(probe); }
+void note_hit(SubstepState& sub, int probe) {
+  sub.hit_list[sub.hit_count++] = static_cast<uint8_t>(probe);
+}
 
 // Tests the 48 probes of one ball and fills the hit list; calls the kicker hook on the way.
 void probe_pass(PhysicsState& state, const PhysicsTable& table, int slot) {

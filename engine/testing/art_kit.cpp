@@ -15,8 +15,10 @@ void PictureArt::disc(int cx, int cy, int r, uint8_t c) {
 }
 
 FixtureArt::FixtureArt(const gfx::GraphicsTable& graphics, int lamps, int flippers)
-    : ball(short_linear(15, 14, solid(30))), plunger(planar(300, 0, 3, 39, solid(60))),
-      banner(linear(64, 3, 66, 13, solid(61))), locked_ball(linear(0, 0, 14, 14, solid(62))) {
+    : ball(short_linear(15, 14, solid(30))),
+      plunger(planar(300, 0, 3, 39, solid(60))),
+      banner(linear(64, 3, 66, 13, solid(61))),
+      locked_ball(linear(0, 0, 14, 14, solid(62))) {
   sprites.reserve(size_t(gfx::kMaxFlipperFrames + gfx::kDigitSprites + 2 * lamps));
   const auto keep = [this](std::vector<uint8_t> s) {
     sprites.push_back(std::move(s));

@@ -26,7 +26,8 @@ class PictureArt {
   explicit PictureArt(uint8_t fill) : pixels(size_t(kPictureSize), fill) {}
 
   void put(int x, int y, uint8_t c) {
-    if (x >= 0 && x < kPictureWidth && y >= 0 && y < kPictureHeight) pixels[size_t(y * kPictureWidth + x)] = c;
+    if (x >= 0 && x < kPictureWidth && y >= 0 && y < kPictureHeight)
+      pixels[size_t(y * kPictureWidth + x)] = c;
   }
   void rect(int x0, int y0, int x1, int y1, uint8_t c) {
     for (int y = y0; y <= y1; ++y)
@@ -48,13 +49,21 @@ void line_points(int x0, int y0, int x1, int y1, Plot plot) {
     plot(x0, y0);
     if (x0 == x1 && y0 == y1) return;
     const int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; x0 += sx; }
-    if (e2 <= dx) { err += dx; y0 += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      x0 += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      y0 += sy;
+    }
   }
 }
 
 // A flipper shape's entry for the picture pixel (x, y) of the lower half.
-inline uint16_t shape_offset(int x, int y) { return uint16_t((y - kPictureHeight / 2) * kPictureWidth + x); }
+inline uint16_t shape_offset(int x, int y) {
+  return uint16_t((y - kPictureHeight / 2) * kPictureWidth + x);
+}
 
 // Tiny stand-ins for the art a fixture table does not look at: the table's flipper frames in
 // their boxes, score digits, two images for each lamp, one-pixel flipper shapes (flipper f,

@@ -8,6 +8,7 @@ namespace engine::test {
 
 // Both tables hold `lamps` lamps: the counter 1, a state for each lamp, the end marker, and
 // nothing after it.
-void expect_lamp_tables_framed(std::span<const uint8_t> attract, std::span<const uint8_t> start, int lamps);
+void expect_lamp_tables_framed(std::span<const uint8_t> attract, std::span<const uint8_t> start,
+                               int lamps);
 
 }  // namespace engine::test

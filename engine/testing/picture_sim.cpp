@@ -34,7 +34,7 @@ PictureSim::PictureSim(SimTable table)
   for (uint8_t& c : picture_)
     if (table_.flipper_art.contains(c)) c = kFlipperEraseColour;
   const std::span<const uint16_t* const> shapes[2] = {table_.left_flipper_shapes,
-                                                       table_.right_flipper_shapes};
+                                                      table_.right_flipper_shapes};
   for (const int side : {kLeftFlipper, kRightFlipper})
     for (size_t p = 0; p < std::min<size_t>(10, shapes[side].size()); ++p)
       physics_.flipper_shapes[size_t(side)][p] = pixel_list(shapes[side][p]);
@@ -112,7 +112,8 @@ void PictureSim::frame() {
   BallState& b = g_.balls;
   if (g_.trigger_cooldown > 0) --g_.trigger_cooldown;
   if (b.ball_y[kSlot] >= kPictureHeight - 1) b.ball_active[kSlot] = 0;
-  if (b.ball_active[kSlot] && table_.plunger_lane.contains(b.ball_x[kSlot], b.ball_y[kSlot])) b.ball_vx[kSlot] = 0;
+  if (b.ball_active[kSlot] && table_.plunger_lane.contains(b.ball_x[kSlot], b.ball_y[kSlot]))
+    b.ball_vx[kSlot] = 0;
   if (b.ball_active[kSlot]) {
     if (b.ball_vy[kSlot] <= kMaxFallSpeed)
       b.ball_vy[kSlot] = int16_t(b.ball_vy[kSlot] + g_.params.gravity);
@@ -133,7 +134,8 @@ Outcome PictureSim::run(int max_frames) {
     const int x = b.ball_x[kSlot], y = b.ball_y[kSlot];
     if (b.ball_level[kSlot] == 0 && table_.flippers.contains(x, y)) return Outcome::kFlippers;
     if (x == last.x && y == last.y) {
-      if (++still >= kStillFrames) return table_.plunger_lane.contains(x, y) ? Outcome::kPlunger : Outcome::kStuck;
+      if (++still >= kStillFrames)
+        return table_.plunger_lane.contains(x, y) ? Outcome::kPlunger : Outcome::kStuck;
     } else {
       still = 0;
       last = {x, y};
@@ -154,19 +156,24 @@ Outcome run_put(PictureSim& sim, const PutBall& put) {
   return sim.run(3600);
 }
 
-std::string to_string(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+std::string to_string(Point p) {
+  return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")";
+}
 
-std::string where(const PictureSim& sim) { return to_string({sim.balls().ball_x[0], sim.balls().ball_y[0]}); }
+std::string where(const PictureSim& sim) {
+  return to_string({sim.balls().ball_x[0], sim.balls().ball_y[0]});
+}
 
-bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall, Point at) {
+bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall,
+               Point at) {
   for (int r = 0; r < kBallHeight; ++r)
     for (int k = 0; k < kBallWidth; ++k)
       if (wall(picture[size_t((at.y + r) * kPictureWidth + at.x + k)])) return false;
   return true;
 }
 
-std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
-                             int step) {
+std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first,
+                             Point last, int step) {
   const auto wall = [walls](uint8_t c) { return walls.contains(c); };
   std::vector<Point> places;
   for (int y = first.y; y <= last.y; y += step)

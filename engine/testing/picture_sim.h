@@ -5,8 +5,8 @@
 #pragma once
 
 #include <array>
-#include <cstdlib>
 #include <cstdint>
+#include <cstdlib>
 #include <functional>
 #include <set>
 #include <span>
@@ -81,7 +81,9 @@ enum class Outcome {
 const char* outcome_name(Outcome outcome);
 
 // Back in play: the ball came down to the flippers or drained.
-constexpr bool in_play(Outcome end) { return end == Outcome::kFlippers || end == Outcome::kDrained; }
+constexpr bool in_play(Outcome end) {
+  return end == Outcome::kFlippers || end == Outcome::kDrained;
+}
 
 class PictureSim {
  public:
@@ -148,12 +150,13 @@ std::string to_string(Point p);
 std::string where(const PictureSim& sim);
 
 // Whether a ball at `at` fits: no `wall` colour under its 15 x 14 pixels.
-bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall, Point at);
+bool ball_fits(std::span<const uint8_t> picture, const std::function<bool(uint8_t)>& wall,
+               Point at);
 
 // The places of a grid, row by row from `first` to `last` `step` pixels apart, where a ball fits
 // on the table level: no colour of `walls` under its 15 x 14 pixels.
-std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first, Point last,
-                             int step);
+std::vector<Point> drop_grid(std::span<const uint8_t> picture, ColourRange walls, Point first,
+                             Point last, int step);
 
 // Tilted balls dropped still at `places`, each run for a minute on a sim `make()` gives, at each
 // of the three table angles (gravity one less, as made, one more): where one neither drained nor
@@ -163,7 +166,8 @@ struct TiltedDrops {
   std::string faults;  // one line for each ball that stayed
 };
 template <class Make>
-TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::function<bool(Point)>& to_plunger) {
+TiltedDrops drop_tilted(std::span<const Point> places, Make make,
+                        const std::function<bool(Point)>& to_plunger) {
   TiltedDrops r;
   for (const Point p : places) {
     ++r.dropped;
@@ -187,8 +191,8 @@ TiltedDrops drop_tilted(std::span<const Point> places, Make make, const std::fun
           drains_from({rest.x - 1, rest.y}) && drains_from({rest.x + 1, rest.y}))
         continue;
       r.faults += "angle " + std::to_string(angle) + ", dropped at (" + std::to_string(p.x) + ", " +
-                  std::to_string(p.y) + "): " + outcome_name(end) + " at (" + std::to_string(rest.x) + ", " +
-                  std::to_string(rest.y) + ")\n";
+                  std::to_string(p.y) + "): " + outcome_name(end) + " at (" +
+                  std::to_string(rest.x) + ", " + std::to_string(rest.y) + ")\n";
     }
   }
   return r;
@@ -203,7 +207,8 @@ class TiltableSim : public PictureSim {
   bool handlers_run;
 
  protected:
-  TiltableSim(SimTable table, bool tilted) : PictureSim(hooked(std::move(table), tilted)), handlers_run(!tilted) {}
+  TiltableSim(SimTable table, bool tilted)
+      : PictureSim(hooked(std::move(table), tilted)), handlers_run(!tilted) {}
 
  private:
   static SimTable hooked(SimTable t, bool tilted) {

@@ -27,7 +27,8 @@ void expect_plunges_pass(Point serve, std::initializer_list<int> pulls, uint8_t 
     for (const Point p : sim.trail()) passed = passed || beyond(p);
     EXPECT_TRUE(sim.dispatched(gate)) << "pull " << pull << " never met the gate";
     EXPECT_TRUE(passed) << "pull " << pull << " never got beyond the gate";
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at "
+                              << where(sim);
   }
 }
 

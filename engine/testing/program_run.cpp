@@ -45,7 +45,8 @@ ProgramRun::ProgramRun(pc::Machine& m, Engine& e, TableProfile& profile, const s
 }
 
 void ProgramRun::on_frame(uint64_t frame) {
-  for (auto [it, end] = keys_.equal_range(frame); it != end; ++it) machine_.keyboard().enqueue(it->second);
+  for (auto [it, end] = keys_.equal_range(frame); it != end; ++it)
+    machine_.keyboard().enqueue(it->second);
   for (auto [it, end] = probes_.equal_range(frame); it != end; ++it) it->second();
   for (auto& probe : every_) probe(frame);
   if (frame >= limit_) throw FrameLimit{};
@@ -95,7 +96,8 @@ bool ProgramRun::mailbox_written() {
 uint32_t ProgramRun::mailbox_score(int player) {
   uint32_t v = 0;
   for (int i = 3; i >= 0; --i)
-    v = v << 8 | machine_.peek(kLauncherArea.seg, uint16_t(kLauncherArea.off + 2 + 4 * (player - 1) + i));
+    v = v << 8 |
+        machine_.peek(kLauncherArea.seg, uint16_t(kLauncherArea.off + 2 + 4 * (player - 1) + i));
   return v;
 }
 

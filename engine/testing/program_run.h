@@ -98,7 +98,8 @@ template <class Rules>
 struct TableRun : TableMachine<Rules>, ProgramRun {
   template <class Data, class MakeProfile>
   TableRun(const Data& data, MakeProfile make_profile, const Tail& tail)
-      : TableMachine<Rules>(data, make_profile), ProgramRun(this->m, this->e, this->profile, tail.text()) {}
+      : TableMachine<Rules>(data, make_profile),
+        ProgramRun(this->m, this->e, this->profile, tail.text()) {}
 };
 
 // A table's run in this process made for a tail (the whole games and the soak make their own).

@@ -73,7 +73,9 @@ struct HasFixture {
 
 // `Fixture` owns the data: `view` (the table's data) and `picture`.
 template <class Rules, class Fixture>
-class RulesTest : public ::testing::Test, protected HasFixture<Fixture>, protected TableMachine<Rules> {
+class RulesTest : public ::testing::Test,
+                  protected HasFixture<Fixture>,
+                  protected TableMachine<Rules> {
  protected:
   template <class MakeProfile>
   explicit RulesTest(MakeProfile make_profile, Cooldown hit_cooldown = Cooldown::kAsLeft)

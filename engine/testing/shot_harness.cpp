@@ -20,10 +20,12 @@ ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup) {
     for (int f = 0; f < setup.max_frames && sim->balls().ball_active[0]; ++f) {
       const int bx = sim->balls().ball_x[0], by = sim->balls().ball_y[0];
       if (reached < 0 && setup.at_flipper.contains(bx, by)) reached = f;
-      const bool press = reached >= 0 && f >= reached + delay && f < reached + delay + setup.press_frames;
+      const bool press =
+          reached >= 0 && f >= reached + delay && f < reached + delay + setup.press_frames;
       sim->set_flippers(press && !right, press && right);
       sim->frame();
-      if (reached >= 0 && f > reached + delay + setup.press_frames + 8 && sim->balls().ball_y[0] > setup.back_row)
+      if (reached >= 0 && f > reached + delay + setup.press_frames + 8 &&
+          sim->balls().ball_y[0] > setup.back_row)
         break;
     }
     ++report.shots;
@@ -34,11 +36,13 @@ ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup) {
     for (const int speed : setup.feed_speeds)
       for (int n = 0; n < setup.places; ++n)
         for (int delay = 0; delay < setup.delays; ++delay)
-          shot(setup.feed_x + towards_other * n * setup.step, towards_other * sideways, speed, delay);
+          shot(setup.feed_x + towards_other * n * setup.step, towards_other * sideways, speed,
+               delay);
   return report;
 }
 
-std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x, int right_feed_x) {
+std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x,
+                                          int right_feed_x) {
   std::array<ShotReport, 2> from;
   for (const int side : {kLeftFlipper, kRightFlipper}) {
     ShotSetup setup;

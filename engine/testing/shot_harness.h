@@ -27,7 +27,7 @@ struct ShotSetup {
   int places = 30, step = 2;
   std::vector<int> feed_speeds = {0};    // downward speeds of the fed ball
   std::vector<int> feed_sideways = {0};  // its speeds towards the other flipper
-  int delays = 24;  // flipped 0 .. delays - 1 frames after reaching it
+  int delays = 24;                       // flipped 0 .. delays - 1 frames after reaching it
   int press_frames = 12;
   Place at_flipper{"at the flipper", 66, 340, 215, kOpen};
   int max_frames = 300;
@@ -49,6 +49,7 @@ ShotReport shoot(const MakeSim& make_sim, const ShotSetup& setup);
 
 // The same shots from each flipper, fed from `left_feed_x` and `right_feed_x` (at [kLeftFlipper]
 // and [kRightFlipper]).
-std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x, int right_feed_x);
+std::array<ShotReport, 2> shoot_from_both(const MakeSim& make_sim, int left_feed_x,
+                                          int right_feed_x);
 
 }  // namespace engine::test

@@ -37,7 +37,8 @@ struct Variant {
 
 // One demo game, or the rest of the variant's time.
 void play_demo(const SoakSetup& setup, Variant& variant, char angle, char flags) {
-  const std::unique_ptr<ProgramRun> run = setup.make_run(Tail{.players = 'D', .balls = setup.balls, .angle = angle, .flags = flags});
+  const std::unique_ptr<ProgramRun> run =
+      setup.make_run(Tail{.players = 'D', .balls = setup.balls, .angle = angle, .flags = flags});
   TableProfile& profile = run->table_profile();
   table_events = profile.effects.playfield_events;
   profile.effects.playfield_events = &kCountingEvents;
@@ -54,7 +55,10 @@ void play_demo(const SoakSetup& setup, Variant& variant, char angle, char flags)
     const BallState& b = g.balls;
     for (size_t s = 0; s < size_t(setup.watched_slots); ++s) {
       const std::pair<int16_t, int16_t> at{b.ball_x[s], b.ball_y[s]};
-      still[s] = b.ball_active[s] && at == last[s] && !setup.plunger_lane.contains(at.first, at.second) ? still[s] + 1 : 0;
+      still[s] =
+          b.ball_active[s] && at == last[s] && !setup.plunger_lane.contains(at.first, at.second)
+              ? still[s] + 1
+              : 0;
       last[s] = at;
       if (still[s] == setup.stuck_frames) {
         variant.stuck.push_back("angle " + std::string(1, angle) + " flags " + flags + ": slot " +
@@ -91,7 +95,8 @@ SoakReport soak(const SoakSetup& setup) {
     report.games += variant.games;
     report.frames.push_back(variant.frames);
     report.stuck.insert(report.stuck.end(), variant.stuck.begin(), variant.stuck.end());
-    report.exit_codes.insert(report.exit_codes.end(), variant.exit_codes.begin(), variant.exit_codes.end());
+    report.exit_codes.insert(report.exit_codes.end(), variant.exit_codes.begin(),
+                             variant.exit_codes.end());
     for (size_t c = 0; c < report.hits.size(); ++c) report.hits[c] += variant.hits[c];
   }
   return report;
@@ -99,7 +104,8 @@ SoakReport soak(const SoakSetup& setup) {
 
 void expect_clean_soak(const SoakSetup& setup, const SoakReport& report) {
   for (const uint64_t frames : report.frames) EXPECT_EQ(frames, setup.variant_frames);
-  EXPECT_TRUE(report.exit_codes.empty()) << "a demo ended with exit code " << report.exit_codes.front();
+  EXPECT_TRUE(report.exit_codes.empty())
+      << "a demo ended with exit code " << report.exit_codes.front();
   for (const std::string& where : report.stuck) ADD_FAILURE() << "stuck ball: " << where;
   int met = 0;
   std::string missed;
@@ -111,9 +117,9 @@ void expect_clean_soak(const SoakSetup& setup, const SoakReport& report) {
     }
   }
   const int colours = int(setup.rule_colours.size());
-  std::cout << "demo games: " << report.games << "; " << setup.table << "'s rule colours met: " << met
-            << " of " << colours << " (" << 100 * met / colours << "%); never:" << (missed.empty() ? " none" : missed)
-            << "\n";
+  std::cout << "demo games: " << report.games << "; " << setup.table
+            << "'s rule colours met: " << met << " of " << colours << " (" << 100 * met / colours
+            << "%); never:" << (missed.empty() ? " none" : missed) << "\n";
   ::testing::Test::RecordProperty("rule_colours_met", met);
 }
 

@@ -129,9 +129,9 @@ TEST_F(BallDrawingTest, DispatchGatingByTiltRampLevelAndPassList) {
     bool runs;
   };
   const Case cases[] = {
-      {1, 0, false, 200, true},  {1, 0, true, 200, false},  {1, 0, true, 240, true},
-      {1, 1, false, 240, false}, {1, 1, true, 241, true},   {1, 1, false, 244, false},
-      {1, 0, false, 169, false}, {5, 1, false, 244, true},  {5, 1, false, 247, false},
+      {1, 0, false, 200, true},  {1, 0, true, 200, false}, {1, 0, true, 240, true},
+      {1, 1, false, 240, false}, {1, 1, true, 241, true},  {1, 1, false, 244, false},
+      {1, 0, false, 169, false}, {5, 1, false, 244, true}, {5, 1, false, 247, false},
       {5, 0, true, 241, false},  {1, 0, false, 170, true},
   };
   for (const Case& c : cases) {
@@ -141,8 +141,9 @@ TEST_F(BallDrawingTest, DispatchGatingByTiltRampLevelAndPassList) {
     g.tilted = c.tilted;
     log.colours.clear();
     dispatch_playfield_event(e, c.colour);
-    EXPECT_EQ(!log.colours.empty(), c.runs) << "table" << c.table << " level " << int(c.level)
-                                            << " tilted " << c.tilted << " colour " << int(c.colour);
+    EXPECT_EQ(!log.colours.empty(), c.runs)
+        << "table" << c.table << " level " << int(c.level) << " tilted " << c.tilted << " colour "
+        << int(c.colour);
   }
 }
 

@@ -56,7 +56,9 @@ struct DriverCall {
 class EffectsTest : public ::testing::Test {
  protected:
   explicit EffectsTest(int table = 1, bool dense_fonts = false)
-      : profile(profile_for(table)), font_data(dense_fonts), graphics(profile.graphics, font_data.fonts()) {
+      : profile(profile_for(table)),
+        font_data(dense_fonts),
+        graphics(profile.graphics, font_data.fonts()) {
     m.attach_vga(vga);
     gfx::init_video(m, graphics);
     gfx::select_draw_page(m, graphics, 0);

@@ -213,8 +213,16 @@ TEST_F(FadeTest, FadesRunTheirFramesAndEndWhereTheStepsLeadThem) {
     std::array<uint8_t, 6> shown;
   };
   const Case cases[] = {
-      {fade_palette_in, &GameState::palette, 17, {176, 180, 200, 240, 252, 4}, {44, 44, 49, 57, 60, 1}},
-      {fade_palette_out, &GameState::palette_current, 18, {51, 52, 59, 60, 63, 0}, {0, 1, 1, 2, 2, 0}},
+      {fade_palette_in,
+       &GameState::palette,
+       17,
+       {176, 180, 200, 240, 252, 4},
+       {44, 44, 49, 57, 60, 1}},
+      {fade_palette_out,
+       &GameState::palette_current,
+       18,
+       {51, 52, 59, 60, 63, 0},
+       {0, 1, 1, 2, 2, 0}},
   };
   for (const Case& c : cases) {
     for (int i = 0; i < 6; ++i) (g.*c.start_values)[30 + i] = c.from[i];

@@ -17,7 +17,8 @@ class MessagesTest : public test::EffectsTest {
 
   std::vector<uint16_t> dots() const {
     std::vector<uint16_t> d;
-    for (int i = 0; i < kMaxMessageDots && g.message_dots[i] != 0; ++i) d.push_back(g.message_dots[i]);
+    for (int i = 0; i < kMaxMessageDots && g.message_dots[i] != 0; ++i)
+      d.push_back(g.message_dots[i]);
     return d;
   }
   // Runs animate_message until message_frame reaches f (the style's frame number).
@@ -35,13 +36,13 @@ TEST_F(MessagesTest, CentringAndLengthLimits) {
     uint16_t first_dot;  // when shown
   };
   const Case cases[] = {
-      {4, kFontLarge, true, message_at(160, 129)},         // "TILT": width 64
-      {30, kFontSmall, true, message_at(160, 41)},         // width 240
-      {31, kFontSmall, false, 0},                          // more than 30 characters
-      {20, kFontLarge, true, message_at(160, 1)},          // width 320
-      {21, kFontLarge, false, 0},                          // width 336
-      {29, kFontMedium, true, message_at(160, 1)},         // width 319
-      {40, kFontMediumAt, true, message_at(160)},          // not centred: no test at all
+      {4, kFontLarge, true, message_at(160, 129)},  // "TILT": width 64
+      {30, kFontSmall, true, message_at(160, 41)},  // width 240
+      {31, kFontSmall, false, 0},                   // more than 30 characters
+      {20, kFontLarge, true, message_at(160, 1)},   // width 320
+      {21, kFontLarge, false, 0},                   // width 336
+      {29, kFontMedium, true, message_at(160, 1)},  // width 319
+      {40, kFontMediumAt, true, message_at(160)},   // not centred: no test at all
   };
   for (const Case& c : cases) {
     show_message(e, "OLD", kFontLarge, 6, message_at(20));
@@ -134,7 +135,7 @@ TEST_F(MessagesTest, SlideLeftScheduleSoundAndDeath) {
   EXPECT_EQ(g.speaker_request, kNoSound);
   animate_message(e);  // f = 101
   EXPECT_EQ(g.speaker_request, 14);
-  animate_to(147);     // 48 moves
+  animate_to(147);  // 48 moves
   EXPECT_EQ(dots()[0], message_at(60, 8));
   animate_message(e);  // the 49th
   EXPECT_EQ(dots()[0], kDeadDot);
@@ -186,19 +187,23 @@ TEST(MessageMotion, TablesRestartAsTheirStylesDo) {
     int first_cycle;
     int later_cycle;
   };
-  const Case cases[] = {
-      {"wave", &kWaveLeft, 36, 36}, {"flag", &kFlag, 34, 35}, {"drop", &kDrop, 8, 9}, {"snake", &kSnake, 178, 179}};
+  const Case cases[] = {{"wave", &kWaveLeft, 36, 36},
+                        {"flag", &kFlag, 34, 35},
+                        {"drop", &kDrop, 8, 9},
+                        {"snake", &kSnake, 178, 179}};
   for (const Case& c : cases) {
     uint16_t phase = 0;
     std::vector<int16_t> taken;
-    for (int i = 0; i < c.first_cycle + 2 * c.later_cycle; ++i) taken.push_back(next_motion(*c.table, phase));
+    for (int i = 0; i < c.first_cycle + 2 * c.later_cycle; ++i)
+      taken.push_back(next_motion(*c.table, phase));
     const auto& moves = c.table->moves;
     for (int i = 0; i < c.first_cycle; ++i) ASSERT_EQ(taken[i], moves[i].offset()) << c.name << i;
     for (int cycle = 0; cycle < 2; ++cycle) {
       const int at = c.first_cycle + cycle * c.later_cycle;
       const int lead = c.later_cycle - c.first_cycle;  // the first value taken once more
       for (int i = 0; i < c.later_cycle; ++i)
-        ASSERT_EQ(taken[at + i], moves[std::max(0, i - lead)].offset()) << c.name << " cycle " << cycle << " " << i;
+        ASSERT_EQ(taken[at + i], moves[std::max(0, i - lead)].offset())
+            << c.name << " cycle " << cycle << " " << i;
     }
   }
 }

@@ -107,7 +107,8 @@ TEST_F(ScreenshotTest, FileShowsTheViewAboveThePanel) {
   ASSERT_EQ(d.pixels.size(), 64000u);
   for (int y = 0; y < 181; ++y)
     for (int x = 0; x < 320; ++x)
-      ASSERT_EQ(d.pixels[y * 320 + x], uint8_t((x / 3 + (y + kViewRow) * 5) % 256)) << x << "," << y;
+      ASSERT_EQ(d.pixels[y * 320 + x], uint8_t((x / 3 + (y + kViewRow) * 5) % 256))
+          << x << "," << y;
   for (int y = 0; y < 19; ++y)
     for (int x = 0; x < 320; ++x)
       ASSERT_EQ(d.pixels[(181 + y) * 320 + x], uint8_t(0x23 + x / 40 + y)) << x << "," << y;
@@ -149,7 +150,10 @@ TEST_F(ScreenshotTest, AFileThatCannotBeCreatedIsReportedAndEndsTheProgramWithCo
     void (*make)(const fs::path& dir);
   } cases[] = {
       {"missing folder", nullptr},
-      {"read-only folder", [](const fs::path& d) { fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec); }},
+      {"read-only folder",
+       [](const fs::path& d) {
+         fs::permissions(d, fs::perms::owner_read | fs::perms::owner_exec);
+       }},
       {"read-only file",
        [](const fs::path& d) {
          std::ofstream(d / "screen.pcx") << "old";
@@ -170,7 +174,8 @@ TEST_F(ScreenshotTest, AFileThatCannotBeCreatedIsReportedAndEndsTheProgramWithCo
     ::testing::internal::CaptureStderr();
     EXPECT_EQ(run(), 1);
     EXPECT_EQ(::testing::internal::GetCapturedStderr(), "screen.pcx could not be written\n");
-    EXPECT_FALSE(fs::is_regular_file(folder / "screen.pcx") && fs::file_size(folder / "screen.pcx") > 3);
+    EXPECT_FALSE(fs::is_regular_file(folder / "screen.pcx") &&
+                 fs::file_size(folder / "screen.pcx") > 3);
     EXPECT_EQ(m.vector(9), g.old_int9);
     std::error_code ec;
     fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ec);
@@ -179,8 +184,8 @@ TEST_F(ScreenshotTest, AFileThatCannotBeCreatedIsReportedAndEndsTheProgramWithCo
 }
 
 // Under a file-size limit (in a child process) the old picture stays whole, the failure is said,
-// ends the program with code 1 and is counted as unsaved; a screen.pcx that is a hard link to a file elsewhere is replaced, not
-// written through.
+// ends the program with code 1 and is counted as unsaved; a screen.pcx that is a hard link to a
+// file elsewhere is replaced, not written through.
 TEST_F(ScreenshotTest, AFailedSaveKeepsTheOldPictureAndALinkedFileIsNotWrittenThrough) {
   const std::string old_picture = "an older picture";
   std::ofstream(dir / "screen.pcx") << old_picture;

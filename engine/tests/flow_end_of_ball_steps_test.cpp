@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "engine/bonus_count.h"
-#include "engine/end_of_ball.h"
 #include "engine/effects_table.h"
+#include "engine/end_of_ball.h"
 #include "engine/flow_table.h"
 #include "engine/messages.h"
 #include "engine/player_block.h"
@@ -51,7 +51,8 @@ TEST_F(EndOfBallSteps, TableAtRestInBothPagesWithOrWithoutFrameWaits) {
 
 TEST_F(EndOfBallSteps, BonusWithTheTablesLookAndWaits) {
   run.table.profile.flow.ball_end.bonus_look = tables::rows_of(3).flow.ball_end.bonus_look;
-  run.table.profile.effects.message = tables::rows_of(3).effects.message;  // the fade from frame 200
+  run.table.profile.effects.message =
+      tables::rows_of(3).effects.message;  // the fade from frame 200
   run.table.profile.flow.ball_end.mode_totals = {};
   run.rules.target_count = 2;
   g.player_block[kMultiplierAt] = 2;

@@ -128,7 +128,8 @@ TEST_F(EndOfBall, TwoPlayersThreeBallsThenGameOverWithTheMailbox) {
       EXPECT_EQ(lamp_state(g, 4), 1) << "player 1 back with lamp 4 to draw";
     }
   }
-  EXPECT_EQ(turns, (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
+  EXPECT_EQ(turns,
+            (std::vector<std::pair<int, int>>{{1, 1}, {2, 1}, {1, 2}, {2, 2}, {1, 3}, {2, 3}}));
 
   // The last ball of the last player: the shutdown with the game-over screen. Keys answer it.
   score(5);

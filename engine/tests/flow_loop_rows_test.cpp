@@ -21,7 +21,9 @@ class LoopRows : public ::testing::Test {
       run.table.profile.physics.kicker_gate = tables::rows_of(table).physics.kicker_gate;
     }
     run.prepare_steps();
-    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) {
+      ++en.g.bonus_total;
+    };  // counts calls
   }
   FlowTable& flow() { return run.table.profile.flow; }
   BallState& balls() { return g.balls; }
@@ -40,7 +42,9 @@ TEST_F(LoopRows, HooksRunAtTheirStepBoundaries) {
     order->push_back("before 1, request " + std::to_string(en.g.sound_request));
   };
   flow().loop.counter_hook = [](Engine&) { order->push_back("2"); };
-  flow().serve.on_ball_drained = [](Engine&, int slot) { order->push_back("3 slot " + std::to_string(slot)); };
+  flow().serve.on_ball_drained = [](Engine&, int slot) {
+    order->push_back("3 slot " + std::to_string(slot));
+  };
   flow().loop.after_keys = [](Engine& en) {
     order->push_back("after 6, panel slide " + std::to_string(en.g.split_line));
   };

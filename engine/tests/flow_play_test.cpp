@@ -16,7 +16,9 @@ class Play : public ::testing::Test {
   explicit Play(int table = 1) {
     if (table != 1) run.table.profile.flow = tables::rows_of(table).flow;
     run.prepare_steps();
-    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) { ++en.g.bonus_total; };  // counts calls
+    run.table.profile.flow.ball_end.end_of_ball = [](Engine& en) {
+      ++en.g.bonus_total;
+    };  // counts calls
   }
   BallState& balls() { return g.balls; }
 

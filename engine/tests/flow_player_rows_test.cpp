@@ -6,10 +6,10 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/status_line.h"
 #include "engine/flipper_display.h"
 #include "engine/physics/bounce.h"
 #include "engine/player_block.h"
+#include "engine/status_line.h"
 #include "engine/tests/fixture/fixture_run.h"
 #include "graphics/sprites.h"
 #include "platform/vga.h"
@@ -25,8 +25,10 @@ TEST(LampRefresh, SpriteLampsRedrawnPaletteLampsSetAgainGlowLeftRunning) {
     uint8_t before, after;
   };
   const Case cases[] = {
-      {LampRefresh::kShownLamps, 3, 5, 1},    {LampRefresh::kShownLamps, 3, 6, 2},
-      {LampRefresh::kShownLamps, 60, 5, 1},   {LampRefresh::kShownLamps, 60, 1, 1},
+      {LampRefresh::kShownLamps, 3, 5, 1},
+      {LampRefresh::kShownLamps, 3, 6, 2},
+      {LampRefresh::kShownLamps, 60, 5, 1},
+      {LampRefresh::kShownLamps, 60, 1, 1},
       {LampRefresh::kSpriteAndPaletteLamps, 50, 5, 1},
       {LampRefresh::kSpriteAndPaletteLamps, 50, 6, 2},
       {LampRefresh::kSpriteAndPaletteLamps, 50, 1, 1},

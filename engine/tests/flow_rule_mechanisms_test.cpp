@@ -9,18 +9,19 @@ namespace engine {
 namespace {
 
 TEST(KickerHit, TheBallsPlaceNamesTheKickerAndTheCooldownIsTheTables) {
-  constexpr KickerPlaces kTrigger{.cooldown = 7, .slingshots_below_y = 199,
-                                  .right_slingshot_from_x = 145};
-  constexpr KickerPlaces kKicker{.cooldown_of = KickerGate::kKickerCooldown, .cooldown = 3,
-                                 .right_slingshot_from_x = 126};
+  constexpr KickerPlaces kTrigger{
+      .cooldown = 7, .slingshots_below_y = 199, .right_slingshot_from_x = 145};
+  constexpr KickerPlaces kKicker{
+      .cooldown_of = KickerGate::kKickerCooldown, .cooldown = 3, .right_slingshot_from_x = 126};
   struct Case {
     const KickerPlaces* places;
     int16_t x, y;
     bool slingshot, right;
   };
-  for (const Case c : {Case{&kTrigger, 100, 199, false, false},
-                       Case{&kTrigger, 144, 200, true, false}, Case{&kTrigger, 145, 200, true, true},
-                       Case{&kKicker, 125, 10, true, false}, Case{&kKicker, 126, 10, true, true}}) {
+  for (const Case c :
+       {Case{&kTrigger, 100, 199, false, false}, Case{&kTrigger, 144, 200, true, false},
+        Case{&kTrigger, 145, 200, true, true}, Case{&kKicker, 125, 10, true, false},
+        Case{&kKicker, 126, 10, true, true}}) {
     SCOPED_TRACE(testing::Message() << c.x << ", " << c.y);
     GameState g;
     g.params.kicker_kick = 6;
@@ -52,11 +53,11 @@ TEST(OneWayGate, ABallAgainstTheGatesWayTurnsBackAndOneWithItPasses) {
     int16_t vx, turned_vx, x;
     uint8_t moved;
   };
-  for (const Case c : {Case{GatePasses::kLeftwards, 30, -34, 98, 1},
-                       Case{GatePasses::kLeftwards, 0, -4, 98, 1},
-                       Case{GatePasses::kLeftwards, -30, -30, 100, 0},
-                       Case{GatePasses::kRightwards, -30, 34, 102, 1},
-                       Case{GatePasses::kRightwards, 30, 30, 100, 0}}) {
+  for (const Case c :
+       {Case{GatePasses::kLeftwards, 30, -34, 98, 1}, Case{GatePasses::kLeftwards, 0, -4, 98, 1},
+        Case{GatePasses::kLeftwards, -30, -30, 100, 0},
+        Case{GatePasses::kRightwards, -30, 34, 102, 1},
+        Case{GatePasses::kRightwards, 30, 30, 100, 0}}) {
     SCOPED_TRACE(c.vx);
     GameState g;
     g.cur_x = 100;

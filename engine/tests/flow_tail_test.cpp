@@ -86,8 +86,8 @@ INSTANTIATE_TEST_SUITE_P(
 // driver present.
 using Options = std::array<int, 7>;
 Options options(const GameState& g) {
-  return {g.sound_fx_on, g.music_on, g.no_timer, g.palette_flippers, g.balls_per_game,
-          g.params.gravity, g.driver_present};
+  return {g.sound_fx_on,    g.music_on,       g.no_timer,      g.palette_flippers,
+          g.balls_per_game, g.params.gravity, g.driver_present};
 }
 
 TEST(CommandTail, DemoReadsTheRestTestGameReadsNothing) {
@@ -139,7 +139,8 @@ TEST(CommandTail, AngleAdjustsGravity) {
 
 TEST(CommandTail, AddressCharacters) {
   // "?" (15) and ":" (10) are nibbles; "A" (17) and "/" (below "0") are not.
-  for (const auto& [ch, present] : {std::pair{'?', true}, {':', true}, {'A', false}, {'/', false}}) {
+  for (const auto& [ch, present] :
+       {std::pair{'?', true}, {':', true}, {'A', false}, {'/', false}}) {
     Tail t;
     std::string text = t.text();
     text[tail::kLauncherArea + 3 - tail::kFirst] = ch;

@@ -58,7 +58,8 @@ TEST_F(Timing, IdleLoopWithTimerRunsThreeSubstepsAFrame) {
 TEST_F(Timing, CaughtRetraceAddsOneSubstep) {
   run.g.cost.substep = 0;  // the handler's substep ends inside the retrace
   run.run(kPlayFrom + 11);
-  for (uint64_t f = kPlayFrom; f < kPlayFrom + 10; ++f) EXPECT_EQ(substeps_of_frame(f).size(), 4u) << f;
+  for (uint64_t f = kPlayFrom; f < kPlayFrom + 10; ++f)
+    EXPECT_EQ(substeps_of_frame(f).size(), 4u) << f;
 }
 
 TEST_F(Timing, NoSubstepsWhileWaitingForFrames) {

@@ -32,7 +32,8 @@ TEST(FramePacer, LateFramesCatchUpWithoutWaitingAndNeverRunAhead) {
   // ... and so do the following ones while virtual time is still behind the wall ...
   EXPECT_EQ(pacer.wait_before(2 * frame, span(frame) + ms(81)), nanoseconds::zero());
   // ... until it has caught up: the first anchor still holds, nothing gained or lost.
-  EXPECT_EQ(pacer.wait_before(10 * frame, span(frame) + ms(82)), span(10 * frame) - span(frame) - ms(82));
+  EXPECT_EQ(pacer.wait_before(10 * frame, span(frame) + ms(82)),
+            span(10 * frame) - span(frame) - ms(82));
 }
 
 TEST(FramePacer, ALongStallIsForgottenRatherThanRacedThrough) {

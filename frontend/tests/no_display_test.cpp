@@ -10,10 +10,8 @@ namespace {
 
 // Sets or (for nullptr) removes an environment variable.
 void set_env(const char* name, const char* value) {
-  if (value != nullptr)
-    setenv(name, value, 1);
-  else
-    unsetenv(name);
+  if (value != nullptr) setenv(name, value, 1);
+  else unsetenv(name);
 }
 
 TEST(WindowBackend, WithoutADisplayThereIsNoBackendAndOneLineSaysWhy) {
@@ -21,13 +19,14 @@ TEST(WindowBackend, WithoutADisplayThereIsNoBackendAndOneLineSaysWhy) {
     const char* display;
     const char* sdl_driver;
   } const cases[] = {
-      {nullptr, nullptr},       // nothing to connect to
-      {":32767", nullptr},      // a display that is not there: no quiet fallback to memory
-      {nullptr, "x11"},         // the user's own choice of driver, which fails
+      {nullptr, nullptr},   // nothing to connect to
+      {":32767", nullptr},  // a display that is not there: no quiet fallback to memory
+      {nullptr, "x11"},     // the user's own choice of driver, which fails
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "DISPLAY=" << (c.display ? c.display : "(unset)")
-                                    << " SDL_VIDEODRIVER=" << (c.sdl_driver ? c.sdl_driver : "(unset)"));
+    SCOPED_TRACE(testing::Message()
+                 << "DISPLAY=" << (c.display ? c.display : "(unset)")
+                 << " SDL_VIDEODRIVER=" << (c.sdl_driver ? c.sdl_driver : "(unset)"));
     set_env("DISPLAY", c.display);
     set_env("SDL_VIDEODRIVER", c.sdl_driver);
     unsetenv("WAYLAND_DISPLAY");

@@ -9,9 +9,9 @@ namespace {
 
 TEST(Palette, SixBitDacValuesSpanTheFullEightBitRange) {
   std::array<uint8_t, 768> dac{};
-  dac[3 * 1 + 0] = 63;  // entry 1: pure red
-  dac[3 * 2 + 1] = 32;  // entry 2: mid green
-  dac[3 * 3 + 2] = 1;   // entry 3: darkest blue
+  dac[3 * 1 + 0] = 63;         // entry 1: pure red
+  dac[3 * 2 + 1] = 32;         // entry 2: mid green
+  dac[3 * 3 + 2] = 1;          // entry 3: darkest blue
   dac[3 * 4 + 0] = 0xC0 | 63;  // the two top bits are not part of the value
   dac[3 * 255 + 0] = dac[3 * 255 + 1] = dac[3 * 255 + 2] = 63;
   const Palette p = argb_palette(dac);

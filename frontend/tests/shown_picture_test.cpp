@@ -28,7 +28,12 @@ TEST(ShownPicture, OnlyWhatTheMonitorWouldShowDifferentlyIsAChange) {
       {"one pixel", [](pc::Frame& f) { f.pixels[320 * 239 + 319] = 8; }, true},
       {"one DAC level", [](pc::Frame& f) { f.dac[767] = 1; }, true},
       {"the border colour", [](pc::Frame& f) { f.overscan = 1; }, true},
-      {"200 lines", [](pc::Frame& f) { f.height = 200; f.pixels.resize(320 * 200); }, true},
+      {"200 lines",
+       [](pc::Frame& f) {
+         f.height = 200;
+         f.pixels.resize(320 * 200);
+       },
+       true},
       {"text mode", [](pc::Frame& f) { f.text_mode = true; }, true},
   };
   for (const Case& c : cases) {

@@ -14,7 +14,7 @@ TEST(ViewGeometry, ScreenIsTheLargestCentredFourByThree) {
       {1920, 1080, {240, 0, 1440, 1080}},  // pillarbox
       {800, 800, {0, 100, 800, 600}},      // letterbox
       {1000, 750, {0, 0, 1000, 750}},
-      {321, 240, {0, 0, 320, 240}},         // odd spare column stays at the right
+      {321, 240, {0, 0, 320, 240}},  // odd spare column stays at the right
       {0, 480, {0, 0, 0, 0}},
   };
   for (const Case& c : cases) {
@@ -45,15 +45,23 @@ TEST(ViewGeometry, LayoutSmoothsOnlyWhereTheScreenIsNoWholeMultipleAndFillsTheRe
       // 200 lines on the 4:3 screen always take the smooth step.
       {960, 720, 320, 200, {{0, 0, 960, 720}, 3, true, {}}},
       // Fullscreen: pillarbox bars left and right.
-      {1920, 1080, 320, 240,
+      {1920,
+       1080,
+       320,
+       240,
        {{240, 0, 1440, 1080}, 4, true, {Rect{0, 0, 240, 1080}, Rect{1680, 0, 240, 1080}}}},
       // A tall window: letterbox bars above and below.
-      {800, 800, 320, 240, {{0, 100, 800, 600}, 2, true, {Rect{0, 0, 800, 100}, Rect{0, 700, 800, 100}}}},
+      {800,
+       800,
+       320,
+       240,
+       {{0, 100, 800, 600}, 2, true, {Rect{0, 0, 800, 100}, Rect{0, 700, 800, 100}}}},
       // An odd spare column stays at the right.
       {321, 240, 320, 240, {{0, 0, 320, 240}, 1, false, {Rect{}, Rect{320, 0, 1, 240}}}},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.w << "x" << c.h << " showing " << c.src_w << "x" << c.src_h);
+    SCOPED_TRACE(testing::Message()
+                 << c.w << "x" << c.h << " showing " << c.src_w << "x" << c.src_h);
     const Layout l = layout(c.w, c.h, c.src_w, c.src_h);
     EXPECT_EQ(l.screen, c.expected.screen);
     EXPECT_EQ(l.prescale, c.expected.prescale);

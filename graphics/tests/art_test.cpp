@@ -71,7 +71,7 @@ TEST(GraphicsArt, CheckNamesArtThatDoesNotFitTheRows) {
   use_generated_art(table, views, data.generated());
   EXPECT_EQ(check_graphics_art(table), "digit 10: not 12 x 17");
 
-  data.digits[10].resize(20);                              // shorter than its header says
+  data.digits[10].resize(20);  // shorter than its header says
   EXPECT_FALSE(read_planar_sprite(data.digits[10]));
 }
 

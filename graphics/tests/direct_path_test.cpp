@@ -28,7 +28,8 @@ struct Card {
     vga.allow_direct_access(direct);
     init_video(m, g);
     for (int p = 0; p < 4; ++p)
-      for (int i = 0; i < pc::Vga::kPlaneSize; ++i) vga.plane(p)[i] = uint8_t(i * 7 + p * 61 + i / 320);
+      for (int i = 0; i < pc::Vga::kPlaneSize; ++i)
+        vga.plane(p)[i] = uint8_t(i * 7 + p * 61 + i / 320);
   }
   pc::Machine m;
   pc::Vga vga{m};
@@ -41,7 +42,8 @@ struct Card {
 std::vector<uint8_t> draw(Card& c) {
   pc::Machine& m = c.m;
   Graphics& g = c.g;
-  const auto ball = short_linear(15, 14, [](int x, int y) { return uint8_t(x == 3 ? 0 : 0x80 + x + y); });
+  const auto ball =
+      short_linear(15, 14, [](int x, int y) { return uint8_t(x == 3 ? 0 : 0x80 + x + y); });
   const auto lamp = planar(41, 60, 3, 5, [](int x, int y) { return uint8_t(0x20 + 5 * x + y); });
   std::vector<uint8_t> read(64);
 
@@ -52,7 +54,8 @@ std::vector<uint8_t> draw(Card& c) {
   blit_sprite(m, g, lamp);
   draw_panel_char(m, g, 'R', 0x0E, 12);
   clear_panel_cells(m, g, 30, 2);
-  const std::vector<uint8_t> run = short_linear(40, 1, [](int x, int) { return uint8_t(x * 9 + 1); });
+  const std::vector<uint8_t> run =
+      short_linear(40, 1, [](int x, int) { return uint8_t(x * 9 + 1); });
   write_planar_rows(m, 0xFFF9, run.data() + 4, 10, 10, 1);
   read_planar_rows(m, 0xFFFC, read.data(), 6, 2);
 
@@ -60,7 +63,8 @@ std::vector<uint8_t> draw(Card& c) {
   for (int k = 0; k < 16; ++k) read[48 + k] = in.get(k & 3, 0xAFF0, uint16_t(0xF8 + 3 * k));
   in.finish();
   MaskedWriter out(m);
-  for (int k = 0; k < 16; ++k) out.put(uint8_t(1 << (k & 3)), 0xAFF0, uint16_t(0xF8 + 3 * k), uint8_t(k));
+  for (int k = 0; k < 16; ++k)
+    out.put(uint8_t(1 << (k & 3)), 0xAFF0, uint16_t(0xF8 + 3 * k), uint8_t(k));
   set_map_mask(m, kAllPlanes);
 
   restore_backgrounds(m, g);
@@ -103,7 +107,8 @@ TEST(DirectPath, LeavesMemoryRegistersAndLatchesAsTheBytePath) {
     for (uint16_t index_port : {0x3C4, 0x3CE, 0x3D4})
       EXPECT_EQ(direct.m.in(index_port), bytes.m.in(index_port)) << index_port;
     for (uint32_t a = 0xB0000; a < 0xB0200; ++a)
-      EXPECT_EQ(direct.m.peek(uint16_t(a >> 4), uint16_t(a & 15)), bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15)));
+      EXPECT_EQ(direct.m.peek(uint16_t(a >> 4), uint16_t(a & 15)),
+                bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15)));
   }
 }
 

@@ -5,7 +5,6 @@
 #include <array>
 #include <vector>
 
-
 namespace gfx {
 namespace {
 
@@ -30,9 +29,9 @@ TEST_F(DotFontsTest, LargeLetterGivesItsDotsColumnByColumn) {
   text_to_dots_large(g, "A", kStart, list);
   const auto d = dots();
   ASSERT_EQ(d.size(), 32u);
-  EXPECT_EQ(d.front(), kStart + 640);              // column 0, row 1
-  EXPECT_EQ(d[6], kStart + 2);                     // column 1 starts at row 0
-  EXPECT_EQ(d.back(), kStart + 12 + 640 * 6);      // column 6, row 6
+  EXPECT_EQ(d.front(), kStart + 640);          // column 0, row 1
+  EXPECT_EQ(d[6], kStart + 2);                 // column 1 starts at row 0
+  EXPECT_EQ(d.back(), kStart + 12 + 640 * 6);  // column 6, row 6
   EXPECT_EQ(g.append_point, 32u);
 }
 
@@ -74,7 +73,7 @@ TEST_F(DotFontsTest, AppendContinuesTheListAtTheAppendPoint) {
   const auto d = dots();
   ASSERT_EQ(d.size(), 32u + 3 * 14);
   EXPECT_EQ(d[32], at + 640);
-  EXPECT_EQ(d[32 + 28] - d[32], 24);               // appended medium text advances 12
+  EXPECT_EQ(d[32 + 28] - d[32], 24);  // appended medium text advances 12
   append_dots_large(g, "A", at);
   EXPECT_EQ(dots().size(), 32u + 42 + 32);
 }
@@ -91,10 +90,10 @@ TEST_F(DotFontsTest, ListFullDropsFurtherDotsAndStillEnds) {
   small_list.fill(7);
   text_to_dots_large(g, "AA", kStart, std::span(small_list).first(36));
   EXPECT_EQ(g.append_point, 33u);
-  EXPECT_EQ(small_list[32], kStart + 16 + 640);    // the second A's first dot still fits
+  EXPECT_EQ(small_list[32], kStart + 16 + 640);  // the second A's first dot still fits
   for (int i = 33; i < 36; ++i) EXPECT_EQ(small_list[i], 0);
   for (int i = 36; i < 40; ++i) EXPECT_EQ(small_list[i], 7);
-  append_dots_large(g, "A", kStart);               // no room left: nothing but the end words
+  append_dots_large(g, "A", kStart);  // no room left: nothing but the end words
   EXPECT_EQ(small_list[36], 7);
 }
 

@@ -69,7 +69,7 @@ TEST_F(LampsTest, ChangedLampsAreDrawnThreePerFrameAndReachTheOtherPageAFrameLat
 
   frame();
   const uint16_t second = drawn_page_base(g);
-  EXPECT_TRUE(shows(second, 5, kImageA));       // last frame's three, now in this page too
+  EXPECT_TRUE(shows(second, 5, kImageA));  // last frame's three, now in this page too
   EXPECT_TRUE(shows(second, 7, kImageA));
   EXPECT_TRUE(shows(second, 8, kImageB));
   EXPECT_EQ(lamps[8], kLampShownB);
@@ -77,22 +77,22 @@ TEST_F(LampsTest, ChangedLampsAreDrawnThreePerFrameAndReachTheOtherPageAFrameLat
   EXPECT_FALSE(shows(second, 11, kImageA));
 
   frame();
-  frame();                                       // lamps 11-13, then 14 and the first steps
+  frame();  // lamps 11-13, then 14 and the first steps
   EXPECT_EQ(lamps[14], kLampShownA);
-  EXPECT_EQ(lamps[0], 1 + 2);                    // scheduler ran in the last frame's two passes
-  EXPECT_EQ(lamps[60], 3 + 2);                   // and the palette lamp with it
-  EXPECT_EQ(lamps[20], kLampBlinkA);             // its turn has not come
+  EXPECT_EQ(lamps[0], 1 + 2);         // scheduler ran in the last frame's two passes
+  EXPECT_EQ(lamps[60], 3 + 2);        // and the palette lamp with it
+  EXPECT_EQ(lamps[20], kLampBlinkA);  // its turn has not come
 }
 
 TEST_F(LampsTest, BlinkingLampChangesImageOnItsTurnEveryFiftyOneSteps) {
-  lamps[46] = kLampBlinkA;                       // first in the turn order
+  lamps[46] = kLampBlinkA;  // first in the turn order
   frame();
   EXPECT_TRUE(shows(drawn_page_base(g), 46, kImageA));
   EXPECT_EQ(lamps[46], kLampBlinkB);
   EXPECT_EQ(lamps[0], 4);
-  for (int f = 0; f < 16; ++f) frame();          // steps 4 to 51
+  for (int f = 0; f < 16; ++f) frame();  // steps 4 to 51
   EXPECT_EQ(lamps[46], kLampBlinkB);
-  EXPECT_EQ(lamps[0], 1);                        // step 51 drew nothing and restarted
+  EXPECT_EQ(lamps[0], 1);  // step 51 drew nothing and restarted
   frame();
   EXPECT_TRUE(shows(drawn_page_base(g), 46, kImageB));
   EXPECT_EQ(lamps[46], kLampBlinkA);
@@ -112,15 +112,15 @@ TEST_F(LampsTest, ACounterOutsideTheCycleOrATurnPastTheEndRestarts) {
   update_lamps(m, g, lamps);
   EXPECT_EQ(lamps[0], 3);
   std::array<uint8_t, 12> short_table{1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, kLampTableEnd};
-  update_lamps(m, g, short_table);               // lamp 46 lies past its end mark
+  update_lamps(m, g, short_table);  // lamp 46 lies past its end mark
   EXPECT_EQ(short_table[0], 1);
   EXPECT_EQ(short_table[11], kLampTableEnd);
 }
 
 TEST_F(LampsTest, PaletteLampsSetTheirColoursAndGlowInCycles) {
-  lamps[51] = kPaletteLampBright;                // entry 1,1,1,0
+  lamps[51] = kPaletteLampBright;  // entry 1,1,1,0
   lamps[52] = kPaletteLampDim;
-  lamps[53] = 3;                                 // entry 0,5,0,1: dark in the first half
+  lamps[53] = 3;  // entry 0,5,0,1: dark in the first half
   update_lamps(m, g, lamps);
   EXPECT_EQ(lamps[51], 2);
   EXPECT_EQ(dac(0xA0), (std::array<uint8_t, 3>{63, 63, 63}));  // 254 >> 2, low six bits
@@ -139,14 +139,14 @@ TEST_F(LampsTest, PaletteLampsSetTheirColoursAndGlowInCycles) {
 }
 
 TEST_F(LampsTest, PaletteLampRulesFollowTheTable) {
-  table = tables::rows_of(4).graphics;                 // bright writes the entry's own bytes
+  table = tables::rows_of(4).graphics;  // bright writes the entry's own bytes
   EXPECT_EQ(pulse_palette_lamp(m, g, 51, kPaletteLampBright), 2);
   EXPECT_EQ(dac(0xB0), (std::array<uint8_t, 3>{1, 1, 0}));
 
-  table = GraphicsTable{};                       // table1: lamp 61 is entry 0xAA
+  table = GraphicsTable{};  // table1: lamp 61 is entry 0xAA
   EXPECT_EQ(pulse_palette_lamp(m, g, 61, kPaletteLampBright), 2);
   EXPECT_EQ(dac(0xAA), (std::array<uint8_t, 3>{15, 15, 63}));
-  lamps[55] = kLampShowA;                        // a sprite lamp in table1, without images
+  lamps[55] = kLampShowA;  // a sprite lamp in table1, without images
   update_lamps(m, g, lamps);
   EXPECT_EQ(lamps[55], kLampShownA);
 }

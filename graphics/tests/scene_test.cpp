@@ -25,8 +25,10 @@ class SceneTest : public test::VgaTest {
  protected:
   SceneTest() {
     // A blue-to-green table with a darker grid, digits in yellow, lamps red and white.
-    for (int i = 0; i < 64; ++i) set_dac_entry(m, uint8_t(64 + i), 0, uint8_t(i / 2), uint8_t(63 - i));
-    for (int i = 0; i < 16; ++i) set_dac_entry(m, uint8_t(0x80 + i), uint8_t(4 * i), uint8_t(4 * i), uint8_t(4 * i));
+    for (int i = 0; i < 64; ++i)
+      set_dac_entry(m, uint8_t(64 + i), 0, uint8_t(i / 2), uint8_t(63 - i));
+    for (int i = 0; i < 16; ++i)
+      set_dac_entry(m, uint8_t(0x80 + i), uint8_t(4 * i), uint8_t(4 * i), uint8_t(4 * i));
     set_dac_entry(m, kPanelTopColour, 40, 40, 50);
     set_dac_entry(m, kPanelColour, 10, 10, 20);
     set_dac_entry(m, 0x0E, 63, 63, 20);
@@ -56,7 +58,8 @@ class SceneTest : public test::VgaTest {
     lamp_b = planar(148, 250, 4, 8, solid(0xE1));
     lamps_art = {LampImages{lamp_a, lamp_b}};
     table.art.lamp_images = lamps_art;
-    plunger_art = planar(300, 0, 3, 39, [](int c, int) { return uint8_t(c % 4 ? 0xD0 : 0x80 + 15); });
+    plunger_art =
+        planar(300, 0, 3, 39, [](int c, int) { return uint8_t(c % 4 ? 0xD0 : 0x80 + 15); });
     table.art.plunger = plunger_art;
     ball = short_linear(15, 14, [](int c, int r) {
       const int dx = 2 * c - 14, dy = 2 * r - 13;
@@ -79,12 +82,18 @@ TEST_F(SceneTest, TheFrameShowsTheViewAboveTheSplitAndThePanelBelow) {
     save_background(m, g, 150, 300 + 4 * frame, 15, 14);
     draw_ball_sprite(m, g, 150, 300 + 4 * frame, ball);
   }
-  draw_panel_text(m, g, "\x0E" "BALL 1", 40);
-  draw_panel_text(m, g, "\x0E" "PLAYER 1", 48);
+  draw_panel_text(m, g,
+                  "\x0E"
+                  "BALL 1",
+                  40);
+  draw_panel_text(m, g,
+                  "\x0E"
+                  "PLAYER 1",
+                  48);
   draw_score(m, g, 1234567);
 
   while (m.in(0x3DA) & 0x08) m.wait();
-  while (!(m.in(0x3DA) & 0x08)) m.wait();          // the flip is latched at this retrace
+  while (!(m.in(0x3DA) & 0x08)) m.wait();  // the flip is latched at this retrace
   pc::Frame frame;
   vga.compose(frame);
   ASSERT_EQ(frame.width, 320);
@@ -95,14 +104,14 @@ TEST_F(SceneTest, TheFrameShowsTheViewAboveTheSplitAndThePanelBelow) {
   const uint16_t shown = drawn_page_base(g);
   auto at = [&](int x, int y) { return frame.pixels[size_t(y) * 320 + size_t(x)]; };
   for (int row : {0, 100, 220}) EXPECT_EQ(at(3, row), pixel(shown, 3, kViewRow + row)) << row;
-  EXPECT_EQ(at(150, 250 - kViewRow), 0xE1);         // the lamp, image B
-  EXPECT_EQ(at(301, 370 - kViewRow), 0xD0);         // the plunger
-  EXPECT_EQ(at(157, 304 + 7 - kViewRow), 0x80 + 15); // the ball's centre
-  EXPECT_EQ(at(157, 300 + 7 - kViewRow), pixel(shown, 157, 300 + 7)); // last frame's ball gone
+  EXPECT_EQ(at(150, 250 - kViewRow), 0xE1);                            // the lamp, image B
+  EXPECT_EQ(at(301, 370 - kViewRow), 0xD0);                            // the plunger
+  EXPECT_EQ(at(157, 304 + 7 - kViewRow), 0x80 + 15);                   // the ball's centre
+  EXPECT_EQ(at(157, 300 + 7 - kViewRow), pixel(shown, 157, 300 + 7));  // last frame's ball gone
   // The panel takes the last 19 rows: row 0 its top line, then the body.
   EXPECT_EQ(at(319, 221), kPanelTopColour);
   EXPECT_EQ(at(0, 239), kPanelColour);
-  EXPECT_EQ(at(76 + 12 * 19 + 2, 221 + 2), 0x90);    // units digit
+  EXPECT_EQ(at(76 + 12 * 19 + 2, 221 + 2), 0x90);  // units digit
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ TEST(FormatScore, TenCharactersWithLeadingBlanksBetweenUntouchedBytes) {
     uint32_t value;
     const char* text;
   };
-  for (const Case c : {Case{0, "         0"}, Case{1050, "      1050"},
-                       Case{1000000, "   1000000"}, Case{4294967295u, "4294967295"}}) {
+  for (const Case c : {Case{0, "         0"}, Case{1050, "      1050"}, Case{1000000, "   1000000"},
+                       Case{4294967295u, "4294967295"}}) {
     std::array<char, 14> buffer;
     buffer.fill('#');
     format_score(c.value, buffer);
@@ -67,12 +67,8 @@ TEST_F(ScorePanelTest, ScoreShowsTheTablesLastDigitsAndBlanksEraseLongerScores) 
     const char* shown;
   };
   const Case cases[] = {
-      {1, 0, "_________0"},
-      {1, 4294967295u, "4294967295"},
-      {1, 1000000, "___1000000"},
-      {7, 305, "_______305"},
-      {4, 12345678, "..12345678"},
-      {5, 12345678, "....345678"},
+      {1, 0, "_________0"},   {1, 4294967295u, "4294967295"}, {1, 1000000, "___1000000"},
+      {7, 305, "_______305"}, {4, 12345678, "..12345678"},    {5, 12345678, "....345678"},
       {6, 7, "...._____7"},
   };
   for (const Case& c : cases) {
@@ -101,7 +97,7 @@ TEST_F(ScorePanelTest, PanelCharactersWriteOnlyTheirSetPixelsInBothLines) {
   EXPECT_EQ(panel_pixel(1, 10), 0x0E);
   EXPECT_EQ(panel_pixel(5, 10), 0x0E);
   EXPECT_EQ(panel_pixel(6, 10), kPanelColour);
-  EXPECT_EQ(panel_pixel(6, 11), 0x0E);          // ##...## ends at x 6
+  EXPECT_EQ(panel_pixel(6, 11), 0x0E);  // ##...## ends at x 6
   EXPECT_EQ(panel_pixel(3, 16), kPanelColour);
   EXPECT_EQ(panel_pixel(0, 17), kPanelColour);  // 7 rows only
 
@@ -116,7 +112,11 @@ TEST_F(ScorePanelTest, PanelCharactersWriteOnlyTheirSetPixelsInBothLines) {
 }
 
 TEST_F(ScorePanelTest, PanelTextTakesItsColourFromByteZeroAndRunsIntoLineTwo) {
-  draw_panel_text(m, g, std::string_view("\x0E" "AAA\0A", 6), 38);
+  draw_panel_text(m, g,
+                  std::string_view("\x0E"
+                                   "AAA\0A",
+                                   6),
+                  38);
   EXPECT_EQ(panel_pixel(38 * 8 + 1, 2), 0x0E);
   EXPECT_EQ(panel_pixel(39 * 8 + 1, 2), 0x0E);
   EXPECT_EQ(panel_pixel(1, 10), 0x0E);          // the third A starts line 2

@@ -25,9 +25,8 @@ class SpritesTest : public test::VgaTest {
   }
 
   // A ball-sized short sprite: colour 0x80 + row, its corner pixel (0, 0) transparent.
-  std::vector<uint8_t> ball = short_linear(15, 14, [](int c, int r) {
-    return uint8_t(c == 0 && r == 0 ? 0 : 0x80 + r);
-  });
+  std::vector<uint8_t> ball =
+      short_linear(15, 14, [](int c, int r) { return uint8_t(c == 0 && r == 0 ? 0 : 0x80 + r); });
 
   bool page_untouched(uint16_t base, int x0, int y0, int width, int rows) {
     for (int y = y0; y < y0 + rows; ++y)
@@ -62,7 +61,7 @@ TEST_F(SpritesTest, BallKeepsItsTransparentPixelsAndLosesRowsNearTheBottom) {
     select_draw_page(m, g, 0);
     fill_drawn_page();
     draw_ball_sprite(m, g, 101, c.y, ball);
-    EXPECT_EQ(pixel(kPageA, 101, c.y), picture_pixel(101, c.y));   // transparent corner
+    EXPECT_EQ(pixel(kPageA, 101, c.y), picture_pixel(101, c.y));  // transparent corner
     for (int r = 0; r < 14 && c.y + r < 400; ++r) {
       const uint8_t want = r < c.rows_drawn ? 0x80 + r : picture_pixel(105, c.y + r);
       EXPECT_EQ(pixel(kPageA, 105, c.y + r), want) << r;
@@ -96,7 +95,7 @@ TEST_F(SpritesTest, OverlappingBallsComeBackWholeLastSavedFirst) {
 TEST_F(SpritesTest, EachPageRestoresOnlyWhatWasSavedFromIt) {
   save_background(m, g, 40, 40, 15, 14);
   draw_ball_sprite(m, g, 40, 40, ball);
-  set_view_and_flip(m, g, 0);                            // now page B is drawn
+  set_view_and_flip(m, g, 0);  // now page B is drawn
   save_background(m, g, 200, 200, 15, 14);
   draw_ball_sprite(m, g, 200, 200, ball);
   restore_backgrounds(m, g);
@@ -124,15 +123,15 @@ TEST_F(SpritesTest, SavingStopsAtTheLastPageRow) {
 TEST_F(SpritesTest, AFullStackRefusesFurtherPushesAndStillRestores) {
   for (int i = 0; i < BackgroundStack::kMaxRecords; ++i)
     ASSERT_TRUE(save_background(m, g, 16 * (i % 19), 20, 4, 2)) << i;
-  EXPECT_FALSE(save_background(m, g, 0, 100, 4, 2));    // a 20th record
+  EXPECT_FALSE(save_background(m, g, 0, 100, 4, 2));  // a 20th record
   restore_backgrounds(m, g);
 
-  EXPECT_TRUE(save_background(m, g, 0, 0, 100, 6));      // 6 + 6 x 4 x 25 = 606 bytes
+  EXPECT_TRUE(save_background(m, g, 0, 0, 100, 6));  // 6 + 6 x 4 x 25 = 606 bytes
   EXPECT_TRUE(save_background(m, g, 0, 10, 100, 6));
   EXPECT_TRUE(save_background(m, g, 0, 20, 100, 6));
-  EXPECT_TRUE(save_background(m, g, 0, 30, 100, 6));     // 2424 bytes in all
-  EXPECT_FALSE(save_background(m, g, 0, 40, 100, 1));    // 106 more would pass 2500
-  EXPECT_TRUE(save_background(m, g, 0, 40, 4, 2));       // 6 + 8 still fit
+  EXPECT_TRUE(save_background(m, g, 0, 30, 100, 6));   // 2424 bytes in all
+  EXPECT_FALSE(save_background(m, g, 0, 40, 100, 1));  // 106 more would pass 2500
+  EXPECT_TRUE(save_background(m, g, 0, 40, 4, 2));     // 6 + 8 still fit
   EXPECT_EQ(g.backgrounds[0].count, 5);
   blit_sprite(m, g, planar(0, 30, 25, 6, solid(0x11)));
   restore_backgrounds(m, g);
@@ -182,9 +181,9 @@ TEST_F(SpritesTest, TableLimitsKeepOversizedArtOffTheScreen) {
   const SpriteBytes frame_spans[8] = {frames[0], frames[1], frames[1], frames[1],
                                       frames[1], frames[1], frames[1], frames[1]};
   table.art.flipper_frames = frame_spans;
-  draw_flipper_sprite(m, g, 0);                          // 51 rows: not drawn
+  draw_flipper_sprite(m, g, 0);  // 51 rows: not drawn
   EXPECT_EQ(pixel(kPageA, 72, 300), picture_pixel(72, 300));
-  draw_flipper_sprite(m, g, 99);                         // clamped to frame 7
+  draw_flipper_sprite(m, g, 99);  // clamped to frame 7
   EXPECT_EQ(pixel(kPageA, 72, 349), 0x56);
 }
 

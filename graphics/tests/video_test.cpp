@@ -15,14 +15,14 @@ TEST_F(VgaTest, InitVideoSetsTheUnchainedModeWithThePanelSplit) {
   EXPECT_EQ(g.bit_reverse_table[0x01], 0x80);
   EXPECT_EQ(g.bit_reverse_table[0xC4], 0x23);
   m.out(0x3C4, 0x04);
-  EXPECT_EQ(m.in(0x3C5), 0x06);                  // chain-4 off
+  EXPECT_EQ(m.in(0x3C5), 0x06);  // chain-4 off
   EXPECT_EQ(crtc(0x06), 0x0D);
   EXPECT_EQ(crtc(0x12), 0xDF);
   EXPECT_EQ(crtc(0x17), 0xE3);
-  EXPECT_EQ(crtc(0x11) & 0x80, 0x80);            // registers 0-7 protected again
+  EXPECT_EQ(crtc(0x11) & 0x80, 0x80);  // registers 0-7 protected again
   EXPECT_EQ(crtc(0x18), 441 & 0xFF);
-  EXPECT_EQ(crtc(0x07) & 0x10, 0x10);            // line compare bit 8
-  EXPECT_EQ(crtc(0x09), 0x01);                   // bit 9 clear, pixel rows scanned twice
+  EXPECT_EQ(crtc(0x07) & 0x10, 0x10);  // line compare bit 8
+  EXPECT_EQ(crtc(0x09), 0x01);         // bit 9 clear, pixel rows scanned twice
   for (int plane = 0; plane < 4; ++plane) {
     EXPECT_EQ(byte_at(0, plane), 0);
     EXPECT_EQ(byte_at(0xFFFF, plane), 0);
@@ -42,15 +42,15 @@ TEST_F(VgaTest, SplitLineIsRaisedTo441AndSpreadOverThreeRegisters) {
     int asked;
     int line;
   };
-  for (const Case c : {Case{300, 441}, Case{441, 441}, Case{460, 460}, Case{480, 480},
-                       Case{600, 600}}) {
+  for (const Case c :
+       {Case{300, 441}, Case{441, 441}, Case{460, 460}, Case{480, 480}, Case{600, 600}}) {
     SCOPED_TRACE(c.asked);
     set_split_line(m, g, c.asked);
     EXPECT_EQ(crtc(0x18), c.line & 0xFF);
     EXPECT_EQ((crtc(0x07) >> 4) & 1, (c.line >> 8) & 1);
     EXPECT_EQ((crtc(0x09) >> 6) & 1, (c.line >> 9) & 1);
     EXPECT_EQ(crtc(0x09) & 0x1F, 0x01);
-    EXPECT_EQ(crtc(0x06), 0x0D);                 // the mode's table rewritten as well
+    EXPECT_EQ(crtc(0x06), 0x0D);  // the mode's table rewritten as well
   }
 }
 
@@ -59,7 +59,7 @@ TEST_F(VgaTest, SelectAndFlipSwapPagesAndPointTheDisplayAtTheDrawnPage) {
   EXPECT_EQ(drawn_page_base(g), kPageA);
   EXPECT_EQ(shown_page_base(g), kPageB);
   EXPECT_EQ(start_address(), kPageB);
-  EXPECT_NE(m.in(0x3DA) & 0x08, 0);              // returns in the retrace
+  EXPECT_NE(m.in(0x3DA) & 0x08, 0);  // returns in the retrace
 
   EXPECT_EQ(set_view_and_flip(m, g, 80), kPageB);
   EXPECT_EQ(start_address(), kPageB + 80);
@@ -69,7 +69,7 @@ TEST_F(VgaTest, SelectAndFlipSwapPagesAndPointTheDisplayAtTheDrawnPage) {
 
   select_draw_page(m, g, 2);
   EXPECT_EQ(drawn_page_base(g), kPageB);
-  EXPECT_EQ(start_address(), kPageA + 160);      // the shown page at the last view offset
+  EXPECT_EQ(start_address(), kPageA + 160);  // the shown page at the last view offset
 }
 
 TEST_F(VgaTest, CopyingThePictureFillsThePageAndPageBWrapsIntoPanelRowZero) {
@@ -90,7 +90,7 @@ TEST_F(VgaTest, CopyingThePictureFillsThePageAndPageBWrapsIntoPanelRowZero) {
   EXPECT_EQ(panel_pixel(0, 0), kPanelTopColour);
   EXPECT_EQ(panel_pixel(319, 0), kPanelTopColour);
   EXPECT_EQ(panel_pixel(5, 18), kPanelColour);
-  EXPECT_EQ(panel_pixel(5, 19), 0);              // row 19 is never written
+  EXPECT_EQ(panel_pixel(5, 19), 0);  // row 19 is never written
   EXPECT_EQ(pixel(kPageA, 0, 0), picture_pixel(0, 0));
 }
 

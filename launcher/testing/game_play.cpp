@@ -30,7 +30,8 @@ constexpr uint8_t kKeyA = 0x1E;    // no command in play
 std::vector<KeyHold> game_keys(uint64_t frames, const GameKeys& keys) {
   std::vector<KeyHold> holds;
   if (keys.input == GameInput::kSpace) {
-    for (auto [down, up] : space_presses(frames)) holds.push_back({down, up, scan::kSpace, "space"});
+    for (auto [down, up] : space_presses(frames))
+      holds.push_back({down, up, scan::kSpace, "space"});
   }
   if (keys.flip_period == 0) return holds;
   for (uint64_t f = keys.flip_period; f < frames; f += keys.flip_period) {
@@ -114,19 +115,18 @@ ProgramDir::Outcome ProgramDir::zantor_game(const std::string& game, uint64_t fr
     const std::string button = std::to_string(kPlungerButton + 1);
     for (auto [down, up] : space_presses(frames)) {
       const std::string u = std::to_string(up);
-      text += std::to_string(down) + " joy " + button + " down\n" + u + " joy " + button +
-              " up\n" + u + " tap a\n";
+      text += std::to_string(down) + " joy " + button + " down\n" + u + " joy " + button + " up\n" +
+              u + " tap a\n";
     }
   }
-  return run("zantor", game + " --frames " + std::to_string(frames) + " --input " +
-                           script(text));
+  return run("zantor", game + " --frames " + std::to_string(frames) + " --input " + script(text));
 }
 
 bool ProgramDir::screenshot_of_play(const std::string& program, int frames) {
   const std::string keys = script("300 down space\n340 up space\n");
-  const Outcome out = run(program, "--frames " + std::to_string(frames) +
-                                       " --screenshot play.png --input " + keys +
-                                       " -- 1---------------------------Z311");
+  const Outcome out =
+      run(program, "--frames " + std::to_string(frames) + " --screenshot play.png --input " + keys +
+                       " -- 1---------------------------Z311");
   EXPECT_EQ(out.status, 124) << out.output;
   std::ifstream png(dir_ / "play.png", std::ios::binary);
   char magic[4] = {};

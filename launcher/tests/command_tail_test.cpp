@@ -54,13 +54,20 @@ GameChoice choice(int table, int players, bool demo, int balls, int angle, bool 
 TEST(CommandTail, EveryOptionReadsBackThroughTheEngineParser) {
   const Case cases[] = {
       {"defaults", GameChoice{}, 1, 0, 3, 1, 1, 0, 0, kP9},
-      {"four players, five balls, gentle", choice(1, 4, false, 5, 0, true, true, false, false), 4, 0, 5, 1, 1, 0, 0, kP9 - 1},
-      {"two players, steep, no fx", choice(2, 2, false, 3, 2, false, true, false, false), 2, 0, 3, 0, 1, 0, 0, kP9 + 1},
-      {"three players, no music, no timer", choice(3, 3, false, 3, 1, true, false, true, false), 3, 0, 3, 1, 0, 1, 0, kP9},
-      {"demo with palette flippers", choice(5, 1, true, 5, 1, true, true, false, true), 1, 1, 5, 1, 1, 0, 1, kP9},
-      {"table4 takes one ball", choice(4, 1, false, 1, 1, true, true, false, false), 1, 0, 1, 1, 1, 0, 0, kP9},
-      {"table6 takes nine balls, all flags", choice(6, 2, false, 9, 2, true, true, true, true), 2, 0, 9, 1, 1, 1, 1, kP9 + 1},
-      {"table7, nothing on", choice(7, 1, false, 3, 1, false, false, false, false), 1, 0, 3, 0, 0, 0, 0, kP9},
+      {"four players, five balls, gentle", choice(1, 4, false, 5, 0, true, true, false, false), 4,
+       0, 5, 1, 1, 0, 0, kP9 - 1},
+      {"two players, steep, no fx", choice(2, 2, false, 3, 2, false, true, false, false), 2, 0, 3,
+       0, 1, 0, 0, kP9 + 1},
+      {"three players, no music, no timer", choice(3, 3, false, 3, 1, true, false, true, false), 3,
+       0, 3, 1, 0, 1, 0, kP9},
+      {"demo with palette flippers", choice(5, 1, true, 5, 1, true, true, false, true), 1, 1, 5, 1,
+       1, 0, 1, kP9},
+      {"table4 takes one ball", choice(4, 1, false, 1, 1, true, true, false, false), 1, 0, 1, 1, 1,
+       0, 0, kP9},
+      {"table6 takes nine balls, all flags", choice(6, 2, false, 9, 2, true, true, true, true), 2,
+       0, 9, 1, 1, 1, 1, kP9 + 1},
+      {"table7, nothing on", choice(7, 1, false, 3, 1, false, false, false, false), 1, 0, 3, 0, 0,
+       0, 0, kP9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
@@ -89,7 +96,8 @@ TEST(CommandTail, AddressesSurviveEveryNibble) {
 }
 
 TEST(CommandTail, WithoutTheDriverTheTableRunsWithoutIt) {
-  for (const GameChoice& game : {GameChoice{}, choice(1, 1, true, 3, 1, true, true, false, false)}) {
+  for (const GameChoice& game :
+       {GameChoice{}, choice(1, 1, true, 3, 1, true, true, false, false)}) {
     const Parsed p = parse_back(game, std::nullopt);
     EXPECT_EQ(p.outcome, engine::TailOutcome::kPlayWithoutDriver);
     EXPECT_EQ(p.g.driver_present, 0);

@@ -32,9 +32,9 @@ TEST(LaunchOptions, NoOptionsIsTableOneForOnePlayerWithThreeBallsAndSound) {
 
 TEST(LaunchOptions, EveryOptionAndTheHostOptionsPassedOn) {
   ZantorCommand c;
-  EXPECT_EQ(parse({"--table", "6", "--players=3", "--balls", "7", "--angle", "0", "--no-fx", "--no-music",
-                   "--no-timer", "--palette-flippers", "--headless", "--frames", "90", "--dir=games",
-                   "--driver-log", "calls.txt"},
+  EXPECT_EQ(parse({"--table", "6", "--players=3", "--balls", "7", "--angle", "0", "--no-fx",
+                   "--no-music", "--no-timer", "--palette-flippers", "--headless", "--frames", "90",
+                   "--dir=games", "--driver-log", "calls.txt"},
                   c),
             "");
   EXPECT_EQ(c.game.table, 6);

@@ -29,7 +29,8 @@ TEST(ScoreMailbox, OneToFourPlayers) {
 
 TEST(ScoreMailbox, NoneWithoutSc) {
   std::vector<uint8_t> area = mailbox({5, 6, 7, 8});
-  EXPECT_FALSE(read_score_mailbox(std::vector<uint8_t>(area.begin(), area.begin() + 17)).has_value());
+  EXPECT_FALSE(
+      read_score_mailbox(std::vector<uint8_t>(area.begin(), area.begin() + 17)).has_value());
   area[1] = 'c';
   EXPECT_FALSE(read_score_mailbox(area).has_value());
   EXPECT_FALSE(read_score_mailbox({}).has_value());

@@ -39,9 +39,10 @@ struct Outcome {
 class Zantor : public TempDirTest {
  protected:
   // Runs a program headless from the test's directory, with `environment` (NAME='value' ...).
-  Outcome run(const fs::path& program, const std::string& args, const std::string& environment = "") {
-    const std::string command =
-        "cd '" + dir_.string() + "' && " + environment + " '" + program.string() + "' --headless " + args + " 2>&1";
+  Outcome run(const fs::path& program, const std::string& args,
+              const std::string& environment = "") {
+    const std::string command = "cd '" + dir_.string() + "' && " + environment + " '" +
+                                program.string() + "' --headless " + args + " 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
     Outcome out{-1, {}};
     char buffer[256];
@@ -62,7 +63,8 @@ class Zantor : public TempDirTest {
 };
 
 TEST_F(Zantor, ADemoEndedByAKeyPrintsNoScore) {
-  const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log calls.txt");
+  const Outcome run = zantor("--demo --frames 3000 --input " + script("demo_end.input") +
+                             " --driver-log calls.txt");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "Demo ended.\n");
   // The driver lived in the table's machine: music from the start-up to the shutdown.
@@ -88,12 +90,14 @@ TEST_F(Zantor, OnePlayerGamePrintsTheScoreTheTableMade) {
 
 TEST_F(Zantor, CardZeroInTheDosDirectoryRunsTheTableWithoutTheDriver) {
   std::ofstream(dir_ / "config.pin", std::ios::binary).write("\0\0\3\4\2\1\1\0\1\1", 10);
-  const Outcome run =
-      zantor("--dir . --frames 3000 --input " + script("one_player.input") + " --driver-log calls.txt");
+  const Outcome run = zantor("--dir . --frames 3000 --input " + script("one_player.input") +
+                             " --driver-log calls.txt");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_NE(run.output.find("Music not connected"), std::string::npos) << run.output;
-  EXPECT_TRUE(run.output.ends_with("No scores came back: config.pin names no sound card, so the table ran "
-                                   "without the music driver.\n")) << run.output;
+  EXPECT_TRUE(
+      run.output.ends_with("No scores came back: config.pin names no sound card, so the table ran "
+                           "without the music driver.\n"))
+      << run.output;
   EXPECT_FALSE(fs::exists(dir_ / "calls.txt"));
 }
 
@@ -102,22 +106,27 @@ TEST_F(Zantor, CardZeroInTheDosDirectoryRunsTheTableWithoutTheDriver) {
 TEST_F(Zantor, TheCardChosenInSetupIsTheCardZantorUses) {
   const fs::path game = dir_ / "game";
   fs::create_directory(game);
-  for (const char* name : {"zantor", "table1"}) fs::copy_file(fs::path(LAUNCHER_PROGRAMS) / name, game / name);
-  for (const char* name : {"setup", "setup.exe", "intro.pin"}) fs::copy_file(fs::path(SETUP_PROGRAMS) / name, game / name);
+  for (const char* name : {"zantor", "table1"})
+    fs::copy_file(fs::path(LAUNCHER_PROGRAMS) / name, game / name);
+  for (const char* name : {"setup", "setup.exe", "intro.pin"})
+    fs::copy_file(fs::path(SETUP_PROGRAMS) / name, game / name);
 
-  std::ofstream(game / "config.pin", std::ios::binary).write("\0\1\3\4\2\1\1\0\1\1", 10);  // a sound card
+  std::ofstream(game / "config.pin", std::ios::binary)
+      .write("\0\1\3\4\2\1\1\0\1\1", 10);  // a sound card
 
   // NONE (PC SPEAKER), then four down to EXIT, SAVE.
   std::ofstream(dir_ / "none.input") << "4 tap enter\n";
   for (int frame = 100; frame < 116; frame += 4)
-    std::ofstream(dir_ / "none.input", std::ios::app) << frame << " down down\n" << frame + 2 << " up down\n";
+    std::ofstream(dir_ / "none.input", std::ios::app) << frame << " down down\n"
+                                                      << frame + 2 << " up down\n";
   std::ofstream(dir_ / "none.input", std::ios::app) << "200 tap enter\n";
   const Outcome setup = run(game / "setup", "--frames 1000 --input none.input");
   ASSERT_EQ(setup.status, 0) << setup.output;
   EXPECT_EQ(read("game/config.pin").substr(0, 2), std::string("\0\0", 2));
   EXPECT_FALSE(fs::exists(dir_ / "config.pin"));
 
-  const Outcome game_run = run(game / "zantor", "--demo --frames 3000 --input " + script("demo_end.input"));
+  const Outcome game_run =
+      run(game / "zantor", "--demo --frames 3000 --input " + script("demo_end.input"));
   EXPECT_EQ(game_run.status, 0) << game_run.output;
   EXPECT_NE(game_run.output.find("Music not connected"), std::string::npos) << game_run.output;
 }
@@ -150,18 +159,22 @@ TEST_F(Zantor, ScoresThatCannotBePrintedAreAFailure) {
   const struct {
     const char* output;
     const char* reason;
-  } cases[] = {{">/dev/full", "No space left on device"}, {">&-", "Bad file descriptor"}, {"| true", "Broken pipe"}};
+  } cases[] = {{">/dev/full", "No space left on device"},
+               {">&-", "Bad file descriptor"},
+               {"| true", "Broken pipe"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.output);
-    const std::string zantor = "'" LAUNCHER_PROGRAMS "/zantor' --headless --frames 3000 --input " + script("one_player.input");
-    const std::string command = "cd '" + dir_.string() + "' && { { " + zantor + " 2>&3; echo \"status $?\" >&3; } " +
-                                c.output + "; } 3>&1";
+    const std::string zantor = "'" LAUNCHER_PROGRAMS "/zantor' --headless --frames 3000 --input " +
+                               script("one_player.input");
+    const std::string command = "cd '" + dir_.string() + "' && { { " + zantor +
+                                " 2>&3; echo \"status $?\" >&3; } " + c.output + "; } 3>&1";
     FILE* pipe = popen(command.c_str(), "r");
     std::string output;
     char buffer[256];
     while (size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
     pclose(pipe);
-    EXPECT_EQ(output, "zantor: standard output could not be written: " + std::string(c.reason) + "\nstatus 1\n");
+    EXPECT_EQ(output, "zantor: standard output could not be written: " + std::string(c.reason) +
+                          "\nstatus 1\n");
   }
 }
 
@@ -171,7 +184,8 @@ TEST_F(Zantor, SpecialFilesAndAMissingTmpdirEndWithOneLine) {
   EXPECT_EQ(fifo.status, 124);
   EXPECT_EQ(fifo.output, "zantor: table1 stopped at frame 50\n");
 
-  const Outcome missing_tmp = zantor_with("TMPDIR='" + (dir_ / "gone").string() + "'", "--frames 50");
+  const Outcome missing_tmp =
+      zantor_with("TMPDIR='" + (dir_ / "gone").string() + "'", "--frames 50");
   EXPECT_EQ(missing_tmp.status, 1);
   EXPECT_EQ(missing_tmp.output, "zantor: cannot make a scratch directory for the shared area\n");
 }
@@ -196,8 +210,9 @@ TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
         }
       }
     });
-    const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'",
-                                    "--demo --frames 70000 --input " + script("demo_end_late.input"));
+    const Outcome run =
+        zantor_with("TMPDIR='" + tmp.string() + "'",
+                    "--demo --frames 70000 --input " + script("demo_end_late.input"));
     done = true;
     replacer.join();
     EXPECT_EQ(run.status, 1) << run.output;
@@ -208,8 +223,9 @@ TEST_F(Zantor, AScratchFileReplacedWhileTheTableRunsEndsWithOneLine) {
 TEST_F(Zantor, ATmpdirWithACommaWorks) {
   const fs::path tmp = dir_ / "x,b";
   fs::create_directory(tmp);
-  const Outcome run = zantor_with("TMPDIR='" + tmp.string() + "'",
-                                  "--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log 'calls,1.txt'");
+  const Outcome run = zantor_with(
+      "TMPDIR='" + tmp.string() + "'",
+      "--demo --frames 3000 --input " + script("demo_end.input") + " --driver-log 'calls,1.txt'");
   EXPECT_EQ(run.status, 0) << run.output;
   EXPECT_EQ(run.output, "Demo ended.\n");
   EXPECT_TRUE(read("calls,1.txt").ends_with("final stop\n"));
@@ -223,7 +239,8 @@ pid_t child_named(pid_t parent, const std::string& name) {
     std::ifstream stat(e.path() / "stat");
     std::string pid, comm, state;
     pid_t ppid = 0;
-    if (stat >> pid >> comm >> state >> ppid && ppid == parent && comm == "(" + name + ")") return pid_t(std::stoi(pid));
+    if (stat >> pid >> comm >> state >> ppid && ppid == parent && comm == "(" + name + ")")
+      return pid_t(std::stoi(pid));
   }
   return 0;
 }
@@ -260,8 +277,8 @@ TEST_F(Zantor, ASignalEndsTheTableAndLeavesNothingBehind) {
       ::setpgid(0, 0);
       ::setenv("TMPDIR", tmp.c_str(), 1);
       if (std::freopen("/dev/null", "w", stdout) && std::freopen("/dev/null", "w", stderr))
-        ::execl(LAUNCHER_PROGRAMS "/zantor", "zantor", "--headless", "--demo", "--dir", dir_.c_str(), "--wav",
-                (dir_ / "z.wav").c_str(), nullptr);
+        ::execl(LAUNCHER_PROGRAMS "/zantor", "zantor", "--headless", "--demo", "--dir",
+                dir_.c_str(), "--wav", (dir_ / "z.wav").c_str(), nullptr);
       ::_exit(127);
     }
     ASSERT_GT(zantor, 0);

@@ -26,8 +26,9 @@ using test::put_string;
 class DosFilesTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("dos_files_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("dos_files_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_ / "sub");
     write_file("DATA.BIN", "0123456789");
@@ -39,7 +40,9 @@ class DosFilesTest : public testing::Test {
   }
   void TearDown() override { fs::remove_all(dir_); }
 
-  void write_file(const std::string& name, const std::string& text) { std::ofstream(dir_ / name) << text; }
+  void write_file(const std::string& name, const std::string& text) {
+    std::ofstream(dir_ / name) << text;
+  }
   std::string read_file(const std::string& name) {
     std::ifstream in(dir_ / name);
     std::stringstream s;
@@ -220,10 +223,15 @@ TEST_F(DosFilesTest, DeleteAndRenameAsDos) {
     uint16_t error;
   };
   const Case cases[] = {
-      {"missing.txt", nullptr, 2}, {"nodir\\x.txt", nullptr, 3}, {"locked.pin", nullptr, 5},
-      {"sub", nullptr, 5},         {"link.txt", nullptr, 5},       {"missing.txt", "new.txt", 2},
+      {"missing.txt", nullptr, 2},
+      {"nodir\\x.txt", nullptr, 3},
+      {"locked.pin", nullptr, 5},
+      {"sub", nullptr, 5},
+      {"link.txt", nullptr, 5},
+      {"missing.txt", "new.txt", 2},
       {"sub\\inner.txt", "locked.pin", 5},  // DOS renames onto a free name only
-      {"sub\\inner.txt", "..\\out.txt", 3},  {"locked.pin", "new.txt", 5},
+      {"sub\\inner.txt", "..\\out.txt", 3},
+      {"locked.pin", "new.txt", 5},
   };
   for (const Case& c : cases) {
     const Regs r = c.to ? rename(c.from, c.to) : remove(c.from);
@@ -305,7 +313,8 @@ TEST_F(DosFilesTest, TooManyOpenFiles) {
 // Every host file beside the DOS files, hidden ones too: a temporary left behind would show.
 std::vector<std::string> listing(const fs::path& dir) {
   std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   return names;
 }
@@ -341,7 +350,7 @@ TEST_F(DosFilesTest, TheFileChangesOnlyWhenItsLastHandleCloses) {
   EXPECT_EQ(read(reader, 2).ax, 2);
   EXPECT_EQ(write(writer, "AB").ax, 2);
   EXPECT_EQ(read_file("DATA.BIN"), "0123456789");  // still the old file on the host
-  EXPECT_EQ(read(reader, 3).ax, 3);                 // but every handle sees the new contents
+  EXPECT_EQ(read(reader, 3).ax, 3);                // but every handle sees the new contents
   EXPECT_EQ(memory(0x100, 3), "234");
   Regs s;
   s.bx = reader;

@@ -12,8 +12,8 @@ constexpr uint16_t kDataSegment = 0x5000;
 
 // Puts `text` (plus a NUL) at kDataSegment:offset and returns the offset.
 inline uint16_t put_string(Machine& m, uint16_t offset, const std::string& text) {
-  m.write_linear((uint32_t(kDataSegment) << 4) + offset, reinterpret_cast<const uint8_t*>(text.c_str()),
-                 uint32_t(text.size() + 1));
+  m.write_linear((uint32_t(kDataSegment) << 4) + offset,
+                 reinterpret_cast<const uint8_t*>(text.c_str()), uint32_t(text.size() + 1));
   return offset;
 }
 

@@ -70,7 +70,8 @@ TEST(HostConsole, ClosesALineLeftOpenOnATerminalOnly) {
     for (const std::string& text : c.writes) console.write(text);
     console.close_open_line();
     console.close_open_line();  // once only
-    EXPECT_EQ(channel.received(), c.expected) << (c.terminal ? "terminal: " : "pipe: ") << c.expected;
+    EXPECT_EQ(channel.received(), c.expected)
+        << (c.terminal ? "terminal: " : "pipe: ") << c.expected;
   }
 }
 

@@ -95,15 +95,19 @@ TEST(InputScript, MalformedLinesAreNamed) {
       {"5 press space\n", "keys.txt:1: unknown event 'press'"},
       {"\n\n5 down spacebar\n", "keys.txt:3: unknown key 'spacebar'"},
       {"5 \x1b[2J a\n", "keys.txt:1: unknown event '\\x1B[2J'"},
-      {"\xEF\xBB\xBF" "5 tap a\n", "keys.txt:1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF)"},
+      {"\xEF\xBB\xBF"
+       "5 tap a\n",
+       "keys.txt:1: starts with a UTF-8 byte-order mark (\\xEF\\xBB\\xBF)"},
       {"5 down\n", "keys.txt:1: down takes one key name"},
       {"5 tap a b\n", "keys.txt:1: tap takes one key name"},
       {"5 joy 5 down\n", "keys.txt:1: expected 'joy BUTTON down|up'"},
       {"5 joy 1 pressed\n", "keys.txt:1: expected 'joy BUTTON down|up'"},
       {"5 joy-axis 0 256\n", "keys.txt:1: expected 'joy-axis X Y'"},
       {"5 joy-axis 10\n", "keys.txt:1: expected 'joy-axis X Y'"},
-      {"18446744073709551615 tap a\n", "keys.txt:1: tap at the last frame number has no next frame"},
-      {"18446744073709551615 up a\n18446744073709551616 down a\n", "keys.txt:2: expected a frame number"},
+      {"18446744073709551615 tap a\n",
+       "keys.txt:1: tap at the last frame number has no next frame"},
+      {"18446744073709551615 up a\n18446744073709551616 down a\n",
+       "keys.txt:2: expected a frame number"},
   };
   for (const Case& c : cases) {
     try {
@@ -129,7 +133,8 @@ TEST(InputScript, ALongBadWordIsQuotedShort) {
 
 // A sparse 200 MB file: refused by its size, with nothing of it read.
 TEST(InputScript, AHugeFileIsRefusedUnread) {
-  const std::string path = std::filesystem::temp_directory_path() / ("huge_script_" + std::to_string(::getpid()));
+  const std::string path =
+      std::filesystem::temp_directory_path() / ("huge_script_" + std::to_string(::getpid()));
   for (const uint64_t size : {uint64_t(200) << 20, uint64_t(kMaxHostInput) + 1}) {
     std::ofstream(path).close();
     ASSERT_EQ(::truncate(path.c_str(), off_t(size)), 0);

@@ -86,7 +86,8 @@ TEST_F(LiveTemporaries, AStopSignalRemovesTheTemporaryAndStillEndsTheProcess) {
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == signal) << status;
     std::vector<std::string> names;
-    for (const fs::directory_entry& e : fs::directory_iterator(dir_)) names.push_back(e.path().filename());
+    for (const fs::directory_entry& e : fs::directory_iterator(dir_))
+      names.push_back(e.path().filename());
     EXPECT_EQ(names, std::vector<std::string>{"out.bin"});
   }
 }

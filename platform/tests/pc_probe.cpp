@@ -42,7 +42,8 @@ Probe probe;
 
 void print(Machine& m, const std::string& text) {
   const std::string line = text + "\r\n$";
-  m.write_linear(uint32_t(0x5000) << 4, reinterpret_cast<const uint8_t*>(line.data()), uint32_t(line.size()));
+  m.write_linear(uint32_t(0x5000) << 4, reinterpret_cast<const uint8_t*>(line.data()),
+                 uint32_t(line.size()));
   Regs r;
   r.ax = 0x0900;
   r.ds = 0x5000;
@@ -112,7 +113,8 @@ void probe_main(Machine& m) {
   uint16_t file_handle = 0;
   if (file) {
     const std::string name = "PROBE.DAT";
-    m.write_linear(uint32_t(0x5000) << 4, reinterpret_cast<const uint8_t*>(name.c_str()), uint32_t(name.size() + 1));
+    m.write_linear(uint32_t(0x5000) << 4, reinterpret_cast<const uint8_t*>(name.c_str()),
+                   uint32_t(name.size() + 1));
     Regs create;
     create.ax = 0x3C00;
     create.ds = 0x5000;

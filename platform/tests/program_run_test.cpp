@@ -37,8 +37,9 @@ std::string slurp(const fs::path& path) {
 class ProgramRun : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("program_run_" + std::to_string(::getpid()) + "_" +
-                                        testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ =
+        fs::temp_directory_path() / ("program_run_" + std::to_string(::getpid()) + "_" +
+                                     testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir_);
     fs::create_directories(dir_);
   }
@@ -46,13 +47,16 @@ class ProgramRun : public testing::Test {
 
   fs::path file(const std::string& name) const { return dir_ / name; }
 
-  void write(const std::string& name, const std::string& text) const { std::ofstream(file(name)) << text; }
+  void write(const std::string& name, const std::string& text) const {
+    std::ofstream(file(name)) << text;
+  }
 
   // Runs pc_probe with `args` (already quoted where needed), with no display in reach and SDL
   // kept to X11, so that a window cannot open on some headless video driver instead.
   Result run(const std::string& args) const {
-    const std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" PC_PROBE "' " +
-                                args + " >'" + file("out").string() + "' 2>'" + file("err").string() + "'";
+    const std::string command =
+        "env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 '" PC_PROBE "' " + args + " >'" +
+        file("out").string() + "' 2>'" + file("err").string() + "'";
     const int status = std::system(command.c_str());
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, slurp(file("out")), slurp(file("err"))};
   }
@@ -88,7 +92,8 @@ TEST_F(ProgramRun, ScriptedKeysReachTheProgramInOrder) {
   std::istringstream lines(r.out);
   for (std::string line; std::getline(lines, line);)
     if (line.starts_with("scan ")) scans.push_back(line.substr(5, 2));
-  EXPECT_EQ(scans, (std::vector<std::string>{"1E", "9E", "E0", "4B", "E0", "CB", "01"}));  // ends at Esc
+  EXPECT_EQ(scans,
+            (std::vector<std::string>{"1E", "9E", "E0", "4B", "E0", "CB", "01"}));  // ends at Esc
   EXPECT_TRUE(r.out.starts_with("pc_probe ready\r\n"));
   EXPECT_NE(r.out.find("bye"), std::string::npos);
   EXPECT_NE(r.out.find("scan 1E frame 5 "), std::string::npos) << "arrives at the 5th retrace";
@@ -121,8 +126,8 @@ TEST_F(ProgramRun, ScreenshotShowsTheKnownFrame) {
     int height;
   };
   for (const Case c : {Case{"", 200}, Case{"-- 240", 240}}) {
-    const Result r =
-        run(std::string("--headless --frames 5 --screenshot '") + file("s.png").string() + "' " + c.tail);
+    const Result r = run(std::string("--headless --frames 5 --screenshot '") +
+                         file("s.png").string() + "' " + c.tail);
     EXPECT_EQ(r.code, 124) << r.err;
     int w = 0, h = 0;
     const std::vector<uint8_t> rgb = read_png(file("s.png"), &w, &h);
@@ -152,11 +157,13 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
   const Case cases[] = {
       {"--bogus", 2, "unknown option '--bogus'"},
       {"--headless -- " + std::string(130, 'x'), 2, "at most 126"},
-      {"--headless --input '" + file("bad.txt").string() + "'", 1, "bad.txt:2: unknown key 'nokey'"},
+      {"--headless --input '" + file("bad.txt").string() + "'", 1,
+       "bad.txt:2: unknown key 'nokey'"},
       {"--headless --dir '" + file("missing").string() + "'", 2, "no such directory"},
       {"--frames 1", 1, ""},  // a window without a display
       // Special files: refused as a missing file is, and no open waits for a writer.
-      {"--headless --input '" + file("missing.txt").string() + "'", 1, "cannot read the input script"},
+      {"--headless --input '" + file("missing.txt").string() + "'", 1,
+       "cannot read the input script"},
       {"--headless --input '" + dir_.string() + "'", 1, "cannot read the input script"},
       {"--headless --input '" + file("fifo").string() + "'", 1, "cannot read the input script"},
       {"--headless --frames 1 --screenshot '" + file("fifo").string() + "'", 1, "fifo"},
@@ -164,7 +171,8 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
       {"--headless --frames 1 --screenshot /dev/null", 1, "/dev/null: is a device, not a file"},
       {"--headless --frames 1 --wav /dev/full", 1, "/dev/full: is a device, not a file"},
       {"--headless --frames 1 --wav '" + dir_.string() + "'", 1, "is a folder, not a file"},
-      {"--headless --frames 1 --screenshot '" + file("kept.png").string() + "'", 1, "kept.png: is read-only"},
+      {"--headless --frames 1 --screenshot '" + file("kept.png").string() + "'", 1,
+       "kept.png: is read-only"},
   };
   ASSERT_EQ(::mkfifo(file("fifo").c_str(), 0666), 0);
   write("kept.png", "kept");
@@ -183,14 +191,16 @@ TEST_F(ProgramRun, HostErrorsEndTheRunWithOneLine) {
 TEST_F(ProgramRun, OutputsThatCannotBeWrittenLeaveTheOlderFiles) {
   write("a.png", "older picture");
   write("a.wav", "older sound");
-  const std::string command = "ulimit -f 1; exec '" PC_PROBE "' --headless --frames 30 --screenshot '" +
-                              file("a.png").string() + "' --wav '" + file("a.wav").string() + "' -- beep 2>'" +
-                              file("err").string() + "' >/dev/null";
+  const std::string command = "ulimit -f 1; exec '" PC_PROBE
+                              "' --headless --frames 30 --screenshot '" +
+                              file("a.png").string() + "' --wav '" + file("a.wav").string() +
+                              "' -- beep 2>'" + file("err").string() + "' >/dev/null";
   const int status = std::system(command.c_str());
   EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, 1);
   const std::string err = slurp(file("err"));
   EXPECT_NE(err.find("a.png: File too large; nothing was replaced"), std::string::npos) << err;
-  EXPECT_NE(err.find("a.wav: cannot write the WAV file (File too large); nothing was replaced"), std::string::npos)
+  EXPECT_NE(err.find("a.wav: cannot write the WAV file (File too large); nothing was replaced"),
+            std::string::npos)
       << err;
   EXPECT_EQ(slurp(file("a.png")), "older picture");
   EXPECT_EQ(slurp(file("a.wav")), "older sound");
@@ -209,11 +219,13 @@ TEST_F(ProgramRun, AStopSignalLeavesNoTemporary) {
       if (probe == 0) {
         if (::chdir(dir_.c_str()) == 0 && std::freopen("/dev/null", "w", stdout) &&
             std::freopen("/dev/null", "w", stderr))
-          ::execl(PC_PROBE, "pc_probe", "--headless", "--frames", "100000000", "--wav", "z.wav", "--", "file", nullptr);
+          ::execl(PC_PROBE, "pc_probe", "--headless", "--frames", "100000000", "--wav", "z.wav",
+                  "--", "file", nullptr);
         ::_exit(127);
       }
       ASSERT_GT(probe, 0);
-      const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);  // against a hang
+      const auto until =
+          std::chrono::steady_clock::now() + std::chrono::seconds(60);  // against a hang
       while (pc::test::hidden_files(dir_) < 2 && std::chrono::steady_clock::now() < until)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
       std::this_thread::sleep_for(std::chrono::milliseconds(random() % 200));

@@ -19,7 +19,9 @@ TEST(Quoted, ShowsAShortPrefixWithUnprintableBytesWrittenOut) {
       {"\x1b[2Jx", "'\\x1B[2Jx'"},
       {std::string("a\0b", 3), "'a\\x00b'"},
       {"tab\there\r\n\x7f", "'tab\\x09here\\x0D\\x0A\\x7F'"},
-      {"\xEF\xBB\xBF" "5", "'\\xEF\\xBB\\xBF5'"},
+      {"\xEF\xBB\xBF"
+       "5",
+       "'\\xEF\\xBB\\xBF5'"},
       {"caf\xC3\xA9", "'caf\\xC3\\xA9'"},
       {"a\\x41", "'a\\\\x41'"},
       {std::string(39, 'a') + "\x1b\x1b", "'" + std::string(39, 'a') + "\\x1B...'"},

@@ -55,7 +55,8 @@ TEST_F(VgaTest, MapMaskUsesOnlyItsLowNibble) {
     uint8_t mask;
     uint8_t planes;
   };
-  for (const Case c : {Case{0x11, 0x1}, Case{0x88, 0x8}, Case{0x0F, 0xF}, Case{0xF0, 0x0}, Case{0x36, 0x6}}) {
+  for (const Case c :
+       {Case{0x11, 0x1}, Case{0x88, 0x8}, Case{0x0F, 0xF}, Case{0xF0, 0x0}, Case{0x36, 0x6}}) {
     for (int p = 0; p < 4; ++p) vga.plane(p)[100] = 0;
     m.outw(0x3C4, uint16_t(c.mask << 8 | 0x02));
     m.poke(0xA000, 100, 0x5A);
@@ -176,12 +177,15 @@ TEST(LinearAccess, BulkCopiesAndFillsAreThePokesAndPeeksByteByByte) {
       bulk.m.read_linear(start, read, kSize);
       for (uint32_t i = 0; i < kSize; ++i) EXPECT_EQ(read[i], peek(i)) << i;
       for (int p = 0; p < 4; ++p) {
-        EXPECT_TRUE(std::equal(bulk.vga.plane(p), bulk.vga.plane(p) + Vga::kPlaneSize, bytes.vga.plane(p))) << p;
+        EXPECT_TRUE(
+            std::equal(bulk.vga.plane(p), bulk.vga.plane(p) + Vga::kPlaneSize, bytes.vga.plane(p)))
+            << p;
         EXPECT_EQ(bulk.vga.latch(p), bytes.vga.latch(p)) << p;
       }
       for (uint32_t a : {0x9FFF0u, 0x9FFFFu, 0xB0000u, 0xB0017u, 0x00000u, 0x00017u, 0xFFFF0u})
         EXPECT_EQ(bulk.m.peek(uint16_t(a >> 4), uint16_t(a & 15)),
-                  bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15))) << a;
+                  bytes.m.peek(uint16_t(a >> 4), uint16_t(a & 15)))
+            << a;
     }
   }
 }

@@ -36,17 +36,19 @@ TEST_P(VgaTiming, RetraceEdgesFollowTheProgrammedTiming) {
   EXPECT_LE(polls, 10 * 5) << "every poll lands on an edge";
   for (size_t i = 1; i < starts.size(); ++i) {
     EXPECT_NEAR(double(starts[i] - starts[i - 1]), double(c.period), 1.0) << c.name;
-    EXPECT_NEAR(double(starts[i] - ends[i]), double(c.period - 76), 1.0) << c.name;  // a retrace of 2 lines
+    EXPECT_NEAR(double(starts[i] - ends[i]), double(c.period - 76), 1.0)
+        << c.name;  // a retrace of 2 lines
   }
   EXPECT_NEAR(double(starts.back() - starts.front()), 9.0 * kPitHz / vga.frame_rate(), 1.0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Modes, VgaTiming,
-    testing::Values(ModeCase{"tables 320x240", [](Machine& m) { test::set_table_mode(m); }, 59.71, 19982},
-                    ModeCase{"setup 320x200", [](Machine& m) { test::set_setup_mode(m); }, 70.09, 17024},
-                    ModeCase{"mode 13h", [](Machine& m) { test::set_bios_mode(m, 0x13); }, 70.09, 17024},
-                    ModeCase{"text 03h", [](Machine& m) { test::set_bios_mode(m, 0x03); }, 70.09, 17025}),
+    testing::Values(
+        ModeCase{"tables 320x240", [](Machine& m) { test::set_table_mode(m); }, 59.71, 19982},
+        ModeCase{"setup 320x200", [](Machine& m) { test::set_setup_mode(m); }, 70.09, 17024},
+        ModeCase{"mode 13h", [](Machine& m) { test::set_bios_mode(m, 0x13); }, 70.09, 17024},
+        ModeCase{"text 03h", [](Machine& m) { test::set_bios_mode(m, 0x03); }, 70.09, 17025}),
     [](const testing::TestParamInfo<ModeCase>& p) { return std::to_string(p.index); });
 
 TEST_F(VgaTest, DisplayDisabledBitCoversTheLinesBelowThePicture) {

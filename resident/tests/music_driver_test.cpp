@@ -29,7 +29,8 @@ class Driver : public ::testing::Test {
     driver = install_music_driver(m, kDriverEntry, *tables::kTableTunes[0], keep_calls);
   }
 
-  uint8_t call(uint16_t group, uint8_t function, uint8_t al = 0, uint8_t cl = 0, uint16_t cx = 0, uint16_t di = 0) {
+  uint8_t call(uint16_t group, uint8_t function, uint8_t al = 0, uint8_t cl = 0, uint16_t cx = 0,
+               uint16_t di = 0) {
     pc::Regs r;
     r.bx = group;
     r.set_dl(function);
@@ -41,7 +42,8 @@ class Driver : public ::testing::Test {
     return r.al();
   }
   uint8_t start(int effect) {
-    return call(kEffects, kStartEffect, 0, 0, kSharedArea.seg, uint16_t(kSharedArea.off + kRecordSize * effect));
+    return call(kEffects, kStartEffect, 0, 0, kSharedArea.seg,
+                uint16_t(kSharedArea.off + kRecordSize * effect));
   }
   void stop(uint8_t handle) { call(kEffects, kStopChannel, handle); }
   void position(uint8_t handle, uint8_t at) { call(kEffects, kSetPosition, handle, at); }
@@ -85,7 +87,7 @@ TEST_F(Driver, AHandleNamesOneStartOnly) {
   stop(handles[0]);
   const uint8_t newer = start(kDrain);  // on the channel handles[0] had
   ASSERT_NE(newer, kRefused);
-  stop(handles[0]);                     // stale: must not stop the newer effect
+  stop(handles[0]);  // stale: must not stop the newer effect
   EXPECT_EQ(start(kDrain), kRefused);
   stop(newer);
   EXPECT_NE(start(kDrain), kRefused);
@@ -94,7 +96,8 @@ TEST_F(Driver, AHandleNamesOneStartOnly) {
 TEST_F(Driver, AChannelIsFreeWhenItsEffectEndsAtTheRecordsRate) {
   for (uint16_t rate : {uint16_t(kNominalRate), uint16_t(2 * kNominalRate)}) {
     SCOPED_TRACE(rate);
-    m.pokew(kSharedArea.seg, uint16_t(kSharedArea.off + kRecordSize * kFlipper + record_at::kRate), rate);
+    m.pokew(kSharedArea.seg, uint16_t(kSharedArea.off + kRecordSize * kFlipper + record_at::kRate),
+            rate);
     for (int i = 0; i < MusicDriver::kChannels; ++i) ASSERT_NE(start(kFlipper), kRefused);
     const pc::Ticks length = length_of(kFlipper) * kNominalRate / rate;
     m.consume(length - length / 10);
@@ -183,9 +186,10 @@ TEST_F(Driver, EveryCallIsRecorded) {
     std::snprintf(text, sizeof text, "%x", h);
     return std::string(text);
   }();
-  EXPECT_EQ(lines, (std::vector<std::string>{"music on", "poll x3", "start 0101:0180 -> " + handle,
-                                             "position " + handle + " e0", "poll x1", "stop " + handle,
-                                             "music off", "call bx=0007 dl=01", "final stop"}));
+  EXPECT_EQ(lines,
+            (std::vector<std::string>{"music on", "poll x3", "start 0101:0180 -> " + handle,
+                                      "position " + handle + " e0", "poll x1", "stop " + handle,
+                                      "music off", "call bx=0007 dl=01", "final stop"}));
 }
 
 class DriverWithoutLog : public Driver {

@@ -78,7 +78,8 @@ class ResidentRun : public TempDirTest {
   }
   void write_area(size_t size) {
     const auto records = shared_area_records(tables::sounds_of(1));
-    std::ofstream(option_.area_file, std::ios::binary).write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
+    std::ofstream(option_.area_file, std::ios::binary)
+        .write(reinterpret_cast<const char*>(records.data()), std::streamsize(size));
   }
   std::vector<uint8_t> read(const std::string& path) {
     std::ifstream in(path, std::ios::binary);

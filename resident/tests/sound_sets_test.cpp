@@ -4,9 +4,9 @@
 #include <functional>
 #include <iterator>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <utility>
-#include <stdexcept>
 
 #include "resident/effect_record.h"
 #include "resident/sound_sets.h"
@@ -41,7 +41,7 @@ TEST(SoundSets, Table5NumbersItsEffectsByWhatTheyDoAndTheOthersKeepTheirOrder) {
   const auto name = [](const Effect& e) { return std::string(e.name.data(), e.name.size()); };
   // table5's effect -> the role's number: target, slingshot kick, bonus, 1,000, saucer, 5,000,
   // extra ball, top lane, bonus caption, gate.
-  const std::pair<int, int> fitted[] = {{1, 2},  {2, 10}, {7, 1},   {8, 9},   {9, 8},
+  const std::pair<int, int> fitted[] = {{1, 2},   {2, 10},  {7, 1},  {8, 9},   {9, 8},
                                         {10, 22}, {11, 13}, {12, 3}, {13, 21}, {15, 11}};
   const SoundSet pool = sound_set(tables::sounds_of(5));
   for (const auto& [effect, role] : fitted)

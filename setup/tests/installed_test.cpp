@@ -35,8 +35,8 @@ Printed run_setup(const std::string& args) {
 }
 
 TEST(SetupInstalled, RunsAsBuiltFromAnyDirectory) {
-  const std::filesystem::path script =
-      std::filesystem::temp_directory_path() / ("setup_installed_" + std::to_string(::getpid()) + ".txt");
+  const std::filesystem::path script = std::filesystem::temp_directory_path() /
+                                       ("setup_installed_" + std::to_string(::getpid()) + ".txt");
   std::ofstream(script) << "# leave at once\n20 tap esc\n";
   const Printed run = run_setup("--headless --frames 600 --input " + script.string());
   std::filesystem::remove(script);
@@ -47,8 +47,9 @@ TEST(SetupInstalled, RunsAsBuiltFromAnyDirectory) {
 TEST(SetupInstalled, HelpNamesItsOwnFolderAsTheDosDirectory) {
   const Printed help = run_setup("--help");
   EXPECT_EQ(help.status, 0);
-  EXPECT_NE(help.text.find("--dir DIR           the DOS current directory (default: setup's own folder)"),
-            std::string::npos)
+  EXPECT_NE(
+      help.text.find("--dir DIR           the DOS current directory (default: setup's own folder)"),
+      std::string::npos)
       << help.text;
 }
 
@@ -56,7 +57,8 @@ TEST(SetupInstalled, HelpNamesItsOwnFolderAsTheDosDirectory) {
 std::filesystem::path installed_copy(const std::string& name) {
   namespace fs = std::filesystem;
   const fs::path bin = fs::path(SETUP_BINARY).parent_path();
-  const fs::path dir = fs::temp_directory_path() / ("setup_" + name + "_" + std::to_string(::getpid()));
+  const fs::path dir =
+      fs::temp_directory_path() / ("setup_" + name + "_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir);
   for (const char* file : {"setup.exe", "intro.pin"}) fs::copy_file(bin / file, dir / file);
@@ -75,7 +77,9 @@ TEST(SetupInstalled, AReadOnlyFolderIsSaidAtOnce) {
   fs::permissions(dir, fs::perms::owner_write, fs::perm_options::add);
   fs::remove_all(dir);
   EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.text, "setup: " + dir.string() + " is read-only: config.pin cannot be saved there (--dir names another folder)\n");
+  EXPECT_EQ(run.text,
+            "setup: " + dir.string() +
+                " is read-only: config.pin cannot be saved there (--dir names another folder)\n");
 }
 
 // Several setups saving into one folder at once: config.pin is there, whole, all the time, and
@@ -89,10 +93,11 @@ TEST(SetupInstalled, SetupsSavingAtOnceAlwaysLeaveOneWholeConfigPin) {
   // which looks at the last byte once a frame, sees it pressed.
   std::ofstream script(dir / "save.txt");
   for (int i = 0; i < 5; ++i)
-    script << 100 + 60 * i << " down " << (i < 4 ? "down" : "enter") << "\n" << 105 + 60 * i << " up "
-           << (i < 4 ? "down" : "enter") << "\n";
+    script << 100 + 60 * i << " down " << (i < 4 ? "down" : "enter") << "\n"
+           << 105 + 60 * i << " up " << (i < 4 ? "down" : "enter") << "\n";
   script.close();
-  const std::string args = "--headless --frames 1200 --dir " + dir.string() + " --input " + (dir / "save.txt").string();
+  const std::string args =
+      "--headless --frames 1200 --dir " + dir.string() + " --input " + (dir / "save.txt").string();
   std::atomic<bool> done = false;
   int missing = 0;
   std::thread watcher([&] {
@@ -104,14 +109,16 @@ TEST(SetupInstalled, SetupsSavingAtOnceAlwaysLeaveOneWholeConfigPin) {
   });
   for (int round = 0; round < 5; ++round) {
     std::vector<std::future<Printed>> runs;
-    for (int i = 0; i < 4; ++i) runs.push_back(std::async(std::launch::async, [&] { return run_setup(args); }));
+    for (int i = 0; i < 4; ++i)
+      runs.push_back(std::async(std::launch::async, [&] { return run_setup(args); }));
     for (auto& r : runs) EXPECT_EQ(r.get().text, "Type ZANTOR to start the game.");
   }
   done = true;
   watcher.join();
   EXPECT_EQ(missing, 0);
   std::vector<std::string> names;
-  for (const fs::directory_entry& e : fs::directory_iterator(dir)) names.push_back(e.path().filename().string());
+  for (const fs::directory_entry& e : fs::directory_iterator(dir))
+    names.push_back(e.path().filename().string());
   std::sort(names.begin(), names.end());
   EXPECT_EQ(names, (std::vector<std::string>{"config.pin", "intro.pin", "save.txt", "setup.exe"}));
   fs::remove_all(dir);

@@ -18,7 +18,9 @@ uint32_t table_of(const std::vector<uint8_t>& f) {
   return word(f, kEntry21 + 2) * 16u + word(f, kEntry21) + setup::kResourceUnusedBytes;
 }
 
-uint32_t resource(const std::vector<uint8_t>& f, int k) { return table_of(f) + word(f, table_of(f) + 2 * k); }
+uint32_t resource(const std::vector<uint8_t>& f, int k) {
+  return table_of(f) + word(f, table_of(f) + 2 * k);
+}
 
 TEST(IntroLayout, FindsEveryResourceThroughEntry21) {
   const std::vector<uint8_t> f = compile(kTinyFonts);
@@ -44,23 +46,37 @@ TEST(IntroLayout, RefusesFilesThatWouldBeReadOrWrittenOutOfBounds) {
   const Case cases[] = {
       {"shorter than the directory", [](auto& f) { f.resize(kEntry21 + 3); }, "too short"},
       {"word table cut off", [](auto& f) { f.resize(table_of(f) + 23); }, "too short"},
-      {"entry 21 beyond the file", [](auto& f) { setup::test::put_word(f, kEntry21 + 2, 0x8000); }, "too short"},
-      {"larger than the buffer", [](auto& f) { f.resize(setup::kIntroBufferSize + 1); }, "too large"},
+      {"entry 21 beyond the file", [](auto& f) { setup::test::put_word(f, kEntry21 + 2, 0x8000); },
+       "too short"},
+      {"larger than the buffer", [](auto& f) { f.resize(setup::kIntroBufferSize + 1); },
+       "too large"},
       {"particle area beyond the end",
-       [](auto& f) { setup::test::put_word(f, table_of(f) + 2 * setup::kParticleWord, uint16_t(f.size())); },
+       [](auto& f) {
+         setup::test::put_word(f, table_of(f) + 2 * setup::kParticleWord, uint16_t(f.size()));
+       },
        "outside the file"},
       {"font running past the end",
-       [](auto& f) { setup::test::put_word(f, table_of(f) + 2 * setup::kSmallFontWord, uint16_t(f.size() - table_of(f) - 10)); },
+       [](auto& f) {
+         setup::test::put_word(f, table_of(f) + 2 * setup::kSmallFontWord,
+                               uint16_t(f.size() - table_of(f) - 10));
+       },
        "outside the file"},
       {"two work areas at one place",
-       [](auto& f) { setup::test::put_word(f, table_of(f) + 2 * setup::kErase0Word, word(f, table_of(f) + 2 * setup::kErase1Word)); },
+       [](auto& f) {
+         setup::test::put_word(f, table_of(f) + 2 * setup::kErase0Word,
+                               word(f, table_of(f) + 2 * setup::kErase1Word));
+       },
        "overlap"},
       {"work area starting inside a font",
-       [](auto& f) { setup::test::put_word(f, table_of(f) + 2 * setup::kParticleWord, uint16_t(word(f, table_of(f) + 2 * setup::kSmallFontWord) + 4)); },
+       [](auto& f) {
+         setup::test::put_word(f, table_of(f) + 2 * setup::kParticleWord,
+                               uint16_t(word(f, table_of(f) + 2 * setup::kSmallFontWord) + 4));
+       },
        "overlap"},
       {"erase list too small for its terminator",
        [](auto& f) { f.resize(resource(f, setup::kErase1Word) + 5); }, "too small"},
-      {"erase list not starting empty", [](auto& f) { f[resource(f, setup::kErase0Word)] = 7; }, "not empty"},
+      {"erase list not starting empty", [](auto& f) { f[resource(f, setup::kErase0Word)] = 7; },
+       "not empty"},
   };
   for (const Case& c : cases) {
     std::vector<uint8_t> f = compile(kTinyFonts);

@@ -37,12 +37,17 @@ TEST(SetupMenus, ExitSaveWritesTheRecordBackWithKeptBytesAsRead) {
   const Case cases[] = {
       {"missing", std::nullopt, kDefaults},
       {"short", Bytes{9, 3}, {9, 3, 3, 4, 2, 1, 1, 0, 1, 1}},
-      {"no card", Bytes{7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203}, {7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203}},
+      {"no card",
+       Bytes{7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203},
+       {7, 0, 5, 6, 0xEE, 3, 200, 201, 202, 203}},
       {"sound blaster pro", Bytes{7, 1, 0, 0, 9, 0, 1, 2, 3, 4}, {7, 1, 0, 0, 9, 0, 1, 2, 3, 4}},
       {"gravis", Bytes{7, 2, 4, 5, 0, 2, 0, 0, 0, 0}, {7, 2, 4, 5, 0, 2, 0, 0, 0, 0}},
-      {"sound blaster", Bytes{0xFF, 3, 1, 3, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF},
+      {"sound blaster",
+       Bytes{0xFF, 3, 1, 3, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF},
        {0xFF, 3, 1, 3, 0xFF, 0, 0xFF, 0xFF, 0xFF, 0xFF}},
-      {"menu bytes out of range", Bytes{0x55, 4, 6, 7, 0xEE, 4, 1, 2, 3, 4}, {0x55, 0, 3, 4, 0xEE, 1, 1, 2, 3, 4}},
+      {"menu bytes out of range",
+       Bytes{0x55, 4, 6, 7, 0xEE, 4, 1, 2, 3, 4},
+       {0x55, 0, 3, 4, 0xEE, 1, 1, 2, 3, 4}},
   };
   for (const Case& c : cases) {
     SetupRun run("save");
@@ -65,13 +70,21 @@ TEST(SetupMenus, EachCardsFlowStoresItsChoicesOrItsDefaults) {
   const Case cases[] = {
       {"sound blaster, Esc on every sub-menu",
        [](SetupRun& r) {
-         arrows(r, scan::kDown, 1).choose().choose(scan::kEsc).choose(scan::kEsc).choose(scan::kEsc);
+         arrows(r, scan::kDown, 1)
+             .choose()
+             .choose(scan::kEsc)
+             .choose(scan::kEsc)
+             .choose(scan::kEsc);
          arrows(r, scan::kDown, 3).choose();
        },
        {0, 3, 1, 3, 2, 0, 1, 0, 1, 1}},
       {"gravis, Esc on every sub-menu",
        [](SetupRun& r) {
-         arrows(r, scan::kDown, 3).choose().choose(scan::kEsc).choose(scan::kEsc).choose(scan::kEsc);
+         arrows(r, scan::kDown, 3)
+             .choose()
+             .choose(scan::kEsc)
+             .choose(scan::kEsc)
+             .choose(scan::kEsc);
          arrows(r, scan::kDown, 1).choose();
        },
        {0, 2, 1, 4, 2, 0, 1, 0, 1, 1}},
@@ -118,10 +131,8 @@ TEST(SetupMenus, EscAndExitNoSaveLeaveConfigPinAsItWas) {
       SetupRun run("nosave");
       if (existing) run.write_file("config.pin", original);
       arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
-      if (by_menu)
-        arrows(run, scan::kDown, 4).choose();  // EXIT, NO SAVE
-      else
-        run.choose(scan::kEsc);
+      if (by_menu) arrows(run, scan::kDown, 4).choose();                // EXIT, NO SAVE
+      else run.choose(scan::kEsc);
       const RunResult result = run.run(3000);
       EXPECT_EQ(result.exit_code, 0);
       EXPECT_EQ(result.console(), kGoodbye);
@@ -179,8 +190,8 @@ TEST(SetupMenus, ASaveThatCannotWriteLeavesConfigPinWhole) {
   SetupRun run("disk_full");
   run.write_file("config.pin", original);
   arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
-  arrows(run, scan::kDown, 3).choose();  // EXIT, SAVE fails
-  run.arrow(scan::kUp).arrow(scan::kA);  // EXIT, NO SAVE
+  arrows(run, scan::kDown, 3).choose();                             // EXIT, SAVE fails
+  run.arrow(scan::kUp).arrow(scan::kA);                             // EXIT, NO SAVE
   rlimit before{};
   ::getrlimit(RLIMIT_FSIZE, &before);
   rlimit none = before;
@@ -206,7 +217,7 @@ TEST(SetupMenus, ASignalAtAnyStepOfTheSaveLeavesOneWholeConfigPin) {
     SetupRun run("signal");
     run.write_file("config.pin", original);
     arrows(run, scan::kDown, 1).choose().choose().choose().choose();  // sound blaster, defaults
-    arrows(run, scan::kDown, 3).choose();                              // EXIT, SAVE
+    arrows(run, scan::kDown, 3).choose();                             // EXIT, SAVE
     std::vector<std::optional<Bytes>> left;  // config.pin after a signal before each DOS call
     run.on_dos([&](pc::Regs& r) {
       if (r.ah() != 0x3C && left.empty()) return false;  // the save begins with a create
@@ -225,7 +236,8 @@ TEST(SetupMenus, ASignalAtAnyStepOfTheSaveLeavesOneWholeConfigPin) {
     // The create, the write and the close leave the old file; from then on it is the new one.
     ASSERT_GE(left.size(), 4u);
     for (size_t step = 0; step < left.size(); ++step)
-      EXPECT_EQ(left[step], step < 3 ? original : chosen) << "signal " << signal << " before DOS call " << step;
+      EXPECT_EQ(left[step], step < 3 ? original : chosen)
+          << "signal " << signal << " before DOS call " << step;
   }
 }
 

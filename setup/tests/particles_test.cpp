@@ -106,16 +106,22 @@ class ParticleTextTest : public ::testing::Test {
 TEST_F(ParticleTextTest, BuildersPlaceDotsColumnByColumnWithColoursRestartingPerCharacter) {
   text_.make_title("Ab", setup::kSmallFont + 3, kStill, 20, 30, 0x41, 0x43);
   EXPECT_EQ(particles(0), (std::vector<Particle>{
-                              {20, 30, 0x41}, {28, 38, 0x42},  // 'A': corners, top-left first
-                              {32, 32, 0x41}, {34, 32, 0x42},  // 'B' 12 pixels on
+                              {20, 30, 0x41},
+                              {28, 38, 0x42},  // 'A': corners, top-left first
+                              {32, 32, 0x41},
+                              {34, 32, 0x42},  // 'B' 12 pixels on
                           }));
   text_.set_state(1, kStill);
   text_.add_item_narrow("I L", 40, 50, 0x50, 0x51);
   // 'I' is one column wide plus its empty column (4 pixels), the blank 2 + 2, then 'L', whose
   // third dot wraps from the last colour back to the first.
   EXPECT_EQ(particles(1), (std::vector<Particle>{
-                              {40, 50, 0x50}, {40, 52, 0x51},
-                              {48, 50, 0x50}, {48, 52, 0x51}, {48, 54, 0x50}, {50, 54, 0x51},
+                              {40, 50, 0x50},
+                              {40, 52, 0x51},
+                              {48, 50, 0x50},
+                              {48, 52, 0x51},
+                              {48, 54, 0x50},
+                              {50, 54, 0x51},
                           }));
   EXPECT_EQ(text_.object_count(), 2);
   // The list is closed with eight zero bytes.
@@ -124,7 +130,10 @@ TEST_F(ParticleTextTest, BuildersPlaceDotsColumnByColumnWithColoursRestartingPer
 
   text_.make_title_large("AA", kStill, 10, 20, 0x30, 0x30);
   EXPECT_EQ(particles(0), (std::vector<Particle>{
-                              {10, 32, 0x30}, {22, 20, 0x30}, {26, 32, 0x30}, {38, 20, 0x30},
+                              {10, 32, 0x30},
+                              {22, 20, 0x30},
+                              {26, 32, 0x30},
+                              {38, 20, 0x30},
                           }));
   EXPECT_EQ(text_.object_count(), 1);
 }
@@ -153,17 +162,18 @@ TEST_F(ParticleTextTest, ParticlesDieJustPastTheClipEdges) {
     bool survives;
   };
   const Case cases[] = {
-      {kExplode, 0, 297, 50, true},  {kExplode, 0, 298, 50, false},  // right edge 303
-      {kExplode, 3, 21, 50, true},   {kExplode, 3, 20, 50, false},   // left edge 15
-      {kExplode, 8, 50, 11, true},   {kExplode, 8, 50, 10, false},   // top edge 7
-      {kExplode, 10, 50, 180, true}, {kExplode, 10, 50, 181, false}, // bottom edge 188
-      {kRise, 0, 50, 12, true},      {kRise, 0, 50, 11, false},      // rising: y 7 or less
+      {kExplode, 0, 297, 50, true},  {kExplode, 0, 298, 50, false},   // right edge 303
+      {kExplode, 3, 21, 50, true},   {kExplode, 3, 20, 50, false},    // left edge 15
+      {kExplode, 8, 50, 11, true},   {kExplode, 8, 50, 10, false},    // top edge 7
+      {kExplode, 10, 50, 180, true}, {kExplode, 10, 50, 181, false},  // bottom edge 188
+      {kRise, 0, 50, 12, true},      {kRise, 0, 50, 11, false},       // rising: y 7 or less
   };
   for (const Case& c : cases) {
     text_.make_title_small("C", c.state, 100, 100, 0x41, 0x41);
     place(0, c.k, c.x, c.y);
     frame();
-    EXPECT_EQ(!dead(0, c.k), c.survives) << "state " << c.state << " k " << c.k << " at " << c.x << ", " << c.y;
+    EXPECT_EQ(!dead(0, c.k), c.survives)
+        << "state " << c.state << " k " << c.k << " at " << c.x << ", " << c.y;
     if (!c.survives) {
       // A dead particle stays dead and is not drawn again.
       frame();
@@ -229,7 +239,7 @@ TEST_F(ParticleTextTest, AKeyPressedAfterTheReleaseEndsTheAnimationWithBothPages
   scan_code_ = 0x1C;
   const uint64_t start = m_.frames_displayed();
   m_.add_frame_observer([&](pc::Machine&, const pc::Frame& f) {
-    if (f.number == start + 3) scan_code_ = 0x9C;  // Enter released
+    if (f.number == start + 3) scan_code_ = 0x9C;   // Enter released
     if (f.number == start + 10) scan_code_ = 0x39;  // space pressed
   });
   text_.play_leave_animation();
@@ -253,7 +263,8 @@ class ShippedIntroPinTest : public ParticleTextTest {
     int dots = 0;
     for (char c : text)
       for (int row = 0; row < 5; ++row)
-        dots += std::popcount(uint8_t(file_[layout_.small_font.start + (c - 0x20) * 5 + row] & 0xF8));
+        dots +=
+            std::popcount(uint8_t(file_[layout_.small_font.start + (c - 0x20) * 5 + row] & 0xF8));
     return dots;
   }
 
@@ -266,8 +277,14 @@ class ShippedIntroPinTest : public ParticleTextTest {
 
 TEST_F(ShippedIntroPinTest, HoldsTheLargestMainMenu) {
   const std::vector<std::string> texts{
-      "SELECT SOUND CARD", "NONE", "SOUND BLASTER", "SOUND BLASTER PRO", "GRAVIS ULTRASOUND",
-      "EXIT, SAVE", "EXIT, NO SAVE", "CURRENT SETTINGS",
+      "SELECT SOUND CARD",
+      "NONE",
+      "SOUND BLASTER",
+      "SOUND BLASTER PRO",
+      "GRAVIS ULTRASOUND",
+      "EXIT, SAVE",
+      "EXIT, NO SAVE",
+      "CURRENT SETTINGS",
       most_dots({"NONE (PC SPEAKER)", "SOUNDBLASTER PRO", "GRAVIS ULTRASOUND", "  SOUNDBLASTER"}),
       most_dots({"PORT 210H", "PORT 220H", "PORT 230H", "PORT 240H", "PORT 250H", "PORT 260H"}),
       most_dots({"IRQ 2", "IRQ 3", "IRQ 5", "IRQ 7", "IRQ 11", "IRQ 12", "IRQ 15"}),

@@ -40,7 +40,8 @@ TEST(SetupScreens, MainMenuSubMenuAndExplosion) {
     const pc::Frame& f = run.captured();
     ASSERT_EQ(f.width, 320);
     ASSERT_EQ(f.height, 200);
-    EXPECT_GT(count_colour(f, 0xFE), 12000) << shot.file;  // the lattice (16,000 points, less the dots)
+    EXPECT_GT(count_colour(f, 0xFE), 12000)
+        << shot.file;  // the lattice (16,000 points, less the dots)
     EXPECT_GE(count_colour(f, 0x40), shot.title_dots) << shot.file;
     save(f, shot.file);
   }

@@ -30,22 +30,28 @@ TEST(SetupStartUp, EachFailureEndsWithItsMessageInTextModeAndExitCode0) {
   };
   const char* kRenamed = "Hey! You changed the name of the executable!";
   const Case cases[] = {
-      {"setup.exe missing", [](SetupRun& r) { std::filesystem::remove(r.dir() / "setup.exe"); }, kRenamed},
+      {"setup.exe missing", [](SetupRun& r) { std::filesystem::remove(r.dir() / "setup.exe"); },
+       kRenamed},
       {"setup.exe renamed",
-       [](SetupRun& r) { std::filesystem::rename(r.dir() / "setup.exe", r.dir() / "install.exe"); }, kRenamed},
+       [](SetupRun& r) { std::filesystem::rename(r.dir() / "setup.exe", r.dir() / "install.exe"); },
+       kRenamed},
       {"setup.exe read-only",
        [](SetupRun& r) {
-         std::filesystem::permissions(r.dir() / "setup.exe", std::filesystem::perms::owner_read |
-                                                                 std::filesystem::perms::group_read);
+         std::filesystem::permissions(
+             r.dir() / "setup.exe",
+             std::filesystem::perms::owner_read | std::filesystem::perms::group_read);
        },
        kRenamed},
-      {"memory block not shrunk", [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x4A); }); },
+      {"memory block not shrunk",
+       [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x4A); }); },
        "Error releasing executable data."},
-      {"buffer not allocated", [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x48); }); },
+      {"buffer not allocated",
+       [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x48); }); },
        nullptr},
       {"intro.pin missing", [](SetupRun& r) { std::filesystem::remove(r.dir() / "intro.pin"); },
        "Error loading data file > File Not Found"},
-      {"intro.pin unreadable", [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x3F); }); },
+      {"intro.pin unreadable",
+       [](SetupRun& r) { r.on_dos([](pc::Regs& x) { return fail_dos_function(x, 0x3F); }); },
        "Error loading data file > Read error"},
       {"intro.pin larger than the buffer",
        [](SetupRun& r) {
@@ -54,7 +60,8 @@ TEST(SetupStartUp, EachFailureEndsWithItsMessageInTextModeAndExitCode0) {
          r.write_file("intro.pin", big);
        },
        "Error loading data file > Data file too large"},
-      {"intro.pin too short", [](SetupRun& r) { r.write_file("intro.pin", std::vector<uint8_t>(100, 0)); },
+      {"intro.pin too short",
+       [](SetupRun& r) { r.write_file("intro.pin", std::vector<uint8_t>(100, 0)); },
        "Error loading data file > Data file too short"},
       {"intro.pin resource beyond its end",
        [](SetupRun& r) {

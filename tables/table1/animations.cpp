@@ -44,11 +44,12 @@ enum class Form : uint8_t { kLinearBothPages, kPlanarDrawnPage };
 struct Block {
   std::span<const uint8_t* const> AnimationArt::*frames;
   Form form;
-  int hold;                // frames each picture stays
+  int hold;                 // frames each picture stays
   int16_t frame_one_sound;  // started whenever frame 1 is shown, -1 none
 };
 constexpr Block kCrystalBlock{&AnimationArt::crystal, Form::kLinearBothPages, 4, -1};
-constexpr Block kBookBlock{&AnimationArt::book, Form::kPlanarDrawnPage, 3, table1_data::kPageTurnSound};
+constexpr Block kBookBlock{&AnimationArt::book, Form::kPlanarDrawnPage, 3,
+                           table1_data::kPageTurnSound};
 constexpr Block kBonepileBlock{&AnimationArt::bonepile, Form::kPlanarDrawnPage, 4, -1};
 
 const AnimationArt& art_of(Engine& e) {

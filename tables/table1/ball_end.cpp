@@ -1,5 +1,5 @@
-#include "table1_data.h"
 #include "tables/table1/ball_end.h"
+#include "table1_data.h"
 
 #include "engine/frame_wait.h"
 #include "engine/messages.h"

@@ -27,13 +27,9 @@ constexpr AttractFlash kAttractFlashes[] = {
 
 }  // namespace
 
-void toggle_flash_a(Engine& e) {
-  toggle(e, rules(e).flash_state_a, kFlashEntryA, kFlashDim);
-}
+void toggle_flash_a(Engine& e) { toggle(e, rules(e).flash_state_a, kFlashEntryA, kFlashDim); }
 
-void toggle_flash_b(Engine& e) {
-  toggle(e, rules(e).flash_state_b, kFlashEntryB, kFlashDim);
-}
+void toggle_flash_b(Engine& e) { toggle(e, rules(e).flash_state_b, kFlashEntryB, kFlashDim); }
 
 void toggle_flash_background(Engine& e) {
   toggle(e, rules(e).flash_state_background, kFlashEntryBackground, kBackgroundDim);

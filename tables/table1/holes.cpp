@@ -111,30 +111,24 @@ bool crystal_award(Engine& e, uint16_t s) {
       start_mode(g, kModeWarriorJackpot, 25, 58);
       set_lamp(g, table1_data::kWarriorLamp, gfx::kLampBlinkA);
       return true;
-    case 3:
-      engine::add_to_score(g, 4 * kMillion);
-      return true;
-    case 4:
-      engine::add_to_score(g, 8 * kMillion);
-      return true;
+    case 3: engine::add_to_score(g, 4 * kMillion); return true;
+    case 4: engine::add_to_score(g, 8 * kMillion); return true;
     case 5:
       p.extra_ball_lit() = 1;
       set_lamp(g, table1_data::kExtraBallLamp, gfx::kLampBlinkA);
       return true;
-    case 6:
-      arm_kickbacks(e);
-      return true;
+    case 6: arm_kickbacks(e); return true;
     case 7:
       p.jackpot_lit() = 1;
       set_lamp(g, table1_data::kJackpotLamp, gfx::kLampBlinkA);
       return true;
     case 8:
-      for (int lamp = table1_data::kFirstJackpotLamp; lamp < table1_data::kFirstJackpotLamp + 3; ++lamp)
+      for (int lamp = table1_data::kFirstJackpotLamp; lamp < table1_data::kFirstJackpotLamp + 3;
+           ++lamp)
         set_lamp(g, lamp, gfx::kLampShowB);
       p.jackpot_level() = 2;
       return true;
-    default:
-      return false;
+    default: return false;
   }
 }
 
@@ -161,12 +155,8 @@ void lock_award(Engine& e, uint16_t step) {
       start_mode(g, kModeLightning, 31, 59);
       rules(e).mode3_total = 2 * kMillion;
       break;
-    case 5:
-      engine::add_to_score(g, 5 * kMillion);
-      break;
-    default:
-      engine::add_to_score(g, 9 * kMillion);
-      break;
+    case 5: engine::add_to_score(g, 5 * kMillion); break;
+    default: engine::add_to_score(g, 9 * kMillion); break;
   }
 }
 
@@ -183,8 +173,8 @@ void on_crystal_ball_hole(Engine& e, uint8_t) {
   ++rules(e).crystal_count;
   Player p(g);
   if (!p.crystal_lit()) {
-    engine::show_message(e, "HIT RAMP TO LITE CRYSTALBALL", engine::kFontMedium,
-                         style::kSlideLeft, message_at(1));
+    engine::show_message(e, "HIT RAMP TO LITE CRYSTALBALL", engine::kFontMedium, style::kSlideLeft,
+                         message_at(1));
   } else {
     const uint16_t s = p.crystal_step();
     if (s <= kLastCrystalAward && crystal_award(e, s)) {

@@ -10,8 +10,8 @@ namespace table1 {
 namespace {
 
 // A ball at y 200 or less meets a top kicker.
-constexpr engine::KickerPlaces kPlaces{.cooldown = 7, .slingshots_below_y = 200,
-                                       .right_slingshot_from_x = 140};
+constexpr engine::KickerPlaces kPlaces{
+    .cooldown = 7, .slingshots_below_y = 200, .right_slingshot_from_x = 140};
 constexpr uint8_t kSlingshotKick = 8;
 constexpr uint8_t kTopKickerFrames = 40;
 constexpr uint32_t kTopKickerAward = 7'000;
@@ -34,8 +34,9 @@ void slingshot(GameState& g, Table1Rules& r, bool right) {
   g.sound_request = table1_data::kSlingshotSound;
   g.bumper_kick = kSlingshotKick;
   r.flash_counter = right ? kRightFlashSteps : kLeftFlashSteps;
-  engine::start_hit_lamp_flash(g, right ? table1_data::kRightSlingshotLamp : table1_data::kLeftSlingshotLamp,
-                               gfx::kLampShowB, kSlingshotLampFrames);
+  engine::start_hit_lamp_flash(
+      g, right ? table1_data::kRightSlingshotLamp : table1_data::kLeftSlingshotLamp,
+      gfx::kLampShowB, kSlingshotLampFrames);
 }
 
 }  // namespace

@@ -15,8 +15,7 @@ struct Table1Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules, gfx::ArtViews& views);
 
 // table1's compiled data (the library table1_data) as the rules and the engine take it.
 const Table1Data& data_view();

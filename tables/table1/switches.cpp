@@ -96,7 +96,8 @@ void gold_ladder(GameState& g) {
   if (p.gold_step() != kGoldLadder) return;
   p.gold_step() = 0;
   set_lamp(g, table1_data::kFirstCoinLamp, gfx::kLampBlinkA);
-  for (int lamp = table1_data::kFirstCoinLamp + 1; lamp < table1_data::kFirstCoinLamp + kCoins; ++lamp)
+  for (int lamp = table1_data::kFirstCoinLamp + 1; lamp < table1_data::kFirstCoinLamp + kCoins;
+       ++lamp)
     set_lamp(g, lamp, gfx::kLampShowB);
   if (p.jackpot_level() >= kMaxJackpotLevel) return;
   set_lamp(g, table1_data::kFirstJackpotLamp + p.jackpot_level(), gfx::kLampShowB);

@@ -1,5 +1,5 @@
-#include "table2_data.h"
 #include "tables/table2/ball_end.h"
+#include "table2_data.h"
 
 #include "engine/bonus_count.h"
 #include "engine/end_of_ball.h"
@@ -59,7 +59,9 @@ constexpr engine::EndOfBallRows kEndOfBall{
     .at_rest = engine::AtRest::kWithoutFrameWaits,
     .on_tilt = clear_bonus_counters,
     .bonus = pay_ball_bonus,
-    .extra_ball = {.lamp = table2_data::kExtraBallLamp, .lamp_state = kUnlit, .caption_row = 170,
+    .extra_ball = {.lamp = table2_data::kExtraBallLamp,
+                   .lamp_state = kUnlit,
+                   .caption_row = 170,
                    .frames = kBonusFrames},
     .closing = {.wait_first = true, .clears = true},
     .last = open_gate,

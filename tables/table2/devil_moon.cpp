@@ -85,9 +85,7 @@ void on_devil_moon_hole(Engine& e, uint8_t) {
       message(e, "5000000", kFontLarge, style::kFlag, 32);
       start_rocket_ramp_mode(g, kMessageDelay);
       break;
-    case 1:
-      devil_moon_multiball(e);
-      break;
+    case 1: devil_moon_multiball(e); break;
     case 2:
       award(e, 30'000'000);
       p.station_state() = 2;

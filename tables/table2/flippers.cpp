@@ -26,7 +26,8 @@ const uint16_t* upper_shape(const Table2Rules& r, int16_t position) {
 
 }  // namespace
 
-void move_flippers(engine::PhysicsState& g, const engine::PhysicsTable& table, const Table2Rules& r) {
+void move_flippers(engine::PhysicsState& g, const engine::PhysicsTable& table,
+                   const Table2Rules& r) {
   engine::FlipperState& f = g.flippers;
   if (engine::step_flipper(g, engine::kLeftFlipper))
     engine::rewrite_flipper_shape(g, table, engine::kLeftFlipper);

@@ -1,5 +1,5 @@
-#include "table2_data.h"
 #include "tables/table2/frame_hooks.h"
+#include "table2_data.h"
 
 #include "engine/player_block.h"
 #include "engine/score_display.h"

@@ -8,8 +8,8 @@
 namespace table2 {
 namespace {
 
-constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 200,
-                                       .right_slingshot_from_x = 140};
+constexpr engine::KickerPlaces kPlaces{
+    .cooldown = 4, .slingshots_below_y = 200, .right_slingshot_from_x = 140};
 constexpr int16_t kRightBumperFromX = 181;
 constexpr uint8_t kFirstKickerColour = 0xCF;  // 0xD0-0xD2 are upper-left bumpers 1-3
 constexpr uint32_t kCannonAward = 1'000'000;
@@ -27,7 +27,8 @@ void add_points(GameState& g, uint32_t points) {
 
 void replace_hit_lamp(GameState& g, uint8_t lamp) {
   if (g.hit_lamp != 0) {
-    const bool counting = g.hit_lamp >= table2_data::kRightBumperHitLamp && g.hit_lamp < table2_data::kRightBumperLamp;
+    const bool counting = g.hit_lamp >= table2_data::kRightBumperHitLamp &&
+                          g.hit_lamp < table2_data::kRightBumperLamp;
     set_lamp(g, counting ? table2_data::kRightBumperLamp : g.hit_lamp, engine::kLampOn);
   }
   g.hit_lamp = lamp;
@@ -37,7 +38,8 @@ void on_kicker_hit(GameState& g, Table2Rules& r, uint32_t picture_offset, int sl
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {
-    const uint8_t lamp = hit->right ? table2_data::kRightSlingshotLamp : table2_data::kLeftSlingshotLamp;
+    const uint8_t lamp =
+        hit->right ? table2_data::kRightSlingshotLamp : table2_data::kLeftSlingshotLamp;
     replace_hit_lamp(g, lamp);
     set_lamp(g, lamp, kLit);
     sound(g, table2_data::kSlingshotSound);

@@ -30,7 +30,7 @@ constexpr uint8_t kBlinking = 3;
 
 // Lamps the rules of more than one file set.
 constexpr int kFirstBankLamps[] = {5, 9, 39};  // three lamps over each of the four targets
-constexpr int kDevilMoonLamps[] = {19, 20};  // the ladder's first step
+constexpr int kDevilMoonLamps[] = {19, 20};    // the ladder's first step
 
 constexpr uint32_t kJackpotStart = 50'000'000;
 constexpr uint32_t kJackpotMax = 100'000'000;

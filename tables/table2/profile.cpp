@@ -48,8 +48,7 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data,
-      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
+      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.upper_flipper_shapes = data.upper_flipper_shapes;
 

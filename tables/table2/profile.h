@@ -18,8 +18,7 @@ struct Table2Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules, gfx::ArtViews& views);
 
 // table2's compiled data (the library table2_data) as the rules and the engine take it.
 const Table2Data& data_view();

@@ -6,8 +6,8 @@
 namespace table2 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.loop.upper_flipper_frames = true;
@@ -43,9 +43,9 @@ engine::TableProfile rows() {
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.flipper_frame_count = 12;
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
-      {.x = 160, .y = 358, .bytes_per_plane = 15, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
+                                {.x = 160, .y = 358, .bytes_per_plane = 15, .rows = 39});
   graphics.flipper_frames[8] = {.x = 232, .y = 89, .bytes_per_plane = 12, .rows = 32};
   graphics.flipper_frames[9] = {.x = 232, .y = 87, .bytes_per_plane = 12, .rows = 34};
   graphics.flipper_frames[10] = {.x = 232, .y = 88, .bytes_per_plane = 12, .rows = 33};

@@ -1,5 +1,5 @@
-#include "table3_data.h"
 #include "tables/table3/ball_end.h"
+#include "table3_data.h"
 
 #include <array>
 #include <string_view>
@@ -66,7 +66,9 @@ void arm_kickbacks_and_clear_counts(Engine& e) {
 constexpr engine::EndOfBallRows kEndOfBall{
     .first = put_out_the_ball_lamps,
     .bonus = engine::count_and_pay_bonus,
-    .extra_ball = {.lamp = table3_data::kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
+    .extra_ball = {.lamp = table3_data::kExtraBallLamp,
+                   .lamp_state = kUnlit,
+                   .tilt_sets_lamp = true,
                    .caption_row = 90},
     .closing = {.clears = true},
     .last = arm_kickbacks_and_clear_counts,

@@ -1,5 +1,5 @@
-#include "table3_data.h"
 #include "tables/table3/event_tail.h"
+#include "table3_data.h"
 
 #include <array>
 
@@ -38,8 +38,7 @@ void event_common_tail(engine::Engine& e) {
     engine::show_message(e, kMultiplierCaptions[p.bonus_multiplier() - 2], engine::kFontLarge,
                          style::kBreakUp, message_at(15));
   } else {
-    engine::show_message(e, "??? = 5 million", engine::kFontLarge, style::kBreakUp,
-                         message_at(15));
+    engine::show_message(e, "??? = 5 million", engine::kFontLarge, style::kBreakUp, message_at(15));
     award(e, kMaxMultiplierAward);
   }
 }

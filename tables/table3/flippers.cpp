@@ -11,8 +11,8 @@
 namespace table3 {
 namespace {
 
-using engine::PhysicsState;
 using engine::kRightFlipper;
+using engine::PhysicsState;
 
 constexpr int32_t kUpperShapeShift = 318;
 constexpr int16_t kLowerFlipperFromY = 300;

@@ -148,10 +148,10 @@ constexpr std::array<uint16_t, kSpinChanges + 2> make_spin_times() {
 constexpr auto kSpinTimes = make_spin_times();
 
 constexpr std::array<const char*, 20> kMysteryNames{
-    "LITE SYMBOL", "DUAL BALL",     "5 MILLION",      "3 MILLION",     "1 MILLION",
-    "EXTRABALL",   "ADV MULTIPLIER", "LITE JACKPOT",  "?????????",     "MAX MULTIPLIER",
-    "100,000",     "50,000",        "1 MILLION",      "LITE SYMBOL",   "NOTHING",
-    "ADV MULTIPLIER", "100,000",    "ADVANCE TIMER",  "50,000",        "1 MILLION"};
+    "LITE SYMBOL",    "DUAL BALL",      "5 MILLION",     "3 MILLION",   "1 MILLION",
+    "EXTRABALL",      "ADV MULTIPLIER", "LITE JACKPOT",  "?????????",   "MAX MULTIPLIER",
+    "100,000",        "50,000",         "1 MILLION",     "LITE SYMBOL", "NOTHING",
+    "ADV MULTIPLIER", "100,000",        "ADVANCE TIMER", "50,000",      "1 MILLION"};
 constexpr uint8_t kMillionPick = 4;
 
 void show_pit(Engine& e, uint8_t pick) {
@@ -342,7 +342,8 @@ void shot_symbol_hole(Engine& e, uint8_t) {
 void clear_holds(Engine& e) {
   Table3Rules& r = rules(e);
   r.minotaur_hold = r.sword_hold = r.symbol_hold = 0;
-  for (const int lamp : {table3_data::kSwordHoleLamp, table3_data::kMinotaurHoleLamp, table3_data::kSymbolHoleLamp})
+  for (const int lamp :
+       {table3_data::kSwordHoleLamp, table3_data::kMinotaurHoleLamp, table3_data::kSymbolHoleLamp})
     set_lamp(e.g, lamp, kUnlit);
 }
 

@@ -22,8 +22,9 @@ void on_kicker_hit(GameState& g, int slot) {
   if (!hit) return;
   engine::award_from_hook(g, kSlingshotAward);
   g.sound_request = table3_data::kSlingshotSound;
-  engine::start_hit_lamp_flash(g, hit->right ? table3_data::kRightSlingshotLamp : table3_data::kLeftSlingshotLamp, kLit,
-                               kSlingshotFrames);
+  engine::start_hit_lamp_flash(
+      g, hit->right ? table3_data::kRightSlingshotLamp : table3_data::kLeftSlingshotLamp, kLit,
+      kSlingshotFrames);
 }
 
 }  // namespace table3

@@ -12,7 +12,10 @@ constexpr LampRun kStartLamps[] = {
 };
 
 constexpr LampRun kAttractLamps[] = {
-    {2, 4, kUnlit}, {5, 9, kBlinking}, {12, 15, kBlinking}, {21, 36, kBlinking},
+    {2, 4, kUnlit},
+    {5, 9, kBlinking},
+    {12, 15, kBlinking},
+    {21, 36, kBlinking},
 };
 
 constexpr auto kPlayerBlockStart =

@@ -15,8 +15,7 @@ struct Table3Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules, gfx::ArtViews& views);
 
 // table3's compiled data (the library table3_data) as the rules and the engine take it.
 const Table3Data& data_view();

@@ -120,7 +120,8 @@ void shot_pegasus_ramp(Engine& e) {
     return;
   }
   ++rules(e).pegasus_ramp_count;
-  if (p.quest_stage() == 4 && g.mode_seconds == 0) start_hunt(g, kCyclopsMode, table3_data::kCyclopsLamp);
+  if (p.quest_stage() == 4 && g.mode_seconds == 0)
+    start_hunt(g, kCyclopsMode, table3_data::kCyclopsLamp);
   if (p.locked_balls() == 3) {
     release_locked_balls(e);
     return;

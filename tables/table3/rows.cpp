@@ -6,8 +6,8 @@
 namespace table3 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
@@ -70,15 +70,15 @@ engine::TableProfile rows() {
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {.x = 304, .y = 0, .bytes_per_plane = 1, .rows = 36};
   graphics.flipper_frame_count = 12;
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 72, .y = 354, .bytes_per_plane = 16, .rows = 39},
-      {.x = 160, .y = 354, .bytes_per_plane = 15, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 72, .y = 354, .bytes_per_plane = 16, .rows = 39},
+                                {.x = 160, .y = 354, .bytes_per_plane = 15, .rows = 39});
   graphics.flipper_frames[0] = {.x = 76, .y = 354, .bytes_per_plane = 15, .rows = 39};
   graphics.flipper_frames[7] = {.x = 160, .y = 354, .bytes_per_plane = 16, .rows = 39};
-  graphics.flipper_frames[8] = graphics.flipper_frames[9] =
-      {.x = 244, .y = 208, .bytes_per_plane = 9, .rows = 28};
-  graphics.flipper_frames[10] = graphics.flipper_frames[11] =
-      {.x = 244, .y = 209, .bytes_per_plane = 9, .rows = 26};
+  graphics.flipper_frames[8] =
+      graphics.flipper_frames[9] = {.x = 244, .y = 208, .bytes_per_plane = 9, .rows = 28};
+  graphics.flipper_frames[10] =
+      graphics.flipper_frames[11] = {.x = 244, .y = 209, .bytes_per_plane = 9, .rows = 26};
   graphics.palette_lamps = {};  // its LampTable ends after lamp 50
   return t;
 }

@@ -1,5 +1,5 @@
-#include "table4_data.h"
 #include "tables/table4/ball_end.h"
+#include "table4_data.h"
 
 #include "engine/end_of_ball.h"
 #include "engine/state.h"
@@ -22,15 +22,15 @@ void pay_ramp_bonus(Engine& e) {
 
 void clear_ramps_and_counter(Engine& e) {
   rules(e).ramp_count = 0;
-  for (int n = 0; n < kCounterLamps; ++n) set_lamp(e.g, table4_data::kFirstCounterLamp + n, kCounterOff);
+  for (int n = 0; n < kCounterLamps; ++n)
+    set_lamp(e.g, table4_data::kFirstCounterLamp + n, kCounterOff);
 }
 
 constexpr engine::EndOfBallRows kEndOfBall{
     .first = stop_spinner,
     .at_rest = engine::AtRest::kNotShown,
     .bonus = pay_ramp_bonus,
-    .extra_ball = {.caption_row = 180, .frames = kShootAgainFrames,
-                   .waits_with_one_player = false},
+    .extra_ball = {.caption_row = 180, .frames = kShootAgainFrames, .waits_with_one_player = false},
     .closing = {.wait_first = true, .clears = true, .wait_before = false, .wait_after = false},
     .last = clear_ramps_and_counter,
 };

@@ -1,5 +1,5 @@
-#include "table4_data.h"
 #include "tables/table4/frame_hooks.h"
+#include "table4_data.h"
 
 #include "engine/rate_sound.h"
 #include "engine/state.h"
@@ -53,9 +53,7 @@ void count_rules(Engine& e) {
   count_down(r.gate_cooldown);
 }
 
-void on_plunger_release(Engine& e) {
-  engine::start_one_shot(e.g, kLaunchRate, kLaunchEffect);
-}
+void on_plunger_release(Engine& e) { engine::start_one_shot(e.g, kLaunchRate, kLaunchEffect); }
 
 bool gate_holds_triggers(const Engine& e) { return rules(e).gate_cooldown != 0; }
 

@@ -25,8 +25,9 @@ void on_kicker_hit(GameState& g, uint8_t colour, int slot) {
   g.sound_request = table4_data::kKickerSound;
   if (hit->slingshot) {
     engine::award_from_hook(g, kSlingshotAward);
-    engine::start_hit_lamp_flash(g, hit->right ? table4_data::kRightSlingshotLamp : table4_data::kLeftSlingshotLamp,
-                                 kLit, kSlingshotFlashFrames);
+    engine::start_hit_lamp_flash(
+        g, hit->right ? table4_data::kRightSlingshotLamp : table4_data::kLeftSlingshotLamp, kLit,
+        kSlingshotFlashFrames);
   } else {
     const int bumper = colour - kFirstBumperColour + 1;
     engine::start_hit_lamp_flash(g, uint8_t(bumper), kLit, kBumperFlashFrames);

@@ -98,8 +98,9 @@ void on_outlane(Engine& e, uint8_t) {
   armed = 0;
   g.sound_request = table4_data::kKickbackSound;
   engine::place_ball(g, left ? kLeftKickbackX : kRightKickbackX, kKickbackY, 0, kKickbackVy);
-  engine::start_hit_lamp_flash(g, left ? table4_data::kLeftKickbackLamp : table4_data::kRightKickbackLamp, kLit,
-                               kKickbackFlashFrames);
+  engine::start_hit_lamp_flash(
+      g, left ? table4_data::kLeftKickbackLamp : table4_data::kRightKickbackLamp, kLit,
+      kKickbackFlashFrames);
 }
 
 void on_gate_right(Engine& e, uint8_t) {

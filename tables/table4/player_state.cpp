@@ -12,13 +12,16 @@ using engine::LampRun;
 constexpr uint8_t kCounterGlow = 9;
 
 constexpr LampRun kStartLamps[] = {
-    {4, 8, kLit},        {9, 11, kUnlit},   {12, 13, kUnlit},    {14, 14, kBlinking},
-    {15, 15, kUnlit},    {16, 16, kBlinking}, {17, 17, kUnlit},  {22, 25, kUnlit},
+    {4, 8, kLit},        {9, 11, kUnlit},       {12, 13, kUnlit}, {14, 14, kBlinking},
+    {15, 15, kUnlit},    {16, 16, kBlinking},   {17, 17, kUnlit}, {22, 25, kUnlit},
     {38, 38, kBlinking}, {51, 66, kCounterOff},
 };
 
 constexpr LampRun kAttractLamps[] = {
-    {4, 11, kBlinking}, {14, 17, kBlinking}, {22, 25, kBlinking}, {51, 66, kCounterGlow},
+    {4, 11, kBlinking},
+    {14, 17, kBlinking},
+    {22, 25, kBlinking},
+    {51, 66, kCounterGlow},
 };
 
 constexpr auto kPlayerBlockStart =

@@ -54,7 +54,7 @@ inline Table4Rules& rules(const Engine& e) { return engine::rules_of<Table4Rules
 constexpr uint8_t kUnlit = 1;
 constexpr uint8_t kLit = 2;
 constexpr uint8_t kBlinking = 3;
-constexpr uint8_t kCounterLit = 10;    // a ramp counter lamp
+constexpr uint8_t kCounterLit = 10;  // a ramp counter lamp
 constexpr uint8_t kCounterOff = 0xFD;
 
 // The ramp counter's palette lamps, from kFirstCounterLamp.

@@ -53,8 +53,7 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table4Data& data, Table4Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data,
-      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
+      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   use_rules(profile.flow);
   profile.effects.after_dispatch = event_common_tail;

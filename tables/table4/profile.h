@@ -14,8 +14,7 @@ struct Table4Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table4Data& data, Table4Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table4Data& data, Table4Rules& rules, gfx::ArtViews& views);
 
 // table4's compiled data (the library table4_data) as the rules and the engine take it.
 const Table4Data& data_view();

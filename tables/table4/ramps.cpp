@@ -1,5 +1,5 @@
-#include "table4_data.h"
 #include "tables/table4/ramps.h"
+#include "table4_data.h"
 
 #include "engine/rate_sound.h"
 #include "engine/state.h"
@@ -73,7 +73,8 @@ void start_slide(Engine& e, uint16_t rate, uint8_t effect) {
 void count_ramp_shot(Engine& e) {
   uint16_t& count = rules(e).ramp_count;
   ++count;
-  if (count <= kCounterLamps) set_lamp(e.g, table4_data::kFirstCounterLamp - 1 + count, kCounterLit);
+  if (count <= kCounterLamps)
+    set_lamp(e.g, table4_data::kFirstCounterLamp - 1 + count, kCounterLit);
 }
 
 void on_ramp_a(Engine& e, uint8_t) {

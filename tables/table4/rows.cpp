@@ -7,8 +7,8 @@
 namespace table4 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.launch.balls_accepted = engine::kAnyBallsDigit;
@@ -93,9 +93,9 @@ engine::TableProfile rows() {
   graphics.plunger = {.x = 304, .y = 0, .bytes_per_plane = 3, .rows = 32};
   graphics.plunger_limit = {.bytes_per_plane = 5, .rows = 100};
   graphics.blit_cap = {.bytes_per_plane = 25, .rows = 150};
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 76, .y = 358, .bytes_per_plane = 16, .rows = 39},
-      {.x = 164, .y = 358, .bytes_per_plane = 16, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 76, .y = 358, .bytes_per_plane = 16, .rows = 39},
+                                {.x = 164, .y = 358, .bytes_per_plane = 16, .rows = 39});
   graphics.flipper_limit = {.bytes_per_plane = 20, .rows = 100};
   graphics.ball_fixed_size = true;
   graphics.bright_rule = gfx::BrightRule::kEntryBytes;

@@ -1,5 +1,5 @@
-#include "table5_data.h"
 #include "tables/table5/ball_end.h"
+#include "table5_data.h"
 
 #include "engine/bonus_count.h"
 #include "engine/end_of_ball.h"
@@ -27,7 +27,8 @@ void raise_bumpers_and_close_gate(Engine& e) {
 }
 
 void put_out_ladder(Engine& e) {
-  for (uint32_t n = 1; n <= kBonusCount; ++n) set_lamp(e.g, table5_data::kBonusLadderLampBelow + int(n), kUnlit);
+  for (uint32_t n = 1; n <= kBonusCount; ++n)
+    set_lamp(e.g, table5_data::kBonusLadderLampBelow + int(n), kUnlit);
 }
 
 void pay_ladder(Engine& e) {
@@ -44,7 +45,9 @@ constexpr engine::EndOfBallRows kEndOfBall{
     .resets_levels = false,
     .on_tilt = put_out_ladder,
     .bonus = pay_ladder,
-    .extra_ball = {.lamp = table5_data::kExtraBallLamp, .lamp_state = kUnlit, .tilt_sets_lamp = true,
+    .extra_ball = {.lamp = table5_data::kExtraBallLamp,
+                   .lamp_state = kUnlit,
+                   .tilt_sets_lamp = true,
                    .frames = kStepFrames},
     .frames_before_next_turn = kStepFrames,
     .closing = {.clears = true, .wait_before = false, .wait_after = false},

@@ -42,7 +42,8 @@ void on_top_lane(Engine& e, uint8_t colour) {
     g.sound_request = table5_data::kTopLaneSound;
     award(e, kTopLaneAward);
   }
-  if (lane_set(g, p.top_lane_states(), i, table5_data::kFirstTopLaneLamp) != SetMark::kSetMade) return;
+  if (lane_set(g, p.top_lane_states(), i, table5_data::kFirstTopLaneLamp) != SetMark::kSetMade)
+    return;
   if (p.bonus_multiplier() != kMaxMultiplier) {
     p.bonus_multiplier() += 1;
     set_lamp(g, table5_data::kMultiplierLampBelow + p.bonus_multiplier(), kLit);
@@ -58,9 +59,11 @@ void on_right_lane(Engine& e, uint8_t colour) {
   const int i = colour - 0xF4;
   set_lamp(g, table5_data::kFirstRightLaneLamp + i, kLit);
   if (p.right_lane_states()[size_t(i)] != kLit) g.sound_request = table5_data::kExtraSound;
-  if (lane_set(g, p.right_lane_states(), i, table5_data::kFirstRightLaneLamp) != SetMark::kSetMade) return;
+  if (lane_set(g, p.right_lane_states(), i, table5_data::kFirstRightLaneLamp) != SetMark::kSetMade)
+    return;
   p.pool_balls_lit() = kPoolBalls;
-  for (int n = 1; n <= kPoolBalls; ++n) set_lamp(g, table5_data::kPoolBallLampBelow + n, kPoolBallLit);
+  for (int n = 1; n <= kPoolBalls; ++n)
+    set_lamp(g, table5_data::kPoolBallLampBelow + n, kPoolBallLit);
 }
 
 void on_gate_left(Engine& e, uint8_t) {

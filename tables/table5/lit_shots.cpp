@@ -24,8 +24,8 @@ constexpr LitShot kAdvanceRight{1800, 26, &Player::advance_right_lit};
 constexpr LitShot kAdvanceLeft{2400, 28, &Player::advance_left_lit};
 constexpr LitShot kThousandShot{3000, 11, &Player::thousand_lit};
 constexpr LitShot kFiveThousandShot{3600, 10, &Player::five_thousand_lit};
-constexpr std::array<LitShot, 6> kCycle{kSpotLeft,     kSpotRight,    kAdvanceRight,
-                                        kAdvanceLeft,  kThousandShot, kFiveThousandShot};
+constexpr std::array<LitShot, 6> kCycle{kSpotLeft,    kSpotRight,    kAdvanceRight,
+                                        kAdvanceLeft, kThousandShot, kFiveThousandShot};
 
 // A lit shot made: its lamp and flag go out; false when it was not lit.
 bool collect(GameState& g, const LitShot& shot) {
@@ -47,8 +47,8 @@ void spot_left(Engine& e) {
 void step_lit_shots(Engine& e) {
   uint16_t& counter = rules(e).lit_shot_counter;
   ++counter;
-  const auto lit = std::find_if(kCycle.begin(), kCycle.end(),
-                                [&](const LitShot& s) { return s.at == counter; });
+  const auto lit =
+      std::find_if(kCycle.begin(), kCycle.end(), [&](const LitShot& s) { return s.at == counter; });
   if (lit == kCycle.end()) return;
   Player p(e.g);
   for (const LitShot& shot : kCycle) {

@@ -1,5 +1,5 @@
-#include "table5_data.h"
 #include "tables/table5/outlane_gate.h"
+#include "table5_data.h"
 
 #include "engine/physics/picture.h"
 #include "tables/table5/player_state.h"

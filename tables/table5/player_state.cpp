@@ -1,5 +1,5 @@
-#include "table5_data.h"
 #include "tables/table5/player_state.h"
+#include "table5_data.h"
 
 #include <algorithm>
 #include <array>
@@ -12,7 +12,10 @@ namespace {
 using engine::LampRun;
 
 constexpr LampRun kStartLamps[] = {
-    {1, 42, kUnlit}, {5, 5, kLit}, {44, 45, kUnlit}, {51, 57, kPoolBallOut},
+    {1, 42, kUnlit},
+    {5, 5, kLit},
+    {44, 45, kUnlit},
+    {51, 57, kPoolBallOut},
 };
 
 constexpr LampRun kAttractLamps[] = {
@@ -36,8 +39,8 @@ constexpr auto kAttractLampTable = engine::lamp_table<kLamps>(kAttractLamps);
 std::span<const uint8_t> player_block_start() { return kPlayerBlockStart; }
 std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
-SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp,
-                    uint8_t marked, uint8_t unmarked) {
+SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp, uint8_t marked,
+                    uint8_t unmarked) {
   uint8_t& member = set[size_t(i)];
   if (member == marked) {
     g.trigger_cooldown = kHoldCooldown;

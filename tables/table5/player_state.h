@@ -69,8 +69,8 @@ using engine::award;
 // all are marked the set starts again, its lamps unlit. A member already marked holds the ball
 // off for a frame only.
 enum class SetMark { kAlreadyMarked, kMarked, kSetMade };
-SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp,
-                    uint8_t marked, uint8_t unmarked);
+SetMark mark_in_set(GameState& g, std::span<uint8_t> set, int i, int first_lamp, uint8_t marked,
+                    uint8_t unmarked);
 // The bumper value goes up by 100 to at most 400, and its lamp lights.
 void raise_bumper_value(GameState& g);
 

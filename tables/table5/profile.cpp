@@ -38,8 +38,7 @@ constexpr engine::EventRow kEvents[] = {
 engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data,
-      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
+      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.gate = data.outlane_gate;
   engine::FlowTable& flow = profile.flow;

@@ -14,8 +14,7 @@ struct Table5Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules, gfx::ArtViews& views);
 
 // table5's compiled data (the library table5_data) as the rules and the engine take it.
 const Table5Data& data_view();

@@ -6,8 +6,8 @@
 namespace table5 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
@@ -52,9 +52,9 @@ engine::TableProfile rows() {
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {.x = 304, .y = 0, .bytes_per_plane = 3, .rows = 34};
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 76, .y = 358, .bytes_per_plane = 15, .rows = 39},
-      {.x = 164, .y = 358, .bytes_per_plane = 15, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 76, .y = 358, .bytes_per_plane = 15, .rows = 39},
+                                {.x = 164, .y = 358, .bytes_per_plane = 15, .rows = 39});
   graphics.flipper_frames[3] = {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39};
   graphics.flipper_frames[7] = {.x = 164, .y = 358, .bytes_per_plane = 16, .rows = 39};
   graphics.palette_lamps = {};

@@ -95,8 +95,8 @@ void on_pool_target(Engine& e, uint8_t colour) {
 
 void on_right_pair_target(Engine& e, uint8_t colour) {
   GameState& g = e.g;
-  const SetMark hit =
-      hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1, table5_data::kFirstRightPairLamp);
+  const SetMark hit = hit_target(g, Player(g).right_pair_hits(), colour == 0xCC ? 0 : 1,
+                                 table5_data::kFirstRightPairLamp);
   if (hit == SetMark::kMarked) {
     g.sound_request = table5_data::kTargetSound;
     g.trigger_cooldown = kLeaveCooldown;

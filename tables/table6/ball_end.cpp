@@ -25,7 +25,9 @@ void per_ball_reset(Engine& e) {
   set_lamps(g, table6_data::kFirstRedBumperLamp, table6_data::kLastBumperLamp, kUnlit);
 }
 
-void put_out_palette_lamps(Engine& e) { set_lamps(e.g, table6_data::kFirstPaletteLamp, kLamps, kPaletteOff); }
+void put_out_palette_lamps(Engine& e) {
+  set_lamps(e.g, table6_data::kFirstPaletteLamp, kLamps, kPaletteOff);
+}
 
 // No ball save, no bonus, no extra ball; a demo ball is not counted.
 constexpr engine::EndOfBallRows kEndOfBall{

@@ -9,8 +9,8 @@ namespace table6 {
 namespace {
 
 // The bumpers reach down to row 275, the slingshots below.
-constexpr engine::KickerPlaces kPlaces{.cooldown = 4, .slingshots_below_y = 275,
-                                       .right_slingshot_from_x = 140};
+constexpr engine::KickerPlaces kPlaces{
+    .cooldown = 4, .slingshots_below_y = 275, .right_slingshot_from_x = 140};
 constexpr uint8_t kSlingshotFlashFrames = 4;
 constexpr uint32_t kBumperAward = 100;
 
@@ -26,7 +26,8 @@ void on_kicker_hit(GameState& g, int slot) {
     g.sound_request = table6_data::kBumperSound;
     return;
   }
-  const uint8_t lamp = hit->right ? table6_data::kRightSlingshotLamp : table6_data::kLeftSlingshotLamp;
+  const uint8_t lamp =
+      hit->right ? table6_data::kRightSlingshotLamp : table6_data::kLeftSlingshotLamp;
   engine::start_hit_lamp_flash(g, lamp, kLit, kSlingshotFlashFrames);
   advance_lit_lane(g);
   g.sound_request = table6_data::kSlingshotSound;

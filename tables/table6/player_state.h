@@ -29,7 +29,7 @@ std::span<const uint8_t> attract_lamps();
 // Fields of table6 outside the PlayerBlock.
 struct Table6Rules {
   std::array<uint8_t, kRings> ring_hits{};  // passed in the current set
-  uint8_t scoop_hold = 0;                  // frames left of the scoop's hold, 0 free
+  uint8_t scoop_hold = 0;                   // frames left of the scoop's hold, 0 free
 };
 
 inline Table6Rules& rules(const Engine& e) { return engine::rules_of<Table6Rules>(e); }

@@ -7,8 +7,8 @@
 namespace table6 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.launch.balls_accepted = engine::kAnyBallsDigit;
@@ -75,9 +75,9 @@ engine::TableProfile rows() {
 
   gfx::GraphicsTable& graphics = t.graphics;
   graphics.plunger = {.x = 300, .y = 0, .bytes_per_plane = 3, .rows = 37};
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
-      {.x = 156, .y = 358, .bytes_per_plane = 16, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
+                                {.x = 156, .y = 358, .bytes_per_plane = 16, .rows = 39});
   graphics.flipper_limit = {.bytes_per_plane = 20, .rows = 50};
   graphics.palette_lamps = {};
   gfx::PaletteLampTable& lamps = graphics.palette_lamps;

@@ -1,5 +1,5 @@
-#include "table7_data.h"
 #include "tables/table7/awards.h"
+#include "table7_data.h"
 
 #include "engine/player_block.h"
 #include "engine/score_display.h"

@@ -19,7 +19,8 @@ constexpr int16_t kGateClosesAtX = 230;
 constexpr int kFramesPerSide = 4;
 
 void paint_hidden(Engine& e, const HiddenColours& hidden, uint8_t level) {
-  for (int i = 0; i < hidden.count; ++i) gfx::set_dac_entry(e.machine, hidden.colour[size_t(i)], 0, 0, level);
+  for (int i = 0; i < hidden.count; ++i)
+    gfx::set_dac_entry(e.machine, hidden.colour[size_t(i)], 0, 0, level);
 }
 
 }  // namespace
@@ -64,7 +65,8 @@ void set_shooter_gate(Engine& e) {
   uint8_t* picture = e.g.picture;
   for (const uint16_t pair : r.gate_pixels) {
     for (const int32_t offset : {int32_t(pair), int32_t(pair) + 1})
-      engine::set_picture_colour(picture, offset, uint8_t(engine::picture_colour(picture, offset) + shift));
+      engine::set_picture_colour(picture, offset,
+                                 uint8_t(engine::picture_colour(picture, offset) + shift));
   }
 }
 

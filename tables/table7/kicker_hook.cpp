@@ -24,8 +24,9 @@ void on_kicker_hit(GameState& g, uint32_t picture_offset, int slot) {
   const auto hit = engine::start_kicker_hit(g, kPlaces, slot);
   if (!hit) return;
   if (hit->slingshot) {
-    engine::start_hit_lamp_flash(g, hit->right ? table7_data::kRightSlingshotLamp : table7_data::kLeftSlingshotLamp,
-                                 kHit, kSlingshotFrames);
+    engine::start_hit_lamp_flash(
+        g, hit->right ? table7_data::kRightSlingshotLamp : table7_data::kLeftSlingshotLamp, kHit,
+        kSlingshotFrames);
     g.bumper_kick = kSlingshotKick;
     sound(g, table7_data::kSlingshotSound);
     return;

@@ -24,7 +24,8 @@ constexpr uint32_t kLetterAward = 60'000;
 constexpr uint32_t kWordAwardStep = 1'000'000;
 
 void show_top_lanes(GameState& g, const Table7Rules& r) {
-  for (int k = 1; k <= kTopLanes; ++k) set_lamp(g, table7_data::kTopLaneLampBelow + k, r.top_lane_flags[k - 1]);
+  for (int k = 1; k <= kTopLanes; ++k)
+    set_lamp(g, table7_data::kTopLaneLampBelow + k, r.top_lane_flags[k - 1]);
 }
 
 // A completed set lights the poison target and the ladder target in turn.
@@ -63,8 +64,7 @@ void collect_ladder_step(Engine& e, Player p) {
       p.right_lane_armed() = 0;
       break;
     }
-    default:
-      break;
+    default: break;
   }
   g.trigger_cooldown = kCooldown;
 }
@@ -108,8 +108,8 @@ void award_ghost_letter(Engine& e, Player p) {
 }
 
 // A ghost lane: its armed award first, else its lit letter, else it lights the other lane's.
-void ghost_lane(Engine& e, uint8_t armed, void (*collect)(Engine&, Player),
-                uint8_t letter_here, uint8_t& letter_there, const char* lights, uint8_t effect) {
+void ghost_lane(Engine& e, uint8_t armed, void (*collect)(Engine&, Player), uint8_t letter_here,
+                uint8_t& letter_there, const char* lights, uint8_t effect) {
   Player p(e.g);
   if (armed != 0) {
     collect(e, p);

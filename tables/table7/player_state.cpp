@@ -1,5 +1,5 @@
-#include "table7_data.h"
 #include "tables/table7/player_state.h"
+#include "table7_data.h"
 
 #include <array>
 
@@ -9,8 +9,8 @@ namespace {
 using engine::LampRun;
 
 constexpr LampRun kStartLamps[] = {
-    {1, 4, 1},         {5, 8, kLaneUnlit}, {9, 14, 3},           {51, 53, kOff},
-    {54, 58, kSlowPulse}, {59, 76, kOff},  {77, 77, kSlowPulse}, {78, 82, kOff},
+    {1, 4, 1},      {5, 8, kLaneUnlit},   {9, 14, 3},     {51, 53, kOff}, {54, 58, kSlowPulse},
+    {59, 76, kOff}, {77, 77, kSlowPulse}, {78, 82, kOff},
 };
 
 constexpr LampRun kAttractSpriteLamps[] = {{1, 14, 3}};
@@ -43,7 +43,8 @@ std::span<const uint8_t> attract_lamps() { return kAttractLampTable; }
 
 void mark_fourth_player_record(GameState& g) {
   uint8_t* lamps = g.player_records[kFourthPlayer].data() + engine::kLampTableAt;
-  for (int lamp = table7_data::kBloodToHitLamp; lamp < table7_data::kBloodToHitLamp + 5; ++lamp) lamps[lamp] = kOff;
+  for (int lamp = table7_data::kBloodToHitLamp; lamp < table7_data::kBloodToHitLamp + 5; ++lamp)
+    lamps[lamp] = kOff;
   lamps[table7_data::kFourthPlayerLitBonusLamp] = kPulse;
 }
 

@@ -45,8 +45,7 @@ void use_rules(engine::FlowTable& flow) {
 engine::TableProfile make_profile(const Table7Data& data, Table7Rules& rules,
                                   gfx::ArtViews& views) {
   engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data,
-      {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
+      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
       on_kicker_hit, rules);
   rules.gate_pixels = data.gate_pixels;
   use_rules(profile.flow);

@@ -18,8 +18,7 @@ struct Table7Data : engine::TableData {
 };
 
 // The profile refers to the data, the rules and the views: they must outlive it.
-engine::TableProfile make_profile(const Table7Data& data, Table7Rules& rules,
-                                  gfx::ArtViews& views);
+engine::TableProfile make_profile(const Table7Data& data, Table7Rules& rules, gfx::ArtViews& views);
 
 // table7's compiled data (the library table7_data) as the rules and the engine take it.
 const Table7Data& data_view();

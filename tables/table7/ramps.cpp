@@ -159,7 +159,9 @@ void on_axe_ramp(Engine& e, uint8_t) { ramp_shot(e, kAxeRamp, table7_data::kAxeS
 
 void on_spider_ramp(Engine& e, uint8_t) { spider_ramp_shot(e, Player(e.g)); }
 
-void on_wisp_ramp(Engine& e, uint8_t) { ramp_shot(e, kWispRamp, table7_data::kWispSound, wisp_shot); }
+void on_wisp_ramp(Engine& e, uint8_t) {
+  ramp_shot(e, kWispRamp, table7_data::kWispSound, wisp_shot);
+}
 
 void on_split_switch(Engine& e, uint8_t) {
   GameState& g = e.g;

@@ -6,8 +6,8 @@
 namespace table7 {
 
 engine::TableProfile rows() {
-  engine::TableProfile t{engine::later_flow_rows(), engine::later_effects_rows(), {},
-                         gfx::later_graphics_rows()};
+  engine::TableProfile t{
+      engine::later_flow_rows(), engine::later_effects_rows(), {}, gfx::later_graphics_rows()};
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
@@ -59,9 +59,9 @@ engine::TableProfile rows() {
   engine::use_colour_bands(t, table7_data::colour_bands);
 
   gfx::GraphicsTable& graphics = t.graphics;
-  graphics.flipper_frames = gfx::lower_flipper_frames(
-      {.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
-      {.x = 160, .y = 358, .bytes_per_plane = 16, .rows = 39});
+  graphics.flipper_frames =
+      gfx::lower_flipper_frames({.x = 72, .y = 358, .bytes_per_plane = 16, .rows = 39},
+                                {.x = 160, .y = 358, .bytes_per_plane = 16, .rows = 39});
   graphics.palette_lamps = {};
   gfx::fill_later_lower_lamps(graphics.palette_lamps);
   gfx::fill_standard_upper_lamps(graphics.palette_lamps);

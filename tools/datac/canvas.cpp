@@ -3,7 +3,8 @@
 namespace datac {
 
 Canvas::Canvas(int width, int height, int fill)
-    : width_(width), height_(height),
+    : width_(width),
+      height_(height),
       pixels_(static_cast<size_t>(width) * height, static_cast<int16_t>(fill)),
       drawn_(static_cast<size_t>(width) * height, 0) {}
 

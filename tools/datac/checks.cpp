@@ -37,19 +37,23 @@ class Checker {
     same_as_picture();
     if (m_.has_picture)
       for (const WallCheck& w : m_.wall_checks)
-        for (const std::string& s : check_wall_thickness(m_, w.level)) out_.push_back(w.where + ": " + s);
+        for (const std::string& s : check_wall_thickness(m_, w.level))
+          out_.push_back(w.where + ": " + s);
     return out_;
   }
 
  private:
-  void add(const std::string& where, const std::string& what) { out_.push_back(where + ": " + what); }
+  void add(const std::string& where, const std::string& what) {
+    out_.push_back(where + ": " + what);
+  }
   int pic(int x, int y) const { return m_.picture.inside(x, y) ? m_.picture.at(x, y) : -1; }
 
   void features() {
     std::map<int, std::set<std::pair<int, int>>> listed;  // colour -> pixels its features name
-    std::map<int, const Feature*> closed;                // colours that occur nowhere else
+    std::map<int, const Feature*> closed;                 // colours that occur nowhere else
     for (const Feature& f : m_.features) {
-      const std::string label = "feature '" + f.name + "' (colour " + std::to_string(f.colour) + ")";
+      const std::string label =
+          "feature '" + f.name + "' (colour " + std::to_string(f.colour) + ")";
       std::vector<Point> area = feature_area(f);
       for (Point p : area) listed[f.colour].insert({p.x, p.y});
       if (!f.open) closed.emplace(f.colour, &f);
@@ -69,13 +73,15 @@ class Checker {
       if (f.kind == Feature::Kind::kBounds) {
         Point a = area.front(), b = area.back();
         if (!found)
-          add(f.where, label + ": no pixel of the colour between " + at(a.x, a.y) + " and " + at(b.x, b.y));
+          add(f.where,
+              label + ": no pixel of the colour between " + at(a.x, a.y) + " and " + at(b.x, b.y));
         else if (!(lo == a) || !(hi == b))
           add(f.where, label + ": its pixels span " + at(lo.x, lo.y) + " to " + at(hi.x, hi.y) +
                            ", not " + at(a.x, a.y) + " to " + at(b.x, b.y));
       }
       if (f.count >= 0 && found != f.count)
-        add(f.where, label + ": " + std::to_string(found) + " pixels, not " + std::to_string(f.count));
+        add(f.where,
+            label + ": " + std::to_string(found) + " pixels, not " + std::to_string(f.count));
     }
     for (const Feature& f : m_.features)
       if (f.open) closed.erase(f.colour);
@@ -85,7 +91,8 @@ class Checker {
         for (int x = 0; x < kPictureWidth; ++x)
           if (pic(x, y) == colour && !places.count({x, y})) {
             add(f->where, "feature '" + f->name + "' (colour " + std::to_string(colour) +
-                              "): the colour also occurs at " + at(x, y) + ", outside its listed places");
+                              "): the colour also occurs at " + at(x, y) +
+                              ", outside its listed places");
             y = kPictureHeight;
             break;
           }
@@ -93,10 +100,12 @@ class Checker {
   }
 
   bool has_feature(int c) const {
-    return std::any_of(m_.features.begin(), m_.features.end(), [c](const Feature& f) { return f.colour == c; });
+    return std::any_of(m_.features.begin(), m_.features.end(),
+                       [c](const Feature& f) { return f.colour == c; });
   }
   bool allowed(int c) const {
-    return std::any_of(m_.allowed.begin(), m_.allowed.end(), [c](const RangeRule& r) { return r.range.contains(c); });
+    return std::any_of(m_.allowed.begin(), m_.allowed.end(),
+                       [c](const RangeRule& r) { return r.range.contains(c); });
   }
 
   // A colour in a level's trigger or kicker band must be a plain wall, flipper art, allowed, or
@@ -112,16 +121,20 @@ class Checker {
           int c = pic(x, y);
           bool kicker = in_any(b.kicker, c);
           if (!kicker && !in_any(b.trigger, c)) continue;
-          if ((solid_anywhere(c) && !kicker) || m_.flipper_art.contains(c) || allowed(c) || has_feature(c)) continue;
+          if ((solid_anywhere(c) && !kicker) || m_.flipper_art.contains(c) || allowed(c) ||
+              has_feature(c))
+            continue;
           if (reported.insert(c).second)
             add(b.where, "colour " + std::to_string(c) + " at " + at(x, y) + " lies in the " +
-                                     (kicker ? "kicker" : "trigger") + " band of the " + kLevel[level] +
-                                     " level but is no wall, listed feature or allowed colour");
+                             (kicker ? "kicker" : "trigger") + " band of the " + kLevel[level] +
+                             " level but is no wall, listed feature or allowed colour");
         }
     }
   }
 
-  bool solid_anywhere(int c) const { return in_any(m_.bands[0].solid, c) || in_any(m_.bands[1].solid, c); }
+  bool solid_anywhere(int c) const {
+    return in_any(m_.bands[0].solid, c) || in_any(m_.bands[1].solid, c);
+  }
 
   void confines() {
     for (const Confine& c : m_.confines)
@@ -133,7 +146,8 @@ class Checker {
                    y >= std::min(r.first.y, r.second.y) && y <= std::max(r.first.y, r.second.y);
           });
           if (!inside) {
-            add(c.where, "colour " + std::to_string(pic(x, y)) + " at " + at(x, y) + " lies outside its confining rectangles");
+            add(c.where, "colour " + std::to_string(pic(x, y)) + " at " + at(x, y) +
+                             " lies outside its confining rectangles");
             y = kPictureHeight;
             break;
           }
@@ -150,11 +164,12 @@ class Checker {
       };
       Point p;
       if (m_.has_picture && first_in(m_.picture, p))
-        add(r.where, "forbidden colour " + std::to_string(m_.picture.at(p.x, p.y)) + " in the picture at " + at(p.x, p.y));
+        add(r.where, "forbidden colour " + std::to_string(m_.picture.at(p.x, p.y)) +
+                         " in the picture at " + at(p.x, p.y));
       for (const Sprite& s : m_.sprites)
         if (first_in(s.image, p))
-          add(r.where, "forbidden colour " + std::to_string(s.image.at(p.x, p.y)) + " in sprite '" + s.name +
-                           "' at " + at(p.x, p.y) + " of the sprite");
+          add(r.where, "forbidden colour " + std::to_string(s.image.at(p.x, p.y)) + " in sprite '" +
+                           s.name + "' at " + at(p.x, p.y) + " of the sprite");
     }
   }
 
@@ -165,16 +180,20 @@ class Checker {
       const Sprite* b = m_.find_sprite(l.image_b);
       for (const Sprite* s : {a, b}) {
         if (s->x != l.at.x || s->y != l.at.y)
-          add(l.where, label + ": image '" + s->name + "' stands at " + at(s->x, s->y) + ", not " + at(l.at.x, l.at.y));
-        if (s->x % 4 != 0) add(l.where, label + ": x " + std::to_string(s->x) + " is not a multiple of 4");
+          add(l.where, label + ": image '" + s->name + "' stands at " + at(s->x, s->y) + ", not " +
+                           at(l.at.x, l.at.y));
+        if (s->x % 4 != 0)
+          add(l.where, label + ": x " + std::to_string(s->x) + " is not a multiple of 4");
         if (!l.panel && s->y <= 4)
-          add(l.where, label + ": y " + std::to_string(s->y) + " would draw on the score panel (rows 4 and above)");
+          add(l.where, label + ": y " + std::to_string(s->y) +
+                           " would draw on the score panel (rows 4 and above)");
         if (l.panel && s->y > 4) add(l.where, label + ": a panel lamp needs y 4 or less");
-        if (s->y + s->image.height() > kPictureHeight) add(l.where, label + ": image '" + s->name + "' reaches below row 399");
+        if (s->y + s->image.height() > kPictureHeight)
+          add(l.where, label + ": image '" + s->name + "' reaches below row 399");
         if (l.size.x && (s->image.width() != l.size.x || s->image.height() != l.size.y))
-          add(l.where, label + ": image '" + s->name + "' is " + std::to_string(s->image.width()) + " x " +
-                           std::to_string(s->image.height()) + ", not " + std::to_string(l.size.x) + " x " +
-                           std::to_string(l.size.y));
+          add(l.where, label + ": image '" + s->name + "' is " + std::to_string(s->image.width()) +
+                           " x " + std::to_string(s->image.height()) + ", not " +
+                           std::to_string(l.size.x) + " x " + std::to_string(l.size.y));
       }
       if (a->image.width() != b->image.width() || a->image.height() != b->image.height())
         add(l.where, label + ": images A and B differ in size");
@@ -193,8 +212,9 @@ class Checker {
         for (int x = 0; x < s.image.width() && !done; ++x) {
           int px = s.x + x, py = s.y + y;
           if (pic(px, py) != s.image.at(x, y)) {
-            add(s.where, "sprite '" + s.name + "' differs from the picture at " + at(px, py) + ": " +
-                             std::to_string(s.image.at(x, y)) + " against " + std::to_string(pic(px, py)));
+            add(s.where, "sprite '" + s.name + "' differs from the picture at " + at(px, py) +
+                             ": " + std::to_string(s.image.at(x, y)) + " against " +
+                             std::to_string(pic(px, py)));
             done = true;
           }
         }

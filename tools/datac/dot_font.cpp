@@ -64,7 +64,8 @@ DotFont parse_dot_font(const std::string& text, const std::string& file_name) {
       if (++i >= lines.size()) fail(l, "glyph " + words[1] + " is missing rows");
       const std::string row = lines[i].trimmed();
       if (static_cast<int>(row.size()) != font.shape->columns)
-        fail(lines[i], "a row of this font has " + std::to_string(font.shape->columns) + " columns");
+        fail(lines[i],
+             "a row of this font has " + std::to_string(font.shape->columns) + " columns");
       uint8_t bits = 0;
       for (int k = 0; k < font.shape->columns; ++k) {
         if (row[k] == '#') bits |= uint8_t(0x80 >> k);

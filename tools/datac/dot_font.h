@@ -9,9 +9,9 @@
 namespace datac {
 
 struct FontShape {
-  const char* name;    // "large", "medium", "small"
-  int rows;            // rows drawn
-  int columns;         // columns drawn (bits 7 downwards)
+  const char* name;  // "large", "medium", "small"
+  int rows;          // rows drawn
+  int columns;       // columns drawn (bits 7 downwards)
   int bytes_per_glyph;
   int first_code;
   int glyph_count;

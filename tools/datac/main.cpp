@@ -35,7 +35,8 @@ void write_if_changed(const std::string& path, const std::string& text) {
 }
 
 int usage() {
-  std::cerr << "usage: datac --name <library> --namespace <ns> --out-dir <dir> [--font-dir <dir>] <description>...\n";
+  std::cerr << "usage: datac --name <library> --namespace <ns> --out-dir <dir> [--font-dir <dir>] "
+               "<description>...\n";
   return 2;
 }
 
@@ -52,11 +53,15 @@ int main(int argc, char** argv) {
       into = argv[++i];
       return true;
     };
-    if (a == "--name") { if (!value(name)) return usage(); }
-    else if (a == "--namespace") { if (!value(ns)) return usage(); }
-    else if (a == "--out-dir") { if (!value(out_dir)) return usage(); }
-    else if (a == "--font-dir") { if (!value(options.font_dir)) return usage(); }
-    else if (a.rfind("--", 0) == 0) return usage();
+    if (a == "--name") {
+      if (!value(name)) return usage();
+    } else if (a == "--namespace") {
+      if (!value(ns)) return usage();
+    } else if (a == "--out-dir") {
+      if (!value(out_dir)) return usage();
+    } else if (a == "--font-dir") {
+      if (!value(options.font_dir)) return usage();
+    } else if (a.rfind("--", 0) == 0) return usage();
     else files.push_back(a);
   }
   if (name.empty() || ns.empty() || out_dir.empty() || files.empty()) return usage();

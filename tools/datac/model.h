@@ -54,7 +54,7 @@ struct PixelList {
 
 struct PointerList {
   std::string name;
-  bool of_sprites = true;  // else of pixel lists
+  bool of_sprites = true;          // else of pixel lists
   std::vector<std::string> items;  // "null" for an empty sprite slot
 };
 

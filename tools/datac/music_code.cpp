@@ -31,30 +31,35 @@ std::string part(const TuneVoice& v) {
 
 std::string theme(const SoundTheme& t) {
   std::ostringstream s;
-  s << "{launcher::Waveform::" << t.tone << ", " << t.tone_duty << ", launcher::Waveform::" << t.accent << ", "
-    << t.accent_duty << ", " << literal(t.pitch, "") << ", " << literal(t.sweep, "") << ", "
-    << literal(t.length, "") << ", " << t.grit << ", " << t.vibrato_cents << ", " << t.vibrato_hz << ", {"
-    << t.chord[0] << ", " << t.chord[1] << ", " << t.chord[2] << ", " << t.chord[3] << "}}";
+  s << "{launcher::Waveform::" << t.tone << ", " << t.tone_duty
+    << ", launcher::Waveform::" << t.accent << ", " << t.accent_duty << ", " << literal(t.pitch, "")
+    << ", " << literal(t.sweep, "") << ", " << literal(t.length, "") << ", " << t.grit << ", "
+    << t.vibrato_cents << ", " << t.vibrato_hz << ", {" << t.chord[0] << ", " << t.chord[1] << ", "
+    << t.chord[2] << ", " << t.chord[3] << "}}";
   return s.str();
 }
 
 }  // namespace
 
-std::string music_includes() { return "#include \"resident/sound_parts.h\"\n#include \"resident/tune_parts.h\"\n"; }
+std::string music_includes() {
+  return "#include \"resident/sound_parts.h\"\n#include \"resident/tune_parts.h\"\n";
+}
 
 std::string music_code(const Music& m) {
   std::ostringstream h;
   h << "\n// The tune the launcher's music driver plays while the table has the music on.\n"
-       "inline constexpr launcher::TuneScore tune{\"" << m.title << "\", " << m.step_ms << ", {{\n";
+       "inline constexpr launcher::TuneScore tune{\""
+    << m.title << "\", " << m.step_ms << ", {{\n";
   for (const TuneVoice& v : m.parts) h << "    " << part(v) << ",\n";
   h << "}}};\n";
   if (!m.signatures.empty()) {
-    h << "\n// {effect, noise, start Hz, end Hz, length, decay, release, sustain, grit, vibrato cents, Hz}\n"
+    h << "\n// {effect, noise, start Hz, end Hz, length, decay, release, sustain, grit, vibrato "
+         "cents, Hz}\n"
          "inline constexpr launcher::Signature signatures[] = {\n";
     for (const SoundSignature& s : m.signatures)
-      h << "    {" << s.effect << ", " << (s.noise ? "true" : "false") << ", " << s.start_hz << ", " << s.end_hz
-        << ", " << s.length_ms << ", " << s.decay_ms << ", " << s.release_ms << ", " << s.sustain << ", "
-        << s.grit << ", " << s.vibrato_cents << ", " << s.vibrato_hz << "},\n";
+      h << "    {" << s.effect << ", " << (s.noise ? "true" : "false") << ", " << s.start_hz << ", "
+        << s.end_hz << ", " << s.length_ms << ", " << s.decay_ms << ", " << s.release_ms << ", "
+        << s.sustain << ", " << s.grit << ", " << s.vibrato_cents << ", " << s.vibrato_hz << "},\n";
     h << "};\n";
   }
   if (!m.order.empty()) {
@@ -64,9 +69,9 @@ std::string music_code(const Music& m) {
     h << "\n};\n";
   }
   h << "\n// The theme, own sounds and effect order of the table's sound effects.\n"
-       "inline constexpr launcher::TableSounds sounds{" << theme(*m.theme) << ", "
-    << (m.signatures.empty() ? "{}" : "signatures") << ", " << (m.order.empty() ? "nullptr" : "&effect_order")
-    << "};\n";
+       "inline constexpr launcher::TableSounds sounds{"
+    << theme(*m.theme) << ", " << (m.signatures.empty() ? "{}" : "signatures") << ", "
+    << (m.order.empty() ? "nullptr" : "&effect_order") << "};\n";
   return h.str();
 }
 

@@ -12,8 +12,8 @@ namespace {
 struct Kind {
   const char* keyword;
   const char* form;
-  const char* what;     // the numbers' plural in messages
-  const char* suffix;   // of the constant
+  const char* what;    // the numbers' plural in messages
+  const char* suffix;  // of the constant
   const char* type;
   const char* heading;
   std::vector<NamedNumber> Model::*names;
@@ -21,15 +21,18 @@ struct Kind {
 };
 
 const Kind kKinds[] = {
-    {"sound", "sound <name> <effect>", "effects", "Sound", "uint8_t", "The sound effects the rules post, by their use.",
-     &Model::sound_names, [](const Model&) { return kSpeakerEffects - 1; }},
+    {"sound", "sound <name> <effect>", "effects", "Sound", "uint8_t",
+     "The sound effects the rules post, by their use.", &Model::sound_names,
+     [](const Model&) { return kSpeakerEffects - 1; }},
     // 0 too: a base the rules add a step to may stand just below lamp 1. The LampTable's count
     // is the layout's where the description has one; a table's data is compiled without it.
-    {"lamp_name", "lamp_name <name> <lamp>", "lamps", "Lamp", "int", "The lamps the rules set, by their use.",
-     &Model::lamp_names, [](const Model& m) { return m.player.block_size ? m.player.lamps : kMaxLamps; }},
+    {"lamp_name", "lamp_name <name> <lamp>", "lamps", "Lamp", "int",
+     "The lamps the rules set, by their use.", &Model::lamp_names,
+     [](const Model& m) { return m.player.block_size ? m.player.lamps : kMaxLamps; }},
     // Named by the checks' `feature` lines, not by a statement of its own.
-    {"feature", "", "colours", "Trigger", "uint8_t", "The trigger colours the rules dispatch on, by their feature.",
-     &Model::trigger_names, [](const Model&) { return 255; }},
+    {"feature", "", "colours", "Trigger", "uint8_t",
+     "The trigger colours the rules dispatch on, by their feature.", &Model::trigger_names,
+     [](const Model&) { return 255; }},
 };
 const Kind& kTriggerKind = kKinds[2];
 
@@ -57,7 +60,8 @@ bool is_name(const std::string& s) {
   char before = '_';
   for (const char c : s) {
     if (c == '_' && before == '_') return false;
-    if (c != '_' && !std::islower(static_cast<unsigned char>(c)) && !std::isdigit(static_cast<unsigned char>(c)))
+    if (c != '_' && !std::islower(static_cast<unsigned char>(c)) &&
+        !std::isdigit(static_cast<unsigned char>(c)))
       return false;
     before = c;
   }
@@ -82,7 +86,8 @@ std::string camel(const std::string& words) {
 // rules have long named them: ladder_below gives kLadderLampBelow.
 std::string constant(const Kind& kind, const std::string& name) {
   for (const std::string last : {"_below", "_base"})
-    if (name.size() > last.size() && name.compare(name.size() - last.size(), last.size(), last) == 0)
+    if (name.size() > last.size() &&
+        name.compare(name.size() - last.size(), last.size(), last) == 0)
       return "k" + camel(name.substr(0, name.size() - last.size())) + kind.suffix + camel(last);
   return "k" + camel(name) + kind.suffix;
 }
@@ -91,8 +96,8 @@ std::string constant(const Kind& kind, const std::string& name) {
 
 bool is_named_number_statement(const std::string& keyword) { return kind_of(keyword) != nullptr; }
 
-void run_named_number_statement(const std::vector<std::string>& w, const std::string& where, Model& model,
-                                const WordReader& read) {
+void run_named_number_statement(const std::vector<std::string>& w, const std::string& where,
+                                Model& model, const WordReader& read) {
   const Kind& kind = *kind_of(w[0]);
   const std::string said = w[0] + " '" + (w.size() > 1 ? w[1] : "") + "'";
   if (w.size() != 3) read.fail(std::string("expected: ") + kind.form);
@@ -104,7 +109,8 @@ void run_named_number_statement(const std::vector<std::string>& w, const std::st
   (model.*kind.names).push_back({w[1], number, where});
 }
 
-void name_triggers(Model& model, const std::function<void(const std::string&, const std::string&)>& claim) {
+void name_triggers(Model& model,
+                   const std::function<void(const std::string&, const std::string&)>& claim) {
   for (const Feature& f : model.features) {
     if (!is_trigger_colour(model, f.colour)) continue;
     const std::string said = "feature '" + f.name + "'";
@@ -113,8 +119,9 @@ void name_triggers(Model& model, const std::function<void(const std::string&, co
     if (same != model.trigger_names.end()) {
       // One trigger may be listed on several lines, all of its colour.
       if (same->number != f.colour)
-        throw std::runtime_error(f.where + ": " + said + " is trigger colour " + std::to_string(same->number) +
-                                 " at " + same->where + ", not " + std::to_string(f.colour));
+        throw std::runtime_error(f.where + ": " + said + " is trigger colour " +
+                                 std::to_string(same->number) + " at " + same->where + ", not " +
+                                 std::to_string(f.colour));
       continue;
     }
     if (!is_name(f.name))
@@ -130,15 +137,15 @@ void finish_named_numbers(const Model& model) {
     const int last = kind.last(model);
     for (const NamedNumber& n : model.*kind.names)
       if (n.number < 0 || n.number > last)
-        throw std::runtime_error(n.where + ": " + kind.keyword + " '" + n.name + "': " + kind.what + " are 0-" +
-                                 std::to_string(last));
+        throw std::runtime_error(n.where + ": " + kind.keyword + " '" + n.name + "': " + kind.what +
+                                 " are 0-" + std::to_string(last));
   }
   for (const NamedNumber& s : model.sound_names) {
     bool listed = false;
     for (const SpeakerList& l : model.speaker) listed |= l.effect == s.number;
     if (!listed)
-      throw std::runtime_error(s.where + ": sound '" + s.name + "' names effect " + std::to_string(s.number) +
-                               ", which has no speaker list");
+      throw std::runtime_error(s.where + ": sound '" + s.name + "' names effect " +
+                               std::to_string(s.number) + ", which has no speaker list");
   }
 }
 

@@ -7,11 +7,11 @@
 
 #include "dot_font.h"
 #include "music_statements.h"
+#include "named_numbers.h"
 #include "palette_flipper.h"
 #include "player_layout.h"
 #include "raster.h"
 #include "shading_statements.h"
-#include "named_numbers.h"
 #include "text_file.h"
 
 namespace datac {
@@ -22,13 +22,15 @@ using Words = std::vector<std::string>;
 // Names become C++ identifiers in the generated code.
 bool is_cpp_keyword(const std::string& s) {
   static const std::set<std::string> kKeywords = {
-      "alignas", "alignof", "and", "asm", "auto", "bool", "break", "case", "catch", "char", "class",
-      "const", "constexpr", "continue", "default", "delete", "do", "double", "else", "enum",
-      "explicit", "export", "extern", "false", "float", "for", "friend", "goto", "if", "inline",
-      "int", "long", "mutable", "namespace", "new", "noexcept", "not", "nullptr", "operator", "or",
-      "private", "protected", "public", "register", "return", "short", "signed", "sizeof",
-      "static", "struct", "switch", "template", "this", "throw", "true", "try", "typedef",
-      "typename", "union", "unsigned", "using", "virtual", "void", "volatile", "while", "xor"};
+      "alignas", "alignof",   "and",    "asm",      "auto",      "bool",     "break",    "case",
+      "catch",   "char",      "class",  "const",    "constexpr", "continue", "default",  "delete",
+      "do",      "double",    "else",   "enum",     "explicit",  "export",   "extern",   "false",
+      "float",   "for",       "friend", "goto",     "if",        "inline",   "int",      "long",
+      "mutable", "namespace", "new",    "noexcept", "not",       "nullptr",  "operator", "or",
+      "private", "protected", "public", "register", "return",    "short",    "signed",   "sizeof",
+      "static",  "struct",    "switch", "template", "this",      "throw",    "true",     "try",
+      "typedef", "typename",  "union",  "unsigned", "using",     "virtual",  "void",     "volatile",
+      "while",   "xor"};
   return kKeywords.count(s) > 0;
 }
 
@@ -72,7 +74,8 @@ class Parser {
         if (!speaker_defined(e))
           throw std::runtime_error("speaker effect " + std::to_string(e) + " has no list");
     name_triggers(model_, [this](const std::string& name, const std::string& where) {
-      if (!names_.insert(name).second) throw std::runtime_error(where + ": the name '" + name + "' is used twice");
+      if (!names_.insert(name).second)
+        throw std::runtime_error(where + ": the name '" + name + "' is used twice");
     });
     finish_named_numbers(model_);
     finish_music(model_.music);
@@ -185,7 +188,8 @@ class Parser {
     if (k == "written") return written(w);
     if (k == "bytes" || k == "words" || k == "signed_words") return number_array(w);
     if (k == "speaker") return speaker(w);
-    if (is_named_number_statement(k)) return run_named_number_statement(w, line_->where(), model_, word_reader());
+    if (is_named_number_statement(k))
+      return run_named_number_statement(w, line_->where(), model_, word_reader());
     if (k == "dotfont") return dotfont(w);
     if (k == "flipper_art") return flipper_art(w);
     if (k == "flipper_palette") return flipper_palette(w);
@@ -241,7 +245,8 @@ class Parser {
     const int n = last - first;
     for (int i = 0; i <= n; ++i) {
       int v[3];
-      for (int c = 0; c < 3; ++c) v[c] = n == 0 ? a[c] : a[c] + ((b[c] - a[c]) * i * 2 + n) / (2 * n);
+      for (int c = 0; c < 3; ++c)
+        v[c] = n == 0 ? a[c] : a[c] + ((b[c] - a[c]) * i * 2 + n) / (2 * n);
       set_rgb(first + i, v[0], v[1], v[2]);
     }
   }
@@ -337,8 +342,10 @@ class Parser {
       exactly(w, 6, "rect <colour> <x0> <y0> <x1> <y1>");
       fill_rect(canvas(), colour(w[1]), point(w, 2), point(w, 4));
     } else if (k == "frame") {
-      if (w.size() != 6 && w.size() != 7) fail("expected: frame <colour> <x0> <y0> <x1> <y1> [thickness]");
-      draw_frame(canvas(), colour(w[1]), point(w, 2), point(w, 4), w.size() == 7 ? thickness(w[6]) : 1);
+      if (w.size() != 6 && w.size() != 7)
+        fail("expected: frame <colour> <x0> <y0> <x1> <y1> [thickness]");
+      draw_frame(canvas(), colour(w[1]), point(w, 2), point(w, 4),
+                 w.size() == 7 ? thickness(w[6]) : 1);
     } else if (k == "line") {
       exactly(w, 6, "line <colour> <x0> <y0> <x1> <y1>");
       draw_line(canvas(), colour(w[1]), point(w, 2), point(w, 4));
@@ -355,16 +362,18 @@ class Parser {
       exactly(w, 5, "circle <colour> <cx> <cy> <radius>");
       fill_circle(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]));
     } else if (k == "ring") {
-      if (w.size() != 5 && w.size() != 6) fail("expected: ring <colour> <cx> <cy> <radius> [thickness]");
-      draw_ring(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), w.size() == 6 ? thickness(w[5]) : 1);
+      if (w.size() != 5 && w.size() != 6)
+        fail("expected: ring <colour> <cx> <cy> <radius> [thickness]");
+      draw_ring(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]),
+                w.size() == 6 ? thickness(w[5]) : 1);
     } else if (k == "ellipse") {
       exactly(w, 6, "ellipse <colour> <cx> <cy> <rx> <ry>");
       fill_ellipse(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), coordinate(w[5]));
     } else if (k == "arc") {
       if (w.size() != 7 && w.size() != 8)
         fail("expected: arc <colour> <cx> <cy> <radius> <from> <to> [thickness]");
-      draw_arc(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), coordinate(w[5]), coordinate(w[6]),
-               w.size() == 8 ? thickness(w[7]) : 1);
+      draw_arc(canvas(), colour(w[1]), point(w, 2), coordinate(w[4]), coordinate(w[5]),
+               coordinate(w[6]), w.size() == 8 ? thickness(w[7]) : 1);
     } else if (k == "pixel") {
       need(w, 4, "pixel <colour> <x y>...");
       Canvas& c = canvas();
@@ -399,9 +408,11 @@ class Parser {
   }
 
   void text(const Words& w) {
-    if (w.size() != 5 && w.size() != 6) fail("expected: text <colour> <x> <y> \"TEXT\" [large|medium|small]");
+    if (w.size() != 5 && w.size() != 6)
+      fail("expected: text <colour> <x> <y> \"TEXT\" [large|medium|small]");
     const std::string& quoted = w[4];
-    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"') fail("the text needs quotes");
+    if (quoted.size() < 2 || quoted.front() != '"' || quoted.back() != '"')
+      fail("the text needs quotes");
     const DotFont& f = font(w.size() == 6 ? w[5] : "small");
     Canvas& c = canvas();
     int col = colour(w[1]);
@@ -431,7 +442,8 @@ class Parser {
       Canvas& c = canvas();
       for (size_t i = first; i < t.size(); ++i) {
         auto it = bitmap_->keys.find(t[i]);
-        if (it == bitmap_->keys.end()) fail(std::string("bitmap character '") + t[i] + "' has no key");
+        if (it == bitmap_->keys.end())
+          fail(std::string("bitmap character '") + t[i] + "' has no key");
         if (it->second != kTransparent)
           c.paint(bitmap_->origin.x + int(i - first), bitmap_->origin.y + bitmap_->row, it->second);
       }
@@ -444,7 +456,9 @@ class Parser {
       return;
     }
     if (w[0] != "key" || w.size() != 3 || w[1].size() != 1)
-      fail("inside a bitmap: 'key <character> <colour|transparent>', rows starting with '|', or 'end'");
+      fail(
+          "inside a bitmap: 'key <character> <colour|transparent>', rows starting with '|', or "
+          "'end'");
     bitmap_->keys[w[1][0]] = w[2] == "transparent" ? kTransparent : colour(w[2]);
   }
 
@@ -464,7 +478,8 @@ class Parser {
     if (!model_.sprite_lamps) fail("'lamp' before 'lamps'");
     Lamp l;
     l.number = number(w[1]);
-    if (l.number < 1 || l.number > model_.sprite_lamps) fail("lamp number outside 1-" + std::to_string(model_.sprite_lamps));
+    if (l.number < 1 || l.number > model_.sprite_lamps)
+      fail("lamp number outside 1-" + std::to_string(model_.sprite_lamps));
     for (const Lamp& o : model_.lamps)
       if (o.number == l.number) fail("lamp " + w[1] + " is given twice");
     l.image_a = w[2];
@@ -490,7 +505,8 @@ class Parser {
       if (w.size() != 5 && w.size() != 9)
         fail("expected: mirror <name> <source> axis <a> [set last|<i> <x> <y>]");
       auto it = model_.pixel_list_index.find(w[2]);
-      if (it == model_.pixel_list_index.end()) fail("'" + w[2] + "' is not a pixel list defined before");
+      if (it == model_.pixel_list_index.end())
+        fail("'" + w[2] + "' is not a pixel list defined before");
       if (w[3] != "axis") fail("expected 'axis'");
       const PixelList& src = model_.pixel_lists[it->second];
       p.half = src.half;
@@ -536,7 +552,8 @@ class Parser {
     const int shift = number(w[1]);
     for (size_t i = 2; i < w.size(); ++i) {
       auto it = model_.pixel_list_index.find(w[i]);
-      if (it == model_.pixel_list_index.end()) fail("'" + w[i] + "' is not a pixel list defined before");
+      if (it == model_.pixel_list_index.end())
+        fail("'" + w[i] + "' is not a pixel list defined before");
       PixelList& p = model_.pixel_lists[it->second];
       for (Point pt : p.points) {
         try {
@@ -568,10 +585,13 @@ class Parser {
     need(w, 3, "bytes|words|signed_words <name> <value>...");
     NumberArray a;
     a.name = w[1];
-    a.type = w[0] == "bytes" ? NumberArray::Type::kU8
-           : w[0] == "words" ? NumberArray::Type::kU16 : NumberArray::Type::kI16;
+    a.type = w[0] == "bytes"   ? NumberArray::Type::kU8
+             : w[0] == "words" ? NumberArray::Type::kU16
+                               : NumberArray::Type::kI16;
     const int lo = a.type == NumberArray::Type::kI16 ? -32768 : 0;
-    const int hi = a.type == NumberArray::Type::kU8 ? 255 : a.type == NumberArray::Type::kU16 ? 65535 : 32767;
+    const int hi = a.type == NumberArray::Type::kU8    ? 255
+                   : a.type == NumberArray::Type::kU16 ? 65535
+                                                       : 32767;
     for (size_t i = 2; i < w.size(); ++i) {
       int v = number(w[i]);
       if (v < lo || v > hi) fail("'" + w[i] + "' does not fit the array's type");
@@ -644,7 +664,8 @@ class Parser {
 
   void flipper_palette(const Words& w) {
     exactly(w, 6, "flipper_palette <name> shown <level> hidden <level>");
-    if (w[2] != "shown" || w[4] != "hidden") fail("expected: flipper_palette <name> shown <level> hidden <level>");
+    if (w[2] != "shown" || w[4] != "hidden")
+      fail("expected: flipper_palette <name> shown <level> hidden <level>");
     int shown = number(w[3]), hidden = number(w[5]);
     if (shown < 0 || shown > 255 || hidden < 0 || hidden > 255) fail("levels are bytes");
     claim(w[1]);
@@ -654,7 +675,8 @@ class Parser {
   // ---- checks ------------------------------------------------------------------------------
 
   void bands(const Words& w) {
-    need(w, 4, "bands table|ramp solid <ranges> [kicker <ranges>] [overlay <ranges>] [trigger <ranges>]");
+    need(w, 4,
+         "bands table|ramp solid <ranges> [kicker <ranges>] [overlay <ranges>] [trigger <ranges>]");
     int level = w[1] == "table" ? 0 : w[1] == "ramp" ? 1 : -1;
     if (level < 0) fail("bands are for the table or the ramp level");
     LevelBands& b = model_.bands[level];
@@ -695,8 +717,11 @@ class Parser {
       f.points = points(coords, 4);
     } else {
       if (end != 8) fail("expected: feature <name> <colour> fill|line|bounds <x0> <y0> <x1> <y1>");
-      f.kind = kind == "fill" ? Feature::Kind::kFill : kind == "line" ? Feature::Kind::kLine
-             : kind == "bounds" ? Feature::Kind::kBounds : (fail("unknown feature form '" + kind + "'"), Feature::Kind::kAt);
+      f.kind = kind == "fill"   ? Feature::Kind::kFill
+               : kind == "line" ? Feature::Kind::kLine
+               : kind == "bounds"
+                   ? Feature::Kind::kBounds
+                   : (fail("unknown feature form '" + kind + "'"), Feature::Kind::kAt);
       f.points = {point(w, 4), point(w, 6)};
     }
     model_.features.push_back(std::move(f));
@@ -705,7 +730,8 @@ class Parser {
   void range_rules(const Words& w) {
     need(w, 2, "forbid|allow <colour ranges>...");
     for (size_t i = 1; i < w.size(); ++i)
-      (w[0] == "forbid" ? model_.forbidden : model_.allowed).push_back({range(w[i]), line_->where()});
+      (w[0] == "forbid" ? model_.forbidden : model_.allowed)
+          .push_back({range(w[i]), line_->where()});
   }
 
   void confine(const Words& w) {
@@ -720,7 +746,8 @@ class Parser {
 
   void check(const Words& w) {
     exactly(w, 3, "check walls table|ramp");
-    if (w[1] != "walls" || (w[2] != "table" && w[2] != "ramp")) fail("expected: check walls table|ramp");
+    if (w[1] != "walls" || (w[2] != "table" && w[2] != "ramp"))
+      fail("expected: check walls table|ramp");
     model_.wall_checks.push_back({w[2] == "table" ? 0 : 1, line_->where()});
   }
 
@@ -742,7 +769,8 @@ bool in_any(const std::vector<ColourRange>& ranges, int c) {
   return false;
 }
 
-Model compile_description(const std::vector<DescriptionSource>& sources, const CompileOptions& options) {
+Model compile_description(const std::vector<DescriptionSource>& sources,
+                          const CompileOptions& options) {
   Parser p(options);
   for (const DescriptionSource& s : sources) p.parse(s);
   return p.finish();

@@ -19,7 +19,8 @@ struct CompileOptions {
 };
 
 // Throws std::runtime_error "file:line: message" on the first fault.
-Model compile_description(const std::vector<DescriptionSource>& sources, const CompileOptions& options);
+Model compile_description(const std::vector<DescriptionSource>& sources,
+                          const CompileOptions& options);
 DescriptionSource load_description(const std::string& path);
 
 }  // namespace datac

@@ -18,8 +18,9 @@ bool parse_half(const std::string& word, Half& half) {
 Point written_place(Point p, int shift) {
   const long offset = long(p.y) * 320 + p.x + shift;
   if (offset < 0 || offset >= 320L * 400)
-    throw std::invalid_argument("point (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ") written " +
-                                std::to_string(shift) + " bytes on lies outside the picture");
+    throw std::invalid_argument("point (" + std::to_string(p.x) + ", " + std::to_string(p.y) +
+                                ") written " + std::to_string(shift) +
+                                " bytes on lies outside the picture");
   return {int(offset % 320), int(offset / 320)};
 }
 

@@ -25,8 +25,9 @@ void block(const Words& w, PlayerLayout& layout, const WordReader& read) {
   const int size = read.number(w[1]), lamps = read.number(w[3]);
   if (lamps < 1 || lamps > kMaxLamps) read.fail("a LampTable has 1-255 lamps");
   if (size < head_end(lamps) || size > engine::kMaxPlayerBlock)
-    read.fail("a block with " + std::to_string(lamps) + " lamps is " + std::to_string(head_end(lamps)) +
-              "-" + std::to_string(engine::kMaxPlayerBlock) + " bytes");
+    read.fail("a block with " + std::to_string(lamps) + " lamps is " +
+              std::to_string(head_end(lamps)) + "-" + std::to_string(engine::kMaxPlayerBlock) +
+              " bytes");
   layout.block_size = size;
   layout.lamps = lamps;
 }
@@ -35,11 +36,13 @@ void block(const Words& w, PlayerLayout& layout, const WordReader& read) {
 void field(const Words& w, PlayerLayout& layout, const WordReader& read) {
   static const std::map<std::string, Kind> kKinds = {
       {"byte", Kind::kByte}, {"word", Kind::kWord}, {"long", Kind::kLong}, {"bytes", Kind::kBytes}};
-  const char* form = "field byte|word|long <name> <at> / field bytes <n> <name> <at> [first <i>] [reversed]";
+  const char* form =
+      "field byte|word|long <name> <at> / field bytes <n> <name> <at> [first <i>] [reversed]";
   if (w.size() < 4) read.fail(std::string("expected: ") + form);
   if (!layout.block_size) read.fail("'field' before 'player_block'");
   auto kind = kKinds.find(w[1]);
-  if (kind == kKinds.end()) read.fail("field kind '" + w[1] + "' is not byte, word, long or bytes <n>");
+  if (kind == kKinds.end())
+    read.fail("field kind '" + w[1] + "' is not byte, word, long or bytes <n>");
   PlayerField f;
   f.kind = kind->second;
   size_t next = 2;
@@ -62,15 +65,16 @@ void field(const Words& w, PlayerLayout& layout, const WordReader& read) {
   if (f.first < 0 || f.first > 255) read.fail("'first' takes 0-255");
   read.claim(f.name);
   if (f.at < head_end(layout.lamps))
-    read.fail("field '" + f.name + "' at " + std::to_string(f.at) + " lies in the engine's head (bytes 0-" +
-              std::to_string(head_end(layout.lamps) - 1) + ")");
+    read.fail("field '" + f.name + "' at " + std::to_string(f.at) +
+              " lies in the engine's head (bytes 0-" + std::to_string(head_end(layout.lamps) - 1) +
+              ")");
   if (f.at > layout.block_size - f.size)
     read.fail("field '" + f.name + "' (bytes " + bytes_of(f) + ") ends outside the block of " +
               std::to_string(layout.block_size) + " bytes");
   for (const PlayerField& o : layout.fields)
     if (f.at < o.at + o.size && o.at < f.at + f.size)
-      read.fail("field '" + f.name + "' (bytes " + bytes_of(f) + ") overlaps '" + o.name + "' (bytes " +
-                bytes_of(o) + ")");
+      read.fail("field '" + f.name + "' (bytes " + bytes_of(f) + ") overlaps '" + o.name +
+                "' (bytes " + bytes_of(o) + ")");
   layout.fields.push_back(f);
 }
 
@@ -94,11 +98,18 @@ void run_player_statement(const Words& w, PlayerLayout& layout, const WordReader
 std::string player_class(const PlayerLayout& layout, const std::string& table) {
   std::ostringstream h;
   h << "\n// The PlayerBlock's size and the lamps of its LampTable.\n"
-       "inline constexpr int kPlayerBlockSize = " << layout.block_size << ";\n"
-       "inline constexpr int kLamps = " << layout.lamps << ";\n"
-       "\n// " << table << "'s fields of the live PlayerBlock, after the engine's head (bytes 0-"
-    << head_end(layout.lamps) - 1 << ").\n"
-       "class Player : public engine::PlayerFields {\n public:\n  using PlayerFields::PlayerFields;\n\n";
+       "inline constexpr int kPlayerBlockSize = "
+    << layout.block_size
+    << ";\n"
+       "inline constexpr int kLamps = "
+    << layout.lamps
+    << ";\n"
+       "\n// "
+    << table << "'s fields of the live PlayerBlock, after the engine's head (bytes 0-"
+    << head_end(layout.lamps) - 1
+    << ").\n"
+       "class Player : public engine::PlayerFields {\n public:\n  using "
+       "PlayerFields::PlayerFields;\n\n";
   for (const PlayerField& f : layout.fields) {
     const std::string at = std::to_string(f.at);
     switch (f.kind) {
@@ -108,12 +119,13 @@ std::string player_class(const PlayerLayout& layout, const std::string& table) {
       case Kind::kWord:
       case Kind::kLong: {
         const std::string type = f.kind == Kind::kWord ? "engine::Word" : "engine::Long";
-        h << "  constexpr " << type << ' ' << f.name << "() { return " << type << "(b_ + " << at << "); }\n";
+        h << "  constexpr " << type << ' ' << f.name << "() { return " << type << "(b_ + " << at
+          << "); }\n";
         break;
       }
       case Kind::kBytes:
-        h << "  constexpr std::span<uint8_t, " << f.size << "> " << f.name << "() { return bytes<" << f.size
-          << ">(" << at << "); }\n"
+        h << "  constexpr std::span<uint8_t, " << f.size << "> " << f.name << "() { return bytes<"
+          << f.size << ">(" << at << "); }\n"
           << "  constexpr uint8_t& " << f.name << "(int i) { return " << element(f) << "; }\n";
         break;
     }

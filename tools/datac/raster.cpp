@@ -26,8 +26,14 @@ std::vector<Point> line_points(Point a, Point b) {
     out.push_back(p);
     if (p == b) break;
     int e2 = 2 * err;
-    if (e2 >= dy) { err += dy; p.x += sx; }
-    if (e2 <= dx) { err += dx; p.y += sy; }
+    if (e2 >= dy) {
+      err += dy;
+      p.x += sx;
+    }
+    if (e2 <= dx) {
+      err += dx;
+      p.y += sy;
+    }
   }
   return out;
 }
@@ -67,7 +73,10 @@ void draw_outline(Canvas& c, int colour, const std::vector<Point>& points) {
 void fill_polygon(Canvas& c, int colour, const std::vector<Point>& points) {
   if (points.empty()) return;
   int top = points[0].y, bottom = points[0].y;
-  for (Point p : points) { top = std::min(top, p.y); bottom = std::max(bottom, p.y); }
+  for (Point p : points) {
+    top = std::min(top, p.y);
+    bottom = std::max(bottom, p.y);
+  }
   const size_t n = points.size();
   for (int y = top; y <= bottom; ++y) {
     std::vector<double> xs;
@@ -139,8 +148,8 @@ void fill_gradient(Canvas& c, int first, int last, Point a, Point b, bool down) 
   for (int y = a.y; y <= b.y; ++y)
     for (int x = a.x; x <= b.x; ++x) {
       int t = down ? y - a.y : x - a.x;
-      int colour = length == 1 ? first
-                               : first + int(std::lround(double(t) * (last - first) / (length - 1)));
+      int colour =
+          length == 1 ? first : first + int(std::lround(double(t) * (last - first) / (length - 1)));
       c.paint(x, y, colour);
     }
 }

@@ -68,7 +68,8 @@ double wood(int x, int y, int seed, PieceSize size) {
   if (x % width == 0) return 0.0;
   if ((y + board * 37) % length == 0) return 0.05;
   const double wobble = 5.0 * noise(x, y, 16, 60, seed + 1);
-  const double grain = 0.5 + 0.5 * std::sin((x + wobble) * 2 * std::numbers::pi / 6.0 + board * 1.7);
+  const double grain =
+      0.5 + 0.5 * std::sin((x + wobble) * 2 * std::numbers::pi / 6.0 + board * 1.7);
   const double tone = (hash01(board, 0, seed) - 0.5) * 0.3;
   return 0.28 + 0.32 * grain + tone + 0.2 * (noise(x, y, 3, 20, seed + 2) - 0.5);
 }

@@ -12,7 +12,8 @@ namespace {
 using Words = std::vector<std::string>;
 
 // The statement's words after its fixed ones, grouped under the keywords that lead them.
-std::map<std::string, Words> sections(const Words& w, size_t from, const std::vector<std::string>& keywords,
+std::map<std::string, Words> sections(const Words& w, size_t from,
+                                      const std::vector<std::string>& keywords,
                                       const WordReader& read) {
   std::map<std::string, Words> out;
   Words* into = nullptr;
@@ -41,7 +42,8 @@ Ranges ranges(const Words& w, const WordReader& read) {
 
 PaintArea area(const Words& w, size_t at, const WordReader& read) {
   return {{read.coordinate(w[at]), read.coordinate(w[at + 1])},
-          {read.coordinate(w[at + 2]), read.coordinate(w[at + 3])}, {}};
+          {read.coordinate(w[at + 2]), read.coordinate(w[at + 3])},
+          {}};
 }
 
 void need(const Words& w, size_t n, const WordReader& read, const char* form) {
@@ -49,7 +51,8 @@ void need(const Words& w, size_t n, const WordReader& read, const char* form) {
 }
 
 Ranges required(std::map<std::string, Words>& s, const std::string& key, const WordReader& read) {
-  if (!s.count(key)) read.fail("'" + key + " <colour ranges>' is required: it names what may be repainted");
+  if (!s.count(key))
+    read.fail("'" + key + " <colour ranges>' is required: it names what may be repainted");
   return ranges(s[key], read);
 }
 
@@ -64,11 +67,17 @@ void dither(const Words& w, Canvas& c, const WordReader& read) {
 }
 
 void texture(const Words& w, Canvas& c, const WordReader& read) {
-  need(w, 7, read, "texture wood|felt|metal|stone|stars <range> <x0> <y0> <x1> <y1> [seed <n>] [size <w> <h>] within <ranges>");
-  static const std::map<std::string, Texture> kKinds = {{"wood", Texture::kWood}, {"felt", Texture::kFelt},
-      {"metal", Texture::kMetal}, {"stone", Texture::kStone}, {"stars", Texture::kStars}};
+  need(w, 7, read,
+       "texture wood|felt|metal|stone|stars <range> <x0> <y0> <x1> <y1> [seed <n>] [size <w> <h>] "
+       "within <ranges>");
+  static const std::map<std::string, Texture> kKinds = {{"wood", Texture::kWood},
+                                                        {"felt", Texture::kFelt},
+                                                        {"metal", Texture::kMetal},
+                                                        {"stone", Texture::kStone},
+                                                        {"stars", Texture::kStars}};
   auto kind = kKinds.find(w[1]);
-  if (kind == kKinds.end()) read.fail("texture '" + w[1] + "' is not wood, felt, metal, stone or stars");
+  if (kind == kKinds.end())
+    read.fail("texture '" + w[1] + "' is not wood, felt, metal, stone or stars");
   const ColourRange colours = read.range(w[2]);
   if (colours.first == colours.last) read.fail("a texture needs a range of at least two colours");
   PaintArea a = area(w, 3, read);
@@ -81,7 +90,8 @@ void texture(const Words& w, Canvas& c, const WordReader& read) {
   }
   PieceSize size;
   if (s.count("size")) {
-    if (kind->second != Texture::kWood && kind->second != Texture::kStone) read.fail("'size' is for wood and stone");
+    if (kind->second != Texture::kWood && kind->second != Texture::kStone)
+      read.fail("'size' is for wood and stone");
     if (s["size"].size() != 2) read.fail("'size' takes a width and a height");
     size = {read.number(s["size"][0]), read.number(s["size"][1])};
     if (size.width < 2 || size.height < 2 || size.width > 320 || size.height > 400)

@@ -22,6 +22,7 @@ struct WordReader {
 };
 
 bool is_shading_statement(const std::string& keyword);
-void run_shading_statement(const std::vector<std::string>& words, Canvas& canvas, const WordReader& read);
+void run_shading_statement(const std::vector<std::string>& words, Canvas& canvas,
+                           const WordReader& read);
 
 }  // namespace datac

@@ -66,7 +66,8 @@ std::string read_file(const std::string& path) {
     if (n < 0) throw std::runtime_error(path + ": cannot be read");
     if (n == 0) return text;
     text.append(buffer, size_t(n));
-    if (text.size() > size_t(kMaxFileBytes)) throw std::runtime_error(too_big);  // it grew meanwhile
+    if (text.size() > size_t(kMaxFileBytes))
+      throw std::runtime_error(too_big);  // it grew meanwhile
   }
 }
 

@@ -58,7 +58,8 @@ std::vector<std::string> check_wall_thickness(const Model& model, int level, siz
     for (int x = 0; x < kPictureWidth; ++x) {
       bool s = in_any(solid, pic.at(x, y));
       wall[size_t(y) * kPictureWidth + x] = s;
-      row_sum[size_t(y) * (kPictureWidth + 1) + x + 1] = row_sum[size_t(y) * (kPictureWidth + 1) + x] + s;
+      row_sum[size_t(y) * (kPictureWidth + 1) + x + 1] =
+          row_sum[size_t(y) * (kPictureWidth + 1) + x] + s;
     }
   auto is_wall = [&](int x, int y) { return wall[size_t(y) * kPictureWidth + x] != 0; };
   const auto spans = interior_spans();
@@ -70,7 +71,10 @@ std::vector<std::string> check_wall_thickness(const Model& model, int level, siz
     for (int x = 0; x < kPositionsX; ++x) {
       bool f = true;
       for (Point p : kProbePoints)
-        if (is_wall(x + p.x, y + p.y)) { f = false; break; }
+        if (is_wall(x + p.x, y + p.y)) {
+          f = false;
+          break;
+        }
       int n = 0;
       for (int r = 0; r < kBallHeight; ++r) {
         if (spans[r].first > spans[r].second) continue;
@@ -81,8 +85,9 @@ std::vector<std::string> check_wall_thickness(const Model& model, int level, siz
       free_at[i] = f;
       inner[i] = n > 0;
       int clean = f && n == 0;
-      clean_sum[size_t(y + 1) * (kPositionsX + 1) + x + 1] = clean +
-          clean_sum[size_t(y) * (kPositionsX + 1) + x + 1] + clean_sum[size_t(y + 1) * (kPositionsX + 1) + x] -
+      clean_sum[size_t(y + 1) * (kPositionsX + 1) + x + 1] =
+          clean + clean_sum[size_t(y) * (kPositionsX + 1) + x + 1] +
+          clean_sum[size_t(y + 1) * (kPositionsX + 1) + x] -
           clean_sum[size_t(y) * (kPositionsX + 1) + x];
     }
   auto clean_near = [&](int x, int y) {
@@ -105,7 +110,8 @@ std::vector<std::string> check_wall_thickness(const Model& model, int level, siz
           if (!is_wall(wx, wy) || !reported.insert({wx, wy}).second) continue;
           if (out.size() < limit) {
             out.push_back("wall too thin at (" + std::to_string(wx) + ", " + std::to_string(wy) +
-                          "), colour " + std::to_string(pic.at(wx, wy)) + (level ? " on the ramp level" : "") +
+                          "), colour " + std::to_string(pic.at(wx, wy)) +
+                          (level ? " on the ramp level" : "") +
                           ": a ball moving 4 pixels can reach (" + std::to_string(x) + ", " +
                           std::to_string(y) + ") with it inside and no probe touching a wall");
           } else {

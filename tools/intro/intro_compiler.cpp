@@ -59,9 +59,11 @@ class Parser {
         if (bytes <= 0 || bytes > 65535 || !at_end(words)) return fail(error, "bad area size");
         // Smaller, the area could not hold the end marker setup writes into it, and setup
         // would refuse the file.
-        const uint32_t least = keyword == "particles" ? setup::kParticleTerminator : setup::kEraseTerminator;
+        const uint32_t least =
+            keyword == "particles" ? setup::kParticleTerminator : setup::kEraseTerminator;
         if (bytes < least)
-          return fail(error, keyword + " needs at least " + std::to_string(least) + " bytes, for its end marker");
+          return fail(error, keyword + " needs at least " + std::to_string(least) +
+                                 " bytes, for its end marker");
         (keyword == "particles" ? d_->particles : d_->erase) = uint32_t(bytes);
       } else if (keyword == "font") {
         std::string name;
@@ -77,7 +79,8 @@ class Parser {
         return fail(error, "unknown statement");
       }
     }
-    if (d_->particles == 0 || d_->erase == 0) return fail(error, "particles and erase sizes missing");
+    if (d_->particles == 0 || d_->erase == 0)
+      return fail(error, "particles and erase sizes missing");
     return true;
   }
 
@@ -118,7 +121,8 @@ class Parser {
     for (int row = 0; row < shape.rows; ++row) {
       std::string cells;
       if (!raw_line(&cells)) return fail(error, "glyph rows missing");
-      if (cells.find_first_not_of("#.") != std::string::npos) return fail(error, "row of '#' and '.' expected");
+      if (cells.find_first_not_of("#.") != std::string::npos)
+        return fail(error, "row of '#' and '.' expected");
       if (row == 0) width = cells.size();
       const bool width_ok = shape.width ? cells.size() == size_t(shape.width)
                                         : cells.size() == width && width >= 1 && width <= 7;

@@ -26,7 +26,8 @@ TEST(PaletteFlipper, ListsShowEachFramesIndexesAtTheShownLevel) {
     std::vector<uint8_t> expected;
     for (int i : row.shown) expected.insert(expected.end(), {uint8_t(i + add), 23});
     for (int i : row.hidden) expected.insert(expected.end(), {uint8_t(i + add), 8});
-    EXPECT_EQ(std::vector<uint8_t>(lists.begin() + 20 * frame, lists.begin() + 20 * (frame + 1)), expected)
+    EXPECT_EQ(std::vector<uint8_t>(lists.begin() + 20 * frame, lists.begin() + 20 * (frame + 1)),
+              expected)
         << "frame " << frame;
   }
 }

@@ -86,15 +86,19 @@ TEST(Description, WrittenListsCarryTheirShift) {
 }
 
 TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
-  struct Bad { std::string text, message; };
+  struct Bad {
+    std::string text, message;
+  };
   const Bad cases[] = {
       {"picture 0\nsplat 1 2\n", "t.desc:2: unknown statement 'splat'"},
       {"picture 0\nrect nowhere 0 0 1 1\n", "t.desc:2: colour 'nowhere' has no name entry"},
       {"picture 0\nrect 256 0 0 1 1\n", "outside 0-255"},
       {"rect 1 0 0 1 1\n", "t.desc:1: drawing before 'picture'"},
-      {"picture 0\nsprite lamp planar 42 10 8 4\nend\n", "t.desc:2: planar sprite 'lamp' needs x and width multiples of 4 (x 42"},
+      {"picture 0\nsprite lamp planar 42 10 8 4\nend\n",
+       "t.desc:2: planar sprite 'lamp' needs x and width multiples of 4 (x 42"},
       {"picture 0\nsprite lamp planar 40 10 6 4\nend\n", "needs x and width multiples of 4"},
-      {"picture 0\nsprite a short 2 2\nend\nsprite a short 2 2\nend\n", "t.desc:4: the name 'a' is used twice"},
+      {"picture 0\nsprite a short 2 2\nend\nsprite a short 2 2\nend\n",
+       "t.desc:4: the name 'a' is used twice"},
       {"picture 0\nsprite a short 2 2\n", "sprite 'a' has no 'end'"},
       {"picture 0\nsprite int short 2 2\nend\n", "'int' is not a usable name"},
       {"picture 0\nbitmap 0 0\n| ab\nend\n", "t.desc:3: bitmap character 'a' has no key"},
@@ -111,11 +115,15 @@ TEST(Description, FaultsNameTheLineAndWhatIsWrong) {
       {"picture 0\npolyline 1 900 0 0 9 9\n", "widths and thicknesses are 1-64"},
       {"edge e lower count 99999 0 200 1 200\n", "an edge has 1-4096 points"},
       {"written 318 p\n", "t.desc:1: 'p' is not a pixel list defined before"},
-      {"pixels p lower 319 399\nwritten 1 p\n", "t.desc:2: point (319, 399) written 1 bytes on lies outside the picture"},
+      {"pixels p lower 319 399\nwritten 1 p\n",
+       "t.desc:2: point (319, 399) written 1 bytes on lies outside the picture"},
       {"ramp r 1 9 0 0 2147483647 0 0 -2147483647\n", "t.desc:1: colour levels are 0-255"},
-      {"colour c 7 1 2 3\nname n c+2147483647\n", "t.desc:2: colour 'c+2147483647' is outside 0-255"},
-      {"pixels p upper 5 5\nmirror m p axis -2147483648\n", "t.desc:2: '-2147483648' is far outside the picture"},
-      {"picture 0\nsprite s linear 2147483647 0 4 4 same\nend\n", "t.desc:2: a sprite stands in the picture (x 0-319, y 0-399)"},
+      {"colour c 7 1 2 3\nname n c+2147483647\n",
+       "t.desc:2: colour 'c+2147483647' is outside 0-255"},
+      {"pixels p upper 5 5\nmirror m p axis -2147483648\n",
+       "t.desc:2: '-2147483648' is far outside the picture"},
+      {"picture 0\nsprite s linear 2147483647 0 4 4 same\nend\n",
+       "t.desc:2: a sprite stands in the picture (x 0-319, y 0-399)"},
       {"picture 0\nsprite s planar 0 -4 4 4\nend\n", "t.desc:2: a sprite stands in the picture"},
   };
   for (const Bad& b : cases) {

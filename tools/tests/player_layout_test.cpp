@@ -34,12 +34,11 @@ TEST(PlayerLayout, FieldsTakeTheirKindsBytesFromTheirOffset) {
 }
 
 TEST(PlayerLayout, TheClassReachesEachFieldAtItsOffset) {
-  const std::string h = player_class(compile(kBlock +
-                                             "field byte  lit    27\n"
-                                             "field word  steps  28\n"
-                                             "field long  value  30\n"
-                                             "field bytes 2 side 34 reversed\n"
-                                             "field bytes 4 lane 36 first 1\n")
+  const std::string h = player_class(compile(kBlock + "field byte  lit    27\n"
+                                                      "field word  steps  28\n"
+                                                      "field long  value  30\n"
+                                                      "field bytes 2 side 34 reversed\n"
+                                                      "field bytes 4 lane 36 first 1\n")
                                          .player,
                                      "table9");
   for (const char* line : {
@@ -68,10 +67,13 @@ TEST(PlayerLayout, FaultsNameTheLineAndWhatIsWrong) {
       {"player_block 141 lamps 20\n", "p.desc:1: a block with 20 lamps is 27-140 bytes"},
       {"player_block 26 lamps 20\n", "p.desc:1: a block with 20 lamps is 27-140 bytes"},
       {"player_block 40 lamps 0\n", "p.desc:1: a LampTable has 1-255 lamps"},
-      {kBlock + "field dword a 30\n", "p.desc:2: field kind 'dword' is not byte, word, long or bytes <n>"},
+      {kBlock + "field dword a 30\n",
+       "p.desc:2: field kind 'dword' is not byte, word, long or bytes <n>"},
       {kBlock + "field byte a\n", "p.desc:2: expected: field byte|word|long <name> <at>"},
-      {kBlock + "field byte a 26\n", "p.desc:2: field 'a' at 26 lies in the engine's head (bytes 0-26)"},
-      {kBlock + "field long a 37\n", "p.desc:2: field 'a' (bytes 37-40) ends outside the block of 40 bytes"},
+      {kBlock + "field byte a 26\n",
+       "p.desc:2: field 'a' at 26 lies in the engine's head (bytes 0-26)"},
+      {kBlock + "field long a 37\n",
+       "p.desc:2: field 'a' (bytes 37-40) ends outside the block of 40 bytes"},
       {kBlock + "field bytes 0 a 30\n", "p.desc:2: 'bytes' takes 1-40"},
       {kBlock + "field word a 30\nfield byte b 31\n",
        "p.desc:3: field 'b' (bytes 31-31) overlaps 'a' (bytes 30-31)"},
@@ -79,7 +81,8 @@ TEST(PlayerLayout, FaultsNameTheLineAndWhatIsWrong) {
        "p.desc:4: field 'c' (bytes 33-34) overlaps 'a' (bytes 30-33)"},
       {kBlock + "field byte a 30\nfield byte a 31\n", "p.desc:3: the name 'a' is used twice"},
       {kBlock + "field byte class 30\n", "p.desc:2: 'class' is not a usable name"},
-      {kBlock + "field byte a 30 reversed\n", "p.desc:2: 'reversed' stands only after a 'bytes' field"},
+      {kBlock + "field byte a 30 reversed\n",
+       "p.desc:2: 'reversed' stands only after a 'bytes' field"},
       {kBlock + "field bytes 2 a 30 backwards\n", "p.desc:2: unexpected 'backwards'"},
       {kBlock + "field bytes 2 a 30 first\n", "p.desc:2: unexpected 'first'"},
       {kBlock + "field bytes 2 a 30 first -1\n", "p.desc:2: 'first' takes 0-255"},

@@ -15,8 +15,11 @@ int count_colour(const Canvas& c, int colour) {
 }
 
 TEST(Raster, LinesAreExactEightConnectedRunsBetweenTheirEnds) {
-  struct Case { Point a, b; };
-  for (Case t : {Case{{0, 0}, {9, 3}}, Case{{5, 9}, {5, 0}}, Case{{9, 9}, {0, 0}}, Case{{2, 7}, {8, 1}}, Case{{3, 3}, {3, 3}}}) {
+  struct Case {
+    Point a, b;
+  };
+  for (Case t : {Case{{0, 0}, {9, 3}}, Case{{5, 9}, {5, 0}}, Case{{9, 9}, {0, 0}},
+                 Case{{2, 7}, {8, 1}}, Case{{3, 3}, {3, 3}}}) {
     std::vector<Point> pts = line_points(t.a, t.b);
     EXPECT_EQ(pts.front(), t.a);
     EXPECT_EQ(pts.back(), t.b);

@@ -10,7 +10,9 @@
 namespace datac {
 namespace {
 
-Model compile(const std::string& text) { return compile_description({{"t.desc", text, "."}}, {DATA_FONT_DIR}); }
+Model compile(const std::string& text) {
+  return compile_description({{"t.desc", text, "."}}, {DATA_FONT_DIR});
+}
 
 std::set<int> colours_in(const Canvas& c, int x0, int y0, int x1, int y1) {
   std::set<int> out;
@@ -54,7 +56,9 @@ TEST(Shading, TexturesAreDeterministicInTheirRangeAndOnlyOverAllowedColours) {
     EXPECT_EQ(colours_in(a, 50, 50, 59, 59), std::set<int>{2});
     EXPECT_EQ(a.at(200, 200), 1);
     bool same = true, other_seed_same = true;
-    const Canvas c = compile(std::string("picture 1\ntexture ") + kind + " 100-107 0 0 199 199 seed 4 within 1\n").picture;
+    const Canvas c = compile(std::string("picture 1\ntexture ") + kind +
+                             " 100-107 0 0 199 199 seed 4 within 1\n")
+                         .picture;
     for (int y = 0; y < 200; ++y)
       for (int x = 0; x < 200; ++x) {
         same &= a.at(x, y) == b.at(x, y);
@@ -66,11 +70,13 @@ TEST(Shading, TexturesAreDeterministicInTheirRangeAndOnlyOverAllowedColours) {
 }
 
 TEST(Shading, StoneAndWoodTakeTheSizeOfTheirPieces) {
-  const Canvas stone = compile("picture 1\ntexture stone 100-107 0 0 99 99 size 40 30 within 1\n").picture;
+  const Canvas stone =
+      compile("picture 1\ntexture stone 100-107 0 0 99 99 size 40 30 within 1\n").picture;
   EXPECT_EQ(colours_in(stone, 0, 30, 99, 30), std::set<int>{100});  // joints between courses
   EXPECT_EQ(colours_in(stone, 0, 60, 99, 60), std::set<int>{100});
   EXPECT_NE(colours_in(stone, 0, 12, 99, 12), std::set<int>{100});
-  const Canvas wood = compile("picture 1\ntexture wood 100-107 0 0 99 99 size 10 400 within 1\n").picture;
+  const Canvas wood =
+      compile("picture 1\ntexture wood 100-107 0 0 99 99 size 10 400 within 1\n").picture;
   EXPECT_EQ(colours_in(wood, 20, 0, 20, 99), std::set<int>{100});  // a seam between boards
   EXPECT_NE(colours_in(wood, 22, 0, 22, 99), std::set<int>{100});
 }
@@ -112,20 +118,24 @@ TEST(Shading, ShadowsDarkenAllowedPixelsBehindRaisedPartsAndHalosOutlineLabels) 
 }
 
 TEST(Shading, StatementsStopOnFaultsWithTheirLine) {
-  struct Case { const char* text; const char* message; };
-  for (Case t : {Case{"texture wood 1-4 0 0 9 9", "within"},
-                 Case{"texture glass 1-4 0 0 9 9 within 0", "not wood"},
-                 Case{"texture felt 4 0 0 9 9 within 0", "two colours"},
-                 Case{"texture felt 1-4 0 0 9 9 size 8 8 within 0", "wood and stone"},
-                 Case{"texture stone 1-4 0 0 9 9 size 1 8 within 0", "2-320"},
-                 Case{"dither 1 4 0 0 9 9 sideways", "down|across"},
-                 Case{"bevel 0 0 9 9 on 1-4", "light"},
-                 Case{"shadow -1 0 0 0 0 9 9 from 1 within 0", "offset"},
-                 Case{"shadow -1 100 0 0 0 9 9 from 1 within 0", "64 pixels"},
-                 Case{"halo 3 0 0 9 9 around within 0 1", "at least one"},
-                 Case{"shadow -1 2 2 0 0 9 9 from 1 within 0 within 2", "twice"}}) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  for (Case t :
+       {Case{"texture wood 1-4 0 0 9 9", "within"},
+        Case{"texture glass 1-4 0 0 9 9 within 0", "not wood"},
+        Case{"texture felt 4 0 0 9 9 within 0", "two colours"},
+        Case{"texture felt 1-4 0 0 9 9 size 8 8 within 0", "wood and stone"},
+        Case{"texture stone 1-4 0 0 9 9 size 1 8 within 0", "2-320"},
+        Case{"dither 1 4 0 0 9 9 sideways", "down|across"}, Case{"bevel 0 0 9 9 on 1-4", "light"},
+        Case{"shadow -1 0 0 0 0 9 9 from 1 within 0", "offset"},
+        Case{"shadow -1 100 0 0 0 9 9 from 1 within 0", "64 pixels"},
+        Case{"halo 3 0 0 9 9 around within 0 1", "at least one"},
+        Case{"shadow -1 2 2 0 0 9 9 from 1 within 0 within 2", "twice"}}) {
     SCOPED_TRACE(t.text);
-    const std::string error = error_of([&] { compile(std::string("picture 0\n") + t.text + "\n"); });
+    const std::string error =
+        error_of([&] { compile(std::string("picture 0\n") + t.text + "\n"); });
     EXPECT_NE(error.find("t.desc:2: "), std::string::npos) << "gives: " << error;
     EXPECT_NE(error.find(t.message), std::string::npos) << "gives: " << error;
   }

@@ -16,9 +16,9 @@ Canvas sample() {
 
 TEST(SpriteCodec, PlanarSpriteStoresEachRowPlaneByPlane) {
   const std::vector<uint8_t> expected = {
-      76, 0, 0x2C, 1, 2, 0, 2, 0,     // x 76, y 300, 2 bytes per plane row, 2 rows
-      0, 4, 1, 5, 2, 6, 3, 7,         // row 0: plane 0 (columns 0, 4), plane 1 (1, 5), ...
-      10, 14, 11, 15, 12, 16, 13, 0,  // row 1: the transparent pixel is stored as 0
+      76, 0,  0x2C, 1,  2,  0,  2,  0,  // x 76, y 300, 2 bytes per plane row, 2 rows
+      0,  4,  1,    5,  2,  6,  3,  7,  // row 0: plane 0 (columns 0, 4), plane 1 (1, 5), ...
+      10, 14, 11,   15, 12, 16, 13, 0,  // row 1: the transparent pixel is stored as 0
   };
   EXPECT_EQ(encode_sprite(SpriteForm::kPlanar, 76, 300, sample()), expected);
 }
@@ -46,7 +46,8 @@ TEST(SpriteCodec, DecodingGivesBackPositionAndPixels) {
     EXPECT_EQ(d.image.at(5, 1), 15);
     EXPECT_EQ(d.image.at(7, 1), 0);
   }
-  EXPECT_THROW(decode_sprite(SpriteForm::kLinear, {1, 0, 2, 0, 8, 0, 2, 0, 5}), std::invalid_argument);
+  EXPECT_THROW(decode_sprite(SpriteForm::kLinear, {1, 0, 2, 0, 8, 0, 2, 0, 5}),
+               std::invalid_argument);
 }
 
 }  // namespace

@@ -11,8 +11,9 @@
 namespace datac {
 namespace {
 
-const std::string kBands = "bands table solid 207-239 kicker 207-210 trigger 198-255\n"
-                           "bands ramp solid 195-198 trigger 195-255\n";
+const std::string kBands =
+    "bands table solid 207-239 kicker 207-210 trigger 198-255\n"
+    "bands ramp solid 195-198 trigger 195-255\n";
 
 std::string header_of(const std::string& text) {
   return emit_code(compile_description({{"t.desc", text, "."}}, {}), "t", "t", {"t.desc"}).header;
@@ -25,7 +26,8 @@ TEST(TriggerNames, EachTriggerFeatureBecomesAConstantOfItsColour) {
       "feature ramp_entry 240 at 1 1\nfeature target_1 0xF3 at 2 2\n"
       "feature ramp_exit 241 at 3 3\nfeature ramp_exit 241 at 4 4\nfeature lower_lane 199 at 5 5\n"
       "feature top_kicker 208 at 6 6\nfeature plunger_lane_floor 235 at 7 7\n"
-      "feature ramp_rail 196 at 8 8\n" + kBands);
+      "feature ramp_rail 196 at 8 8\n" +
+      kBands);
   EXPECT_NE(h.find("inline constexpr uint8_t kRampEntryTrigger = 240;\n"), std::string::npos) << h;
   EXPECT_NE(h.find("inline constexpr uint8_t kTarget1Trigger = 243;\n"), std::string::npos);
   EXPECT_NE(h.find("inline constexpr uint8_t kLowerLaneTrigger = 199;\n"), std::string::npos);
@@ -37,11 +39,14 @@ TEST(TriggerNames, EachTriggerFeatureBecomesAConstantOfItsColour) {
 }
 
 TEST(TriggerNames, FaultsNameTheLineAndWhatIsWrong) {
-  struct Bad { std::string text, message; };
+  struct Bad {
+    std::string text, message;
+  };
   const Bad cases[] = {
       {kBands + "feature ramp 240 at 1 1\nfeature ramp 241 at 2 2\n",
        "t.desc:4: feature 'ramp' is trigger colour 240 at t.desc:3, not 241"},
-      {kBands + "feature Ramp 240 at 1 1\n", "t.desc:3: feature 'Ramp': a trigger's name is lower-case"},
+      {kBands + "feature Ramp 240 at 1 1\n",
+       "t.desc:3: feature 'Ramp': a trigger's name is lower-case"},
       {kBands + "bytes kRampTrigger 1\nfeature ramp 240 at 1 1\n",
        "t.desc:4: the name 'kRampTrigger' is used twice"},
       {kBands + "feature ramp_a1 240 at 1 1\nfeature ramp_a_1 241 at 2 2\n",

@@ -46,7 +46,8 @@ int main(int argc, char** argv) {
       else sources.push_back(datac::load_description(args[i]));
     }
     if (scale < 1 || scale > 16) return usage();
-    const datac::DotFont labels = datac::load_dot_font(std::string(DATAVIEW_FONT_DIR) + "/small.font");
+    const datac::DotFont labels =
+        datac::load_dot_font(std::string(DATAVIEW_FONT_DIR) + "/small.font");
     if (what == "font") {
       dataview::write_png(out, dataview::render_font(datac::load_dot_font(sprite_name), scale));
       return 0;
@@ -55,8 +56,9 @@ int main(int argc, char** argv) {
     datac::Model m = datac::compile_description(sources, {DATAVIEW_FONT_DIR});
     if (what == "picture" || what == "collision") {
       if (!m.has_picture) throw std::runtime_error("the description has no picture");
-      dataview::write_png(out, what == "picture" ? dataview::render_picture(m, scale, rects, labels)
-                                                 : dataview::render_collision(m, ramp ? 1 : 0, scale, labels));
+      dataview::write_png(out, what == "picture"
+                                   ? dataview::render_picture(m, scale, rects, labels)
+                                   : dataview::render_collision(m, ramp ? 1 : 0, scale, labels));
     } else if (what == "sprite") {
       const datac::Sprite* s = m.find_sprite(sprite_name);
       if (!s) throw std::runtime_error("no sprite named '" + sprite_name + "'");

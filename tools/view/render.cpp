@@ -34,7 +34,8 @@ void blow_up(RgbImage& out, int x, int y, int scale, Rgb c) {
 }
 
 // Text in the dot font, each dot `size` pixels, with a dark shadow to stay readable on bright art.
-void label(RgbImage& img, const datac::DotFont& f, int x, int y, const std::string& text, Rgb c, int size) {
+void label(RgbImage& img, const datac::DotFont& f, int x, int y, const std::string& text, Rgb c,
+           int size) {
   if (!f.shape) return;
   for (char ch : text) {
     int code = datac::DotFont::glyph_code(static_cast<unsigned char>(ch));
@@ -43,8 +44,8 @@ void label(RgbImage& img, const datac::DotFont& f, int x, int y, const std::stri
         for (int k = 0; k < f.shape->columns; ++k)
           if (f.dot(code, r, k))
             for (int d = 0; d < size * size; ++d)
-              img.set(x + k * size + d % size + (pass ? 0 : 1), y + r * size + d / size + (pass ? 0 : 1),
-                      pass ? c : Rgb{0, 0, 0});
+              img.set(x + k * size + d % size + (pass ? 0 : 1),
+                      y + r * size + d / size + (pass ? 0 : 1), pass ? c : Rgb{0, 0, 0});
     x += (f.shape->columns + 1) * size;
   }
 }
@@ -59,7 +60,8 @@ void sprite_rectangles(RgbImage& img, const Model& m, int scale, const datac::Do
   for (const datac::Lamp& l : m.lamps) lamp_images.insert(l.image_a), lamp_images.insert(l.image_b);
   for (const datac::Sprite& s : m.sprites) {
     // Sprites placed by their callers (digits, the ball) or on the panel have no place here.
-    if (s.form == datac::SpriteForm::kShortLinear || s.y <= 4 || lamp_images.count(s.name)) continue;
+    if (s.form == datac::SpriteForm::kShortLinear || s.y <= 4 || lamp_images.count(s.name))
+      continue;
     rectangle(img, s.x * scale, s.y * scale, (s.x + s.image.width()) * scale - 1,
               (s.y + s.image.height()) * scale - 1, {0, 220, 255});
   }
@@ -67,7 +69,8 @@ void sprite_rectangles(RgbImage& img, const Model& m, int scale, const datac::Do
     const datac::Sprite* a = m.find_sprite(l.image_a);
     rectangle(img, a->x * scale, a->y * scale, (a->x + a->image.width()) * scale - 1,
               (a->y + a->image.height()) * scale - 1, {0, 255, 0});
-    label(img, labels, a->x * scale, a->y * scale - 5 * scale, std::to_string(l.number), {0, 255, 0}, scale);
+    label(img, labels, a->x * scale, a->y * scale - 5 * scale, std::to_string(l.number),
+          {0, 255, 0}, scale);
   }
 }
 
@@ -76,7 +79,8 @@ void sprite_rectangles(RgbImage& img, const Model& m, int scale, const datac::Do
 RgbImage render_picture(const Model& m, int scale, bool rectangles, const datac::DotFont& labels) {
   RgbImage img(datac::kPictureWidth * scale, datac::kPictureHeight * scale);
   for (int y = 0; y < datac::kPictureHeight; ++y)
-    for (int x = 0; x < datac::kPictureWidth; ++x) blow_up(img, x, y, scale, palette_rgb(m, m.picture.at(x, y)));
+    for (int x = 0; x < datac::kPictureWidth; ++x)
+      blow_up(img, x, y, scale, palette_rgb(m, m.picture.at(x, y)));
   if (rectangles) sprite_rectangles(img, m, scale, labels);
   return img;
 }
@@ -119,7 +123,8 @@ RgbImage render_collision(const Model& m, int level, int scale, const datac::Dot
 }
 
 RgbImage render_sprite(const Model& m, const datac::Sprite& s, int scale) {
-  datac::DecodedSprite d = datac::decode_sprite(s.form, datac::encode_sprite(s.form, s.x, s.y, s.image));
+  datac::DecodedSprite d =
+      datac::decode_sprite(s.form, datac::encode_sprite(s.form, s.x, s.y, s.image));
   RgbImage img(d.image.width() * scale, d.image.height() * scale);
   const bool transparent_zero = s.form != datac::SpriteForm::kPlanar;
   for (int y = 0; y < d.image.height(); ++y)
@@ -142,7 +147,8 @@ RgbImage render_font(const datac::DotFont& f, int scale) {
       for (int k = 0; k < f.shape->columns; ++k) {
         Rgb c = f.dot(g + f.shape->first_code, r, k) ? Rgb{255, 255, 255} : Rgb{40, 40, 60};
         for (int dy = 0; dy < scale - 1; ++dy)
-          for (int dx = 0; dx < scale - 1; ++dx) img.set(ox + k * scale + dx, oy + r * scale + dy, c);
+          for (int dx = 0; dx < scale - 1; ++dx)
+            img.set(ox + k * scale + dx, oy + r * scale + dy, c);
       }
   }
   return img;

@@ -15,12 +15,9 @@ struct NormalCase {
 
 TEST(BounceNormal, ComesFromTheSpanOfTheHits) {
   const NormalCase cases[] = {
-      {{12, 11, 10}, 11, 34},
-      {{30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20}, 25, 48},
-      {{40, 3}, 45, 20},
-      {{25, 1}, 13, 36},  // a span of 24 is still the short way round
-      {{26, 1}, 37, 12},
-      {{48, 47, 2, 1}, 48, 23},  // wraps through 48/1
+      {{12, 11, 10}, 11, 34}, {{30, 29, 28, 27, 26, 25, 24, 23, 22, 21, 20}, 25, 48},
+      {{40, 3}, 45, 20},      {{25, 1}, 13, 36},  // a span of 24 is still the short way round
+      {{26, 1}, 37, 12},      {{48, 47, 2, 1}, 48, 23},  // wraps through 48/1
       {{36}, 36, 11},
   };
   for (const NormalCase& c : cases) {

@@ -67,7 +67,7 @@ TEST(CollideBalls, TableOwnBounceServesBothBalls) {
   PhysicsFixture f;
   int calls = 0;
   f.table.bounce_ball = [&calls](PhysicsState& state, const PhysicsTable& table, int slot,
-                                  Restitution restitution) {
+                                 Restitution restitution) {
     ++calls;
     bounce_ball(state, table, slot, restitution);
   };

@@ -53,9 +53,12 @@ struct PhysicsFixture {
   // A hit list as the substep would have found it.
   void set_hits(std::span<const int> probes) {
     state.substep.hit_count = 0;
-    for (int n : probes) state.substep.hit_list[state.substep.hit_count++] = static_cast<uint8_t>(n);
+    for (int n : probes)
+      state.substep.hit_list[state.substep.hit_count++] = static_cast<uint8_t>(n);
   }
-  void set_hits(std::initializer_list<int> probes) { set_hits(std::span(probes.begin(), probes.size())); }
+  void set_hits(std::initializer_list<int> probes) {
+    set_hits(std::span(probes.begin(), probes.size()));
+  }
 };
 
 // A ball standing on a floor: its bottom probes, in the substep's order.

@@ -15,8 +15,10 @@ TEST(PhysicsTable, DefaultIsTableOne) {
   EXPECT_EQ(plain.default_params, (PhysicsParams{15, 15, 3, 4, 6, 2, 5, 4, 4, 4}));
   for (int frame = 0; frame < 8; ++frame)
     for (int i = 0; i < 10; ++i) {
-      EXPECT_EQ(plain.flipper_palette_lists[frame][i].index, one.flipper_palette_lists[frame][i].index);
-      EXPECT_EQ(plain.flipper_palette_lists[frame][i].level, one.flipper_palette_lists[frame][i].level);
+      EXPECT_EQ(plain.flipper_palette_lists[frame][i].index,
+                one.flipper_palette_lists[frame][i].index);
+      EXPECT_EQ(plain.flipper_palette_lists[frame][i].level,
+                one.flipper_palette_lists[frame][i].level);
     }
 }
 
@@ -50,11 +52,12 @@ TEST(PhysicsTable, FlipperDacColourPerTable) {
     Rgb want;
   };
   const Case cases[] = {
-      {1, true, {23, 23, 23}},  {1, false, {8, 8, 8}},    {2, true, {16, 16, 16}},
-      {2, false, {0, 0, 7}},    {3, true, {32, 32, 32}},  {3, false, {0, 0, 8}},
-      {4, true, {25, 26, 27}},  {4, false, {94 % 64, 95 % 64, 96 % 64}},
-      {5, true, {32, 32, 32}},  {5, false, {0, 10, 0}},   {6, true, {24, 25, 26}},
-      {6, false, {106 % 64, 107 % 64, 108 % 64}},
+      {1, true, {23, 23, 23}}, {1, false, {8, 8, 8}},
+      {2, true, {16, 16, 16}}, {2, false, {0, 0, 7}},
+      {3, true, {32, 32, 32}}, {3, false, {0, 0, 8}},
+      {4, true, {25, 26, 27}}, {4, false, {94 % 64, 95 % 64, 96 % 64}},
+      {5, true, {32, 32, 32}}, {5, false, {0, 10, 0}},
+      {6, true, {24, 25, 26}}, {6, false, {106 % 64, 107 % 64, 108 % 64}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "table " << c.table << (c.shown ? " shown" : " hidden"));

@@ -21,15 +21,19 @@ struct MoveCase {
   const char* what;
   int table;
   int vx;
-  std::vector<Step> after;  // x and accumulator after each substep, from x 100
-  int vx_then = 0;          // velocity set after those substeps ...
+  std::vector<Step> after;   // x and accumulator after each substep, from x 100
+  int vx_then = 0;           // velocity set after those substeps ...
   std::vector<Step> then{};  // ... and what follows
 };
 
 TEST(Substep, HorizontalAccumulatorCarriesUnspentMotion) {
   const MoveCase cases[] = {
-      {"vx 1000", 1, 1000, {{104, 488}, {108, 976}, {112, 1464}, {116, 1488}, {120, 1488}},
-       -1000, {{123, 104}, {119, -384}}},
+      {"vx 1000",
+       1,
+       1000,
+       {{104, 488}, {108, 976}, {112, 1464}, {116, 1488}, {120, 1488}},
+       -1000,
+       {{123, 104}, {119, -384}}},
       {"vx 100", 1, 100, {{100, 100}, {101, 72}, {102, 44}, {103, 16}, {103, 116}, {104, 88}}},
       {"vx -300", 1, -300, {{98, -44}, {96, -88}, {93, -4}}},
       {"table2 caps at 3", 2, 1000, {{103, 616}, {106, 1232}, {109, 1616}, {112, 1616}}},
@@ -142,8 +146,8 @@ TEST(Substep, CollisionColoursPerTableAndLevel) {
       {6, 0, 207, false, false}, {7, 0, 207, true, true},
   };
   for (const ColourCase& c : cases) {
-    SCOPED_TRACE(testing::Message() << "table " << c.table << " level " << c.level << " colour "
-                                    << int(c.colour));
+    SCOPED_TRACE(testing::Message()
+                 << "table " << c.table << " level " << c.level << " colour " << int(c.colour));
     PhysicsFixture f(c.table);
     int hook_calls = 0;
     f.table.on_kicker_hit = [&hook_calls](PhysicsState&, uint32_t, int, int) { ++hook_calls; };
@@ -186,9 +190,8 @@ TEST(Substep, ClosedKickerGateStillMakesAWall) {
     bool called;
   };
   const Case cases[] = {
-      {1, true, false, 208, false}, {1, false, true, 208, true},
-      {3, false, true, 184, false}, {3, true, false, 184, true},
-      {4, false, true, 208, false}, {7, false, true, 208, false},
+      {1, true, false, 208, false}, {1, false, true, 208, true},  {3, false, true, 184, false},
+      {3, true, false, 184, true},  {4, false, true, 208, false}, {7, false, true, 208, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.table);
@@ -271,8 +274,8 @@ TEST(Substep, BallPairsWithinReachAreHandedOn) {
     bool handed;
   };
   const Case cases[] = {
-      {15, 14, true, 0, true},   {-15, -14, true, 0, true}, {16, 0, true, 0, false},
-      {0, 15, true, 0, false},   {3, 3, false, 0, false},   {3, 3, true, 1, false},
+      {15, 14, true, 0, true}, {-15, -14, true, 0, true}, {16, 0, true, 0, false},
+      {0, 15, true, 0, false}, {3, 3, false, 0, false},   {3, 3, true, 1, false},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.dx << "," << c.dy);
@@ -295,9 +298,12 @@ TEST(Substep, HardWallHitPostsTheWallSound) {
   };
   const std::initializer_list<int> nine{8, 9, 10, 11, 12, 14, 15, 16};  // 12 and 13 share a pixel
   const Case cases[] = {
-      {4, -600, kNoSound, nine, 3},      {7, -600, kNoSound, nine, 3},
-      {1, -600, kNoSound, nine, kNoSound}, {4, -500, kNoSound, nine, kNoSound},
-      {4, -600, 7, nine, 7},             {4, -600, kNoSound, {9, 10, 11, 12, 14, 15, 16}, kNoSound},
+      {4, -600, kNoSound, nine, 3},
+      {7, -600, kNoSound, nine, 3},
+      {1, -600, kNoSound, nine, kNoSound},
+      {4, -500, kNoSound, nine, kNoSound},
+      {4, -600, 7, nine, 7},
+      {4, -600, kNoSound, {9, 10, 11, 12, 14, 15, 16}, kNoSound},
       {4, -600, kNoSound, {7, 8, 9, 10, 11, 12, 14, 15, 16}, kNoSound},
   };
   for (const Case& c : cases) {

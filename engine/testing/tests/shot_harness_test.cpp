@@ -97,7 +97,8 @@ TEST(PictureSim, FlippersComeToRestThroughTheTablesOwnStepAtTheirShift) {
   const PixelList rest = pixel_list(flipper_shapes::left_flipper_shapes[kFlipperRest]);
   int unshifted = 0;
   for (const uint16_t offset : rest) {
-    EXPECT_EQ(picture_colour(sim.g().picture, kLowerHalf + offset - 3 * kPictureWidth), kFlipperColour);
+    EXPECT_EQ(picture_colour(sim.g().picture, kLowerHalf + offset - 3 * kPictureWidth),
+              kFlipperColour);
     unshifted += picture_colour(sim.g().picture, kLowerHalf + offset) == kFlipperColour;
   }
   EXPECT_LT(unshifted, int(rest.size()) / 2);

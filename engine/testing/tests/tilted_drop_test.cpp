@@ -44,10 +44,13 @@ TEST(TiltedDrop, APocketIsAFaultAtEveryAngleAPointABallIsSetDownOnIsNot) {
   const Point on_the_point{23, 186};  // its bottom middle just over (30, 200)
   const Point over_the_v{258, 150};
   const Point places[] = {on_the_point, over_the_v, {40, 150}};
-  const TiltedDrops drops = drop_tilted(places, [] { return DropSim(); }, [](Point) { return false; });
+  const TiltedDrops drops = drop_tilted(
+      places, [] { return DropSim(); }, [](Point) { return false; });
   EXPECT_EQ(drops.dropped, 3);
   for (const char* angle : {"angle 0", "angle 1", "angle 2"})
-    EXPECT_NE(drops.faults.find(std::string(angle) + ", dropped at (258, 150): stuck"), std::string::npos) << angle;
+    EXPECT_NE(drops.faults.find(std::string(angle) + ", dropped at (258, 150): stuck"),
+              std::string::npos)
+        << angle;
   EXPECT_EQ(drops.faults.find("(23, 186)"), std::string::npos) << drops.faults;
   EXPECT_EQ(drops.faults.find("(40, 150)"), std::string::npos) << drops.faults;
 }

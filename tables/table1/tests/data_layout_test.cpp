@@ -23,7 +23,9 @@ struct Box {
 std::ostream& operator<<(std::ostream& o, const Box& b) {
   return o << "(" << b.x << ", " << b.y << ") " << b.w << " x " << b.h;
 }
-Box linear(const uint8_t* s) { return {sprite_word(s, 0), sprite_word(s, 1), sprite_word(s, 2), sprite_word(s, 3)}; }
+Box linear(const uint8_t* s) {
+  return {sprite_word(s, 0), sprite_word(s, 1), sprite_word(s, 2), sprite_word(s, 3)};
+}
 // A planar sprite's third word counts bytes per plane row: four pixels each.
 Box planar(const uint8_t* s) {
   Box b = linear(s);
@@ -38,9 +40,10 @@ TEST(Table1Lamps, LampsStandWhereTheRulesLightThem) {
   struct Place {
     int lamp, x, y;
   };
-  const Place places[] = {{1, 240, 109}, {2, 104, 40},  {3, 80, 162},  {7, 216, 163},  {8, 32, 299},
-                          {9, 244, 299}, {10, 12, 288}, {11, 276, 287}, {40, 32, 111}, {44, 136, 375},
-                          {45, 16, 185}, {46, 56, 300}, {47, 224, 300}, {48, 12, 371}, {49, 276, 373}};
+  const Place places[] = {{1, 240, 109},  {2, 104, 40},   {3, 80, 162},  {7, 216, 163},
+                          {8, 32, 299},   {9, 244, 299},  {10, 12, 288}, {11, 276, 287},
+                          {40, 32, 111},  {44, 136, 375}, {45, 16, 185}, {46, 56, 300},
+                          {47, 224, 300}, {48, 12, 371},  {49, 276, 373}};
   for (const Place& p : places) {
     EXPECT_EQ(planar(lamp_a(p.lamp)).x, p.x) << "lamp " << p.lamp;
     EXPECT_EQ(planar(lamp_a(p.lamp)).y, p.y) << "lamp " << p.lamp;
@@ -65,9 +68,11 @@ TEST(Table1Sprites, EngineSpritesHaveTheirPlacesAndSizes) {
   EXPECT_EQ(sprite_word(d::locked_ball, 3), 14);
   EXPECT_EQ(sprite_word(d::ball_sprite_template, 0), 15);
   EXPECT_EQ(sprite_word(d::ball_sprite_template, 1), 14);
-  const Box frames[] = {{76, 358, 60, 41}, {76, 358, 56, 40}, {76, 358, 60, 38}, {72, 358, 64, 40},
-                        {160, 358, 64, 40}, {160, 358, 64, 40}, {160, 358, 64, 40}, {160, 358, 64, 40}};
-  for (int f = 0; f < 8; ++f) EXPECT_EQ(planar(d::flipper_frames[f]), frames[f]) << "flipper frame " << f;
+  const Box frames[] = {{76, 358, 60, 41},  {76, 358, 56, 40},  {76, 358, 60, 38},
+                        {72, 358, 64, 40},  {160, 358, 64, 40}, {160, 358, 64, 40},
+                        {160, 358, 64, 40}, {160, 358, 64, 40}};
+  for (int f = 0; f < 8; ++f)
+    EXPECT_EQ(planar(d::flipper_frames[f]), frames[f]) << "flipper frame " << f;
   for (const uint8_t* digit : d::score_digits) EXPECT_EQ(planar(digit), (Box{0, 0, 12, 17}));
 }
 
@@ -113,7 +118,8 @@ TEST(Table1Palette, StatusLineCaptionsStandOutFromThePanel) {
 
 TEST(Table1Animations, CrystalFrames) {
   const int face_rows[] = {44, 37, 38, 30, 15, 15, 39};
-  for (int f = 0; f < 7; ++f) EXPECT_EQ(linear(d::crystal_frames[f]), (Box{69, 10, 33, face_rows[f]})) << f + 1;
+  for (int f = 0; f < 7; ++f)
+    EXPECT_EQ(linear(d::crystal_frames[f]), (Box{69, 10, 33, face_rows[f]})) << f + 1;
   EXPECT_EQ(linear(d::crystal_frames[7]), (Box{69, 10, 34, 45}));
   EXPECT_EQ(d::crystal_frames[8], nullptr);
   for (int f = 9; f < 16; ++f) {
@@ -129,12 +135,14 @@ TEST(Table1Animations, CrystalFrames) {
 TEST(Table1Animations, BookFrames) {
   for (int f = 0; f < 10; ++f) {
     const Box b = planar(d::book_frames[f]);
-    EXPECT_TRUE(b.x == 244 && b.y == 171 && b.w == 40 && b.h >= 22 && b.h <= 24) << f + 1 << ": " << b;
+    EXPECT_TRUE(b.x == 244 && b.y == 171 && b.w == 40 && b.h >= 22 && b.h <= 24)
+        << f + 1 << ": " << b;
   }
   EXPECT_EQ(planar(d::book_frames[10]), (Box{232, 171, 88, 24}));
   for (int f = 11; f < 17; ++f) {
     const Box b = planar(d::book_frames[f]);
-    EXPECT_TRUE(b.x == 232 && b.y >= 171 && b.y <= 178 && b.w >= 68 && b.w <= 88 && b.h >= 11 && b.h <= 24)
+    EXPECT_TRUE(b.x == 232 && b.y >= 171 && b.y <= 178 && b.w >= 68 && b.w <= 88 && b.h >= 11 &&
+                b.h <= 24)
         << f + 1 << ": " << b;
   }
   EXPECT_EQ(planar(d::book_frames[17]), (Box{232, 171, 88, 24}));
@@ -142,10 +150,11 @@ TEST(Table1Animations, BookFrames) {
 }
 
 TEST(Table1Animations, BonepileFrames) {
-  const Box boxes[] = {{200, 48, 44, 50}, {200, 48, 44, 50}, {184, 119, 32, 16}, {184, 119, 32, 16},
-                       {164, 101, 76, 17}, {164, 101, 76, 17}};
+  const Box boxes[] = {{200, 48, 44, 50},  {200, 48, 44, 50},  {184, 119, 32, 16},
+                       {184, 119, 32, 16}, {164, 101, 76, 17}, {164, 101, 76, 17}};
   for (int f = 0; f < 6; ++f) EXPECT_EQ(planar(d::bonepile_frames[f]), boxes[f]) << f + 1;
-  for (int f = 6; f < 14; ++f) EXPECT_EQ(planar(d::bonepile_frames[f]), (Box{168, 104, 8, 10})) << f + 1;
+  for (int f = 6; f < 14; ++f)
+    EXPECT_EQ(planar(d::bonepile_frames[f]), (Box{168, 104, 8, 10})) << f + 1;
   // The digits 2, 3, 4, 5, 6, 7, 7, 7: the last three frames are one image.
   EXPECT_EQ(d::bonepile_frames[12], d::bonepile_frames[11]);
   EXPECT_EQ(d::bonepile_frames[13], d::bonepile_frames[11]);
@@ -170,12 +179,21 @@ std::vector<int> script(const int16_t (&s)[N]) {
 // Slots the playing routine fills are stored as 0.
 TEST(Table1Animations, Scripts) {
   EXPECT_EQ(script(d::crystal_script),
-            join({{1, 0, -2, 1, 18, 18, 3, 18, 2, 18, 1, 18, 4, 18, 1, 18, 2, 18, 1, 18, 6, 18, 1, 18, 5, 18, 7, 18,
-                   18, 18, 18, 1},
-                  repeat(18, 9), {17, 8, -1}}));
+            join({{1, 0,  -2, 1,  18, 18, 3, 18, 2, 18, 1, 18, 4,  18, 1,  18,
+                   2, 18, 1,  18, 6,  18, 1, 18, 5, 18, 7, 18, 18, 18, 18, 1},
+                  repeat(18, 9),
+                  {17, 8, -1}}));
   const std::vector<int> turn{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 1};
-  EXPECT_EQ(script(d::book_script), join({turn, {19, 19, 19}, turn, {19, 19, 19}, turn, {19, 19, 19}, turn,
-                                          {19, 11, 0}, repeat(19, 15), {18, -1}}));
+  EXPECT_EQ(script(d::book_script), join({turn,
+                                          {19, 19, 19},
+                                          turn,
+                                          {19, 19, 19},
+                                          turn,
+                                          {19, 19, 19},
+                                          turn,
+                                          {19, 11, 0},
+                                          repeat(19, 15),
+                                          {18, -1}}));
   EXPECT_EQ(script(d::bonepile_script_2), join({{15}, repeat(18, 11), {17, -1}}));
   EXPECT_EQ(script(d::bonepile_script_3),
             join({{1}, repeat(18, 5), {5, 0}, repeat(18, 5), {0}, repeat(18, 9), {2, 4, 6, -1}}));
@@ -186,7 +204,9 @@ TEST(Table1Animations, LightningCurveRisesHoldsAndFades) {
   for (int v = 10; v <= 63; ++v) expected.push_back(v);
   for (int i = 0; i < 26; ++i) expected.push_back(63);
   for (int v = 62; v >= 43; --v) expected.push_back(v);
-  EXPECT_EQ(std::vector<int>(d::crystal_brightness, d::crystal_brightness + sizeof d::crystal_brightness), expected);
+  EXPECT_EQ(
+      std::vector<int>(d::crystal_brightness, d::crystal_brightness + sizeof d::crystal_brightness),
+      expected);
 }
 
 std::vector<uint16_t> speaker_list(int effect) {
@@ -196,11 +216,12 @@ std::vector<uint16_t> speaker_list(int effect) {
 }
 
 TEST(Table1Sounds, SpeakerListsGivenForTheTable) {
-  EXPECT_EQ(speaker_list(0), (std::vector<uint16_t>{5000, 5500, 5000, 4700, 4500, 4400, 4350, 4325, 4310, 4305}));
+  EXPECT_EQ(speaker_list(0),
+            (std::vector<uint16_t>{5000, 5500, 5000, 4700, 4500, 4400, 4350, 4325, 4310, 4305}));
   EXPECT_EQ(speaker_list(1), (std::vector<uint16_t>{120, 140, 160, 180, 200}));
   EXPECT_EQ(speaker_list(4), (std::vector<uint16_t>{8000, 9000, 8000, 9000}));
-  EXPECT_EQ(speaker_list(6),
-            (std::vector<uint16_t>{4000, 3000, 2000, 3000, 4000, 3000, 2000, 1000, 900, 800, 700, 600}));
+  EXPECT_EQ(speaker_list(6), (std::vector<uint16_t>{4000, 3000, 2000, 3000, 4000, 3000, 2000, 1000,
+                                                    900, 800, 700, 600}));
   std::vector<uint16_t> three{100, 255, 255};
   const std::vector<uint16_t> five = speaker_list(5);
   three.insert(three.end(), five.begin(), five.end());

@@ -9,11 +9,11 @@
 #include <string>
 #include <vector>
 
-#include "table1_data.h"
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
 #include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
+#include "table1_data.h"
 #include "tables/table1/tests/data_table_sim.h"
 
 namespace table1::test {
@@ -42,11 +42,13 @@ const engine::test::DropArea kDropArea{table1_data::picture, {207, 239}, {1, 18}
 // the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
 TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
-    const bool behind_gate = p.x >= 244 && p.y < 65;
-    EXPECT_TRUE(in_play(end) || (behind_gate && end == Outcome::kPlunger))
-        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-  });
+  engine::test::drop_still(
+      places, [] { return TableSim(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        const bool behind_gate = p.x >= 244 && p.y < 65;
+        EXPECT_TRUE(in_play(end) || (behind_gate && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+      });
   EXPECT_GT(places.size(), 500u);
 }
 
@@ -55,26 +57,26 @@ TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets.
 TEST(Table1Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   const auto lane = [](Point p) { return p.x >= 290 || (p.x >= 244 && p.y < 65); };
-  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(true); }, lane), 2000);
+  engine::test::expect_drained(engine::test::drop_tilted(
+                                   kDropArea.grid(5), [] { return TableSim(true); }, lane),
+                               2000);
 }
 
 bool wall(uint8_t c) { return c >= 207 && c <= 239 && !(c >= 211 && c <= 230); }
 
 // Where the rules put a ball, it fits: no wall under its 15 x 14 pixels.
 TEST(Table1Ejects, BallsPutByTheRulesFitWhereTheyArePut) {
-  const Point places[] = {{297, 346}, {297, 343}, {267, 153}, {228, 83}, {9, 359}, {273, 359}, {272, 149}, {9, 141}};
+  const Point places[] = {{297, 346}, {297, 343}, {267, 153}, {228, 83},
+                          {9, 359},   {273, 359}, {272, 149}, {9, 141}};
   engine::test::expect_balls_fit(table1_data::picture, wall, places);
 }
 
 // Each place a rule puts a ball back into play (with the cooldown its handler sets).
 TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
   const engine::test::PutBall ejects[] = {
-      {"crystal-ball hole", 267, 153, -80, -40, 15},
-      {"bonepile hole", 228, 83, -100, 100, 15},
-      {"lock hole", 272, 149, -70, 50, 15},
-      {"jackpot hole", 9, 141, 40, 120, 15},
-      {"lock release", 267, 153, -40, 20, 25},
-      {"left ramp exit", 9, 140, 0, 0, 21},
+      {"crystal-ball hole", 267, 153, -80, -40, 15}, {"bonepile hole", 228, 83, -100, 100, 15},
+      {"lock hole", 272, 149, -70, 50, 15},          {"jackpot hole", 9, 141, 40, 120, 15},
+      {"lock release", 267, 153, -40, 20, 25},       {"left ramp exit", 9, 140, 0, 0, 21},
   };
   for (const engine::test::PutBall& e : ejects) {
     TableSim sim;
@@ -152,7 +154,8 @@ TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
       {d::kBonepileHoleTrigger, "bonepile hole"},
       {d::kLockHoleTrigger, "lock hole"},
   };
-  std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right",
+              from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-18s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
@@ -160,13 +163,14 @@ TEST(Table1Shots, TheFlippersReachTheRampTheHolesAndTheTargets) {
   }
   std::printf("%-18s %5.1f%% %5.1f%%\n", "jackpot hole", 100 * from[0].share("jackpot hole"),
               100 * from[1].share("jackpot hole"));
-  EXPECT_GT(from[0].share("jackpot hole") + from[1].share("jackpot hole"), 0) << "jackpot hole is never hit";
+  EXPECT_GT(from[0].share("jackpot hole") + from[1].share("jackpot hole"), 0)
+      << "jackpot hole is never hit";
 }
 
 struct MainShot {
   const char* name;
   int side;
-  int colour;         // the switch the shot makes; 0: the place the table sim marks
+  int colour;  // the switch the shot makes; 0: the place the table sim marks
   const char* place;
   double bar;
 };
@@ -180,23 +184,25 @@ TEST_P(Table1MainShots, ReachTheirShareFromTheirFlipper) {
   const MainShot& shot = GetParam();
   const engine::test::ShotReport& report = shots_from_the_flippers()[size_t(shot.side)];
   const double share = shot.colour ? report.share(uint8_t(shot.colour)) : report.share(shot.place);
-  EXPECT_GE(share, shot.bar) << shot.name << ": " << 100 * share << "% of " << report.shots << " shots";
+  EXPECT_GE(share, shot.bar) << shot.name << ": " << 100 * share << "% of " << report.shots
+                             << " shots";
 }
 
 INSTANTIATE_TEST_SUITE_P(
     FromTheFlippers, Table1MainShots,
-    testing::Values(MainShot{"ramp", engine::kLeftFlipper, d::kRampEntryTrigger, "", 0.05},
-                    MainShot{"crystal_ball_hole", engine::kRightFlipper, d::kCrystalBallHoleTrigger, "", 0.05},
-                    MainShot{"lock_hole", engine::kLeftFlipper, d::kLockHoleTrigger, "", 0.05},
-                    MainShot{"jackpot_hole", engine::kRightFlipper, 0, "jackpot hole", 0.05},
-                    MainShot{"target_bank", engine::kRightFlipper, 0, "target bank", 0.05},
-                    MainShot{"target_5", engine::kLeftFlipper, d::kTarget5Trigger, "", 0.05},
-                    MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
-                    MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05},
-                    MainShot{"target_7", engine::kLeftFlipper, d::kTarget7Trigger, "", 0.05},
-                    MainShot{"bonepile_hole", engine::kLeftFlipper, d::kBonepileHoleTrigger, "", 0.05},
-                    MainShot{"target_4", engine::kRightFlipper, d::kTarget4Trigger, "", 0.05},
-                    MainShot{"dragon_gold", engine::kRightFlipper, d::kDragonGoldTargetTrigger, "", 0.05}),
+    testing::Values(
+        MainShot{"ramp", engine::kLeftFlipper, d::kRampEntryTrigger, "", 0.05},
+        MainShot{"crystal_ball_hole", engine::kRightFlipper, d::kCrystalBallHoleTrigger, "", 0.05},
+        MainShot{"lock_hole", engine::kLeftFlipper, d::kLockHoleTrigger, "", 0.05},
+        MainShot{"jackpot_hole", engine::kRightFlipper, 0, "jackpot hole", 0.05},
+        MainShot{"target_bank", engine::kRightFlipper, 0, "target bank", 0.05},
+        MainShot{"target_5", engine::kLeftFlipper, d::kTarget5Trigger, "", 0.05},
+        MainShot{"top_kickers_from_the_left", engine::kLeftFlipper, 0, "top kickers", 0.05},
+        MainShot{"top_kickers_from_the_right", engine::kRightFlipper, 0, "top kickers", 0.05},
+        MainShot{"target_7", engine::kLeftFlipper, d::kTarget7Trigger, "", 0.05},
+        MainShot{"bonepile_hole", engine::kLeftFlipper, d::kBonepileHoleTrigger, "", 0.05},
+        MainShot{"target_4", engine::kRightFlipper, d::kTarget4Trigger, "", 0.05},
+        MainShot{"dragon_gold", engine::kRightFlipper, d::kDragonGoldTargetTrigger, "", 0.05}),
     [](const testing::TestParamInfo<MainShot>& shot) { return std::string(shot.param.name); });
 
 }  // namespace

@@ -76,7 +76,8 @@ bool TableSim::dispatch(uint8_t colour) {
       if (colour == d::kDragonGoldTargetTrigger ||
           (colour >= d::kTarget1Trigger && colour <= d::kTarget7Trigger))
         s.trigger_cooldown = 15;
-      if (colour >= d::kTarget1Trigger && colour <= d::kTarget3Trigger) mark("target bank");  // the island
+      if (colour >= d::kTarget1Trigger && colour <= d::kTarget3Trigger)
+        mark("target bank");  // the island
       break;
   }
   return true;

@@ -30,7 +30,9 @@ TEST_F(Table1Program, ADemoEndsAtAKeyAfterTheAttractScroll) {
   EXPECT_EQ(launched.output, "Demo ended.\n");
 }
 
-TEST_F(Table1Program, AScreenshotOfTheTableInPlay) { EXPECT_TRUE(screenshot_of_play("table1", 600)); }
+TEST_F(Table1Program, AScreenshotOfTheTableInPlay) {
+  EXPECT_TRUE(screenshot_of_play("table1", 600));
+}
 
 }  // namespace
 }  // namespace table1::test

@@ -60,7 +60,8 @@ TEST_F(BallFlowTest, BonusLinesAndTotalsAreShownAndPaidTimesTheMultiplier) {
   EXPECT_TRUE(showed("FIREBALL TOTAL", kFontMedium, message_at(120), number_text(1'300'000),
                      message_at(160, 80)));
   for (const char* caption : {"TOTAL BONUS X3", "TOTAL BONUS X2", "TOTAL BONUS X1"}) {
-    EXPECT_TRUE(showed(caption, kFontLarge, message_at(120), number_text(bonus), message_at(160, 80)))
+    EXPECT_TRUE(
+        showed(caption, kFontLarge, message_at(120), number_text(bonus), message_at(160, 80)))
         << caption;
   }
   EXPECT_EQ(messages().size(), 7u);  // no LIGHTNING line: its total is 0

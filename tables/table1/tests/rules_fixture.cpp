@@ -23,14 +23,14 @@ using engine::test::solid;
 
 // table1's trigger and kicker pixels (a few per feature), on a floor of colour 20.
 constexpr engine::test::Area kAreas[] = {
-    {199, 37, 48, 37, 48},    {200, 16, 375, 16, 381},  {201, 42, 322, 42, 322},
+    {199, 37, 48, 37, 48},     {200, 16, 375, 16, 381},   {201, 42, 322, 42, 322},
     {202, 280, 375, 280, 381}, {203, 254, 322, 254, 322}, {208, 181, 27, 216, 56},
-    {209, 126, 42, 161, 71},  {209, 56, 300, 72, 329},  {209, 223, 300, 239, 329},
-    {210, 161, 78, 197, 108}, {240, 268, 91, 268, 91},  {241, 244, 104, 244, 104},
-    {241, 12, 150, 12, 150},  {242, 89, 22, 89, 22},    {243, 52, 95, 63, 101},
-    {244, 66, 88, 77, 94},    {245, 81, 81, 91, 86},    {246, 49, 165, 59, 170},
-    {247, 9, 200, 9, 211},    {248, 9, 214, 9, 225},    {249, 286, 201, 286, 212},
-    {251, 246, 70, 246, 70},  {253, 277, 148, 285, 154}, {254, 15, 140, 15, 140},
+    {209, 126, 42, 161, 71},   {209, 56, 300, 72, 329},   {209, 223, 300, 239, 329},
+    {210, 161, 78, 197, 108},  {240, 268, 91, 268, 91},   {241, 244, 104, 244, 104},
+    {241, 12, 150, 12, 150},   {242, 89, 22, 89, 22},     {243, 52, 95, 63, 101},
+    {244, 66, 88, 77, 94},     {245, 81, 81, 91, 86},     {246, 49, 165, 59, 170},
+    {247, 9, 200, 9, 211},     {248, 9, 214, 9, 225},     {249, 286, 201, 286, 212},
+    {251, 246, 70, 246, 70},   {253, 277, 148, 285, 154}, {254, 15, 140, 15, 140},
     {254, 244, 63, 244, 63},
 };
 
@@ -40,8 +40,12 @@ struct FramePlace {
   int x, y;
 };
 
-FramePlace crystal_place(int n) { return n <= 8 ? FramePlace{69, 10} : n <= 17 ? FramePlace{123, 2} : FramePlace{48, 72}; }
-FramePlace book_place(int n) { return n <= 10 ? FramePlace{244, 171} : n <= 18 ? FramePlace{232, 171} : FramePlace{48, 72}; }
+FramePlace crystal_place(int n) {
+  return n <= 8 ? FramePlace{69, 10} : n <= 17 ? FramePlace{123, 2} : FramePlace{48, 72};
+}
+FramePlace book_place(int n) {
+  return n <= 10 ? FramePlace{244, 171} : n <= 18 ? FramePlace{232, 171} : FramePlace{48, 72};
+}
 FramePlace bonepile_place(int n) {
   if (n <= 2) return {200, 48};
   if (n <= 4) return {184, 119};
@@ -74,8 +78,8 @@ constexpr int16_t kEnd = kScriptEnd;
 
 std::vector<int16_t> crystal_script_text() {
   ScriptText t;
-  t.add({1, kSlot, kFlash, 1, 18, 18, 3, 18, 2, 18, 1, 18, 4, 18, 1, 18, 2, 18, 1, 18, 6, 18, 1, 18,
-         5, 18, 7, 18, 18, 18, 18, 1});
+  t.add({1, kSlot, kFlash, 1,  18, 18, 3, 18, 2, 18, 1, 18, 4,  18, 1,  18,
+         2, 18,    1,      18, 6,  18, 1, 18, 5, 18, 7, 18, 18, 18, 18, 1});
   return t.repeat(18, 9).add({17, 8, kEnd}).entries;
 }
 
@@ -106,7 +110,8 @@ FixtureData::FixtureData() : FixtureTable(kAreas, table1::rows().graphics, 49) {
   };
   for (int n = 1; n <= 18; ++n) {
     const FramePlace c = crystal_place(n);
-    crystal.push_back(n == 9 ? nullptr : keep(linear(c.x, c.y, 4, 2, solid(uint8_t(kFrameColourBase + n)))));
+    crystal.push_back(n == 9 ? nullptr
+                             : keep(linear(c.x, c.y, 4, 2, solid(uint8_t(kFrameColourBase + n)))));
   }
   for (int n = 1; n <= 19; ++n) {
     const FramePlace b = book_place(n);
@@ -114,16 +119,25 @@ FixtureData::FixtureData() : FixtureTable(kAreas, table1::rows().graphics, 49) {
   }
   for (int n = 1; n <= 18; ++n) {
     const FramePlace b = bonepile_place(n);
-    bonepile.push_back(n == 16 ? nullptr : keep(planar(b.x, b.y, 1, 2, solid(uint8_t(kFrameColourBase + n)))));
+    bonepile.push_back(
+        n == 16 ? nullptr : keep(planar(b.x, b.y, 1, 2, solid(uint8_t(kFrameColourBase + n)))));
   }
   crystal_script = crystal_script_text();
   book_script = book_script_text();
   bonepile_script_2 = ScriptText().add({15}).repeat(18, 11).add({17, kEnd}).entries;
-  bonepile_script_3 = ScriptText().add({1}).repeat(18, 5).add({5, kSlot}).repeat(18, 5).add({kSlot})
-                          .repeat(18, 9).add({2, 4, 6, kEnd}).entries;
+  bonepile_script_3 = ScriptText()
+                          .add({1})
+                          .repeat(18, 5)
+                          .add({5, kSlot})
+                          .repeat(18, 5)
+                          .add({kSlot})
+                          .repeat(18, 9)
+                          .add({2, 4, 6, kEnd})
+                          .entries;
   lightning_curve = lightning_curve_levels();
-  view.animations = {crystal,           book,        bonepile,          crystal_script,
-                     book_script,       bonepile_script_2, bonepile_script_3, lightning_curve};
+  view.animations = {crystal,           book,           bonepile,
+                     crystal_script,    book_script,    bonepile_script_2,
+                     bonepile_script_3, lightning_curve};
 }
 
 namespace {

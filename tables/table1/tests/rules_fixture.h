@@ -41,8 +41,8 @@ class Table1Test : public engine::test::RulesTest<Table1Rules, FixtureData> {
   // The messages shown since the test began, each as its dots one frame after it was shown
   // (with what was appended to it).
   const std::vector<Dots>& messages() const { return message_log; }
-  bool showed(const std::string& text, uint8_t font, uint16_t start,
-              const std::string& number = "", uint16_t number_at = 0);
+  bool showed(const std::string& text, uint8_t font, uint16_t start, const std::string& number = "",
+              uint16_t number_at = 0);
 
   // A pixel of video memory at page position (x, y) of the page at `base`.
   uint8_t page_pixel(uint16_t base, int x, int y);

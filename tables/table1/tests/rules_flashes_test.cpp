@@ -139,8 +139,8 @@ TEST_F(FlashesTest, CrystalAnimationDrawsIntoBothPagesAndEndsDim) {
   EXPECT_EQ(runs(face_a), (std::vector<int>{1, 3, 2, 1, 4, 1, 2, 1, 6, 1, 5, 7, 1, 8}));
   EXPECT_EQ(face_a, face_b);
   EXPECT_EQ(runs(caption), (std::vector<int>{0, 13, 17}));  // crystal step 5's caption
-  EXPECT_EQ(int(face_a.size()), 100 + 4 * 42);  // the flash and 42 frames held 4 each
-  EXPECT_EQ(effects_started, (std::vector<int>{8}));  // thunder after the flash
+  EXPECT_EQ(int(face_a.size()), 100 + 4 * 42);              // the flash and 42 frames held 4 each
+  EXPECT_EQ(effects_started, (std::vector<int>{8}));        // thunder after the flash
   EXPECT_EQ(dac(0x90), kDim);
   EXPECT_EQ(dac(0x9F), kDim);
 }
@@ -166,14 +166,15 @@ TEST_F(FlashesTest, BonepileAnimationShowsTheMillionsDigitAndTheX5) {
   struct Place {
     int x, y;
   };
-  const Place places[] = {{200, 48}, {164, 101}, {168, 104}, {184, 119}};  // skull, 1,000,000, digit, X5
+  const Place places[] = {
+      {200, 48}, {164, 101}, {168, 104}, {184, 119}};  // skull, 1,000,000, digit, X5
   struct Case {
     int n;
     bool x5;
     std::vector<int> digit, x5_place;
   };
   const Case cases[] = {
-      {3, false, {0}, {0, 4}},      // 1,000,000: the digit slot shows frame 5 again
+      {3, false, {0}, {0, 4}},       // 1,000,000: the digit slot shows frame 5 again
       {6, true, {0, 9}, {0, 3, 4}},  // digit 4 over the 1, X5
       {12, false, {0, 14}, {0, 4}},  // capped: digit 7
   };
@@ -184,7 +185,8 @@ TEST_F(FlashesTest, BonepileAnimationShowsTheMillionsDigitAndTheX5) {
     std::array<std::vector<int>, 4> seen;
     sample_frames([&] { play_animation_c(e, c.n, c.x5); },
                   [&] {
-                    for (size_t i = 0; i < 4; ++i) seen[i].push_back(frame_at(drawn, places[i].x, places[i].y));
+                    for (size_t i = 0; i < 4; ++i)
+                      seen[i].push_back(frame_at(drawn, places[i].x, places[i].y));
                   });
     EXPECT_EQ(runs(seen[0]), (std::vector<int>{1, 2}));  // drawn before the first sample
     EXPECT_EQ(runs(seen[1]), (std::vector<int>{0, 5, 6}));
@@ -195,14 +197,24 @@ TEST_F(FlashesTest, BonepileAnimationShowsTheMillionsDigitAndTheX5) {
 }
 
 TEST_F(FlashesTest, OutOfRangeArgumentsPlayFramesThatExist) {
-  const auto entries = [](const Script& s) { return std::vector<int16_t>(s.view().begin(), s.view().end()); };
-  for (int s : {0, 1, 9, 200, -4}) EXPECT_EQ(entries(crystal_script(fixture.view.animations, s)), entries(crystal_script(fixture.view.animations, 2))) << s;
+  const auto entries = [](const Script& s) {
+    return std::vector<int16_t>(s.view().begin(), s.view().end());
+  };
+  for (int s : {0, 1, 9, 200, -4})
+    EXPECT_EQ(entries(crystal_script(fixture.view.animations, s)),
+              entries(crystal_script(fixture.view.animations, 2)))
+        << s;
   EXPECT_EQ(entries(crystal_script(fixture.view.animations, 2))[1], 10);
   EXPECT_EQ(entries(crystal_script(fixture.view.animations, 8))[1], 16);
-  EXPECT_EQ(entries(book_script(fixture.view.animations, -1)), entries(book_script(fixture.view.animations, 0)));
-  EXPECT_EQ(entries(book_script(fixture.view.animations, 9)), entries(book_script(fixture.view.animations, 5)));
-  for (int n : {-1, 0, 1}) EXPECT_EQ(entries(bonepile_script(fixture.view.animations, n, true)), entries(bonepile_script(fixture.view.animations, 2, false)));
-  EXPECT_EQ(entries(bonepile_script(fixture.view.animations, 40, false)), entries(bonepile_script(fixture.view.animations, 11, false)));
+  EXPECT_EQ(entries(book_script(fixture.view.animations, -1)),
+            entries(book_script(fixture.view.animations, 0)));
+  EXPECT_EQ(entries(book_script(fixture.view.animations, 9)),
+            entries(book_script(fixture.view.animations, 5)));
+  for (int n : {-1, 0, 1})
+    EXPECT_EQ(entries(bonepile_script(fixture.view.animations, n, true)),
+              entries(bonepile_script(fixture.view.animations, 2, false)));
+  EXPECT_EQ(entries(bonepile_script(fixture.view.animations, 40, false)),
+            entries(bonepile_script(fixture.view.animations, 11, false)));
   EXPECT_EQ(entries(bonepile_script(fixture.view.animations, 2, false)).front(), 15);
 }
 

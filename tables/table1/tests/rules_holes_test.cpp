@@ -205,16 +205,20 @@ TEST_F(HolesTest, BonepilePaysMillionsByRampsAndFiveTimesAfterATopKicker) {
     uint8_t ramps, kicker_timer;
     uint32_t award;
   };
-  const Case cases[] = {{0, 0, 1'000'000}, {2, 30, 15'000'000}, {9, 1, 50'000'000}, {3, 0, 4'000'000}};
+  const Case cases[] = {
+      {0, 0, 1'000'000}, {2, 30, 15'000'000}, {9, 1, 50'000'000}, {3, 0, 4'000'000}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "ramps " << int(c.ramps) << " timer " << int(c.kicker_timer));
+    SCOPED_TRACE(testing::Message()
+                 << "ramps " << int(c.ramps) << " timer " << int(c.kicker_timer));
     rules.ramp_count = c.ramps;
     rules.top_kicker_timer = c.kicker_timer;
     set_score(0);
     effects_started.clear();
     const int frames = shoot(d::kBonepileHoleTrigger, 240, 65);
     EXPECT_EQ(score(), c.award);
-    EXPECT_EQ(frames, script_frames(bonepile_script(fixture.view.animations, 3 + c.ramps, c.kicker_timer != 0), 4));
+    EXPECT_EQ(frames,
+              script_frames(
+                  bonepile_script(fixture.view.animations, 3 + c.ramps, c.kicker_timer != 0), 4));
     EXPECT_EQ(effects_started.front(), 9);
     EXPECT_EQ(g.cur_x, 228);
     EXPECT_EQ(g.cur_y, 83);

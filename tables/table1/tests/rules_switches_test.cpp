@@ -52,11 +52,11 @@ TEST_F(SwitchesTest, KickerHookTellsTopKickersFromSlingshotsByY) {
     uint8_t timer;
   };
   const Case cases[] = {
-      {208, 190, 30, 27, 3, 3, 0, 0, 7000, 40},    // top kicker 1 (kick = P2)
-      {209, 130, 200, 28, 3, 3, 0, 0, 7000, 40},   // top kicker 2 at y 200
-      {210, 170, 90, 29, 3, 3, 0, 0, 7000, 40},    // top kicker 3
-      {209, 60, 201, 46, 5, 8, 2, 12, 0, 0},       // left slingshot
-      {209, 225, 310, 47, 5, 8, 4, 12, 0, 0},      // right slingshot (x 140 or more)
+      {208, 190, 30, 27, 3, 3, 0, 0, 7000, 40},   // top kicker 1 (kick = P2)
+      {209, 130, 200, 28, 3, 3, 0, 0, 7000, 40},  // top kicker 2 at y 200
+      {210, 170, 90, 29, 3, 3, 0, 0, 7000, 40},   // top kicker 3
+      {209, 60, 201, 46, 5, 8, 2, 12, 0, 0},      // left slingshot
+      {209, 225, 310, 47, 5, 8, 4, 12, 0, 0},     // right slingshot (x 140 or more)
       {209, 140, 300, 47, 5, 8, 4, 12, 0, 0},
   };
   for (const Case& c : cases) {
@@ -148,7 +148,9 @@ TEST_F(SwitchesTest, CompletingTheBankRaisesTheMultiplierUpToFive) {
     for (int n = 13; n <= 26; ++n) EXPECT_EQ(lamp(n), 2) << "lamp " << n;
     for (int n = 30; n <= 33; ++n) {
       const int multiplier = n - 28;
-      const uint8_t want = mult < 5 && multiplier == mult + 1 ? 2 : mult + 1 < 5 && multiplier == mult + 2 ? 3 : 0;
+      const uint8_t want = mult < 5 && multiplier == mult + 1       ? 2
+                           : mult + 1 < 5 && multiplier == mult + 2 ? 3
+                                                                    : 0;
       EXPECT_EQ(lamp(n), want) << "lamp " << n;
     }
     EXPECT_EQ(g.trigger_cooldown, 15);
@@ -300,7 +302,8 @@ TEST_F(SwitchesTest, RampExitsReturnTheBallToTheTableAndTheLeftOneStopsIt) {
     uint8_t level;
     uint8_t cooldown, moved;
   };
-  const Case cases[] = {{12, 1, 21, 1}, {99, 1, 21, 1}, {100, 1, 21, 0}, {244, 1, 21, 0}, {12, 0, 0, 0}};
+  const Case cases[] = {
+      {12, 1, 21, 1}, {99, 1, 21, 1}, {100, 1, 21, 0}, {244, 1, 21, 0}, {12, 0, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " level " << int(c.level));
     g.trigger_cooldown = 0;
@@ -348,9 +351,8 @@ TEST_F(SwitchesTest, ColourTwoFiftyFourIsTheGateRightOfX145AndTheJackpotHoleLeft
   const Case cases[] = {
       {200, -50, 0, 200, -50, 2},  // moving left: passes untouched
       {200, 60, 1, 198, -64, 2},   // moving right: turned back
-      {150, 0, 1, 148, -4, 2},
-      {145, 10, 1, 143, -14, 2},
-      {10, 60, 1, 10, 40, 15},     // the jackpot hole
+      {150, 0, 1, 148, -4, 2},    {145, 10, 1, 143, -14, 2},
+      {10, 60, 1, 10, 40, 15},  // the jackpot hole
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "x " << c.x << " vx " << c.vx);

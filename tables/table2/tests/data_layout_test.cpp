@@ -20,7 +20,9 @@ namespace {
 
 namespace d = table2_data;
 
-gfx::PlanarSprite planar(const uint8_t* s) { return *gfx::read_planar_sprite(gfx::planar_bytes(s)); }
+gfx::PlanarSprite planar(const uint8_t* s) {
+  return *gfx::read_planar_sprite(gfx::planar_bytes(s));
+}
 
 uint8_t planar_pixel(const gfx::PlanarSprite& s, int col, int row) {
   const int b = s.box.bytes_per_plane;
@@ -49,7 +51,8 @@ std::vector<uint8_t> collision_picture() {
   std::vector<uint8_t> p(d::picture, d::picture + engine::kPictureSize);
   for (uint8_t& c : p)
     if (is_flipper_art(c)) c = engine::kFlipperEraseColour;
-  for (const auto* list : {flipper_shapes::left_flipper_shapes[9], flipper_shapes::right_flipper_shapes[9]})
+  for (const auto* list :
+       {flipper_shapes::left_flipper_shapes[9], flipper_shapes::right_flipper_shapes[9]})
     for (int i = 1; i <= list[0]; ++i) p[engine::kLowerHalf + list[i]] = engine::kFlipperColour;
   const uint16_t* upper = d::upper_flipper_shapes[9];
   for (int i = 1; i <= upper[0]; ++i) p[upper[i]] = p[upper[i] + 1] = engine::kFlipperColour;
@@ -58,12 +61,13 @@ std::vector<uint8_t> collision_picture() {
 
 TEST(Table2Lamps, LampsStandAtTheirPlacesWithImagesForOneToFortyFive) {
   const std::array<std::array<int, 2>, 45> places{{
-      {76, 67},   {36, 63},   {60, 20},   {56, 114},  {164, 95},  {64, 140},  {72, 157},  {308, 184},
-      {164, 99},  {72, 134},  {84, 153},  {296, 185}, {24, 55},   {44, 53},   {196, 62},  {120, 164},
-      {272, 128}, {232, 132}, {120, 125}, {120, 152}, {236, 27},  {252, 209}, {44, 283},  {68, 298},
-      {32, 305},  {248, 310}, {28, 373},  {232, 373}, {244, 266}, {20, 230},  {244, 227}, {244, 240},
-      {244, 218}, {256, 233}, {124, 33},  {60, 185},  {52, 295},  {208, 296}, {56, 200},  {100, 200},
-      {140, 200}, {188, 200}, {288, 280}, {132, 373}, {116, 107},
+      {76, 67},   {36, 63},   {60, 20},   {56, 114},  {164, 95},  {64, 140},  {72, 157},
+      {308, 184}, {164, 99},  {72, 134},  {84, 153},  {296, 185}, {24, 55},   {44, 53},
+      {196, 62},  {120, 164}, {272, 128}, {232, 132}, {120, 125}, {120, 152}, {236, 27},
+      {252, 209}, {44, 283},  {68, 298},  {32, 305},  {248, 310}, {28, 373},  {232, 373},
+      {244, 266}, {20, 230},  {244, 227}, {244, 240}, {244, 218}, {256, 233}, {124, 33},
+      {60, 185},  {52, 295},  {208, 296}, {56, 200},  {100, 200}, {140, 200}, {188, 200},
+      {288, 280}, {132, 373}, {116, 107},
   }};
   EXPECT_EQ(d::sprite_lamp_count, 50);
   for (int n = 1; n <= 50; ++n) {
@@ -86,7 +90,7 @@ TEST(Table2Lamps, WhichImageEqualsThePicture) {
 
 TEST(Table2Sprites, ArtFitsTheEnginesRowsOfTableTwo) {
   // Plunger, pause banner, locked ball, the twelve flipper frames, digits and lamp images.
-  const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
+  const gfx::GeneratedArt art{d::plunger,        d::pause_banner, d::locked_ball,
                               d::flipper_frames, d::score_digits, d::lamp_images};
   engine::test::expect_art_in_rows(art, table2::rows().graphics, {300, 361, 3, 39});
   const auto ball = gfx::read_short_sprite(gfx::short_bytes(d::ball_sprite_template));
@@ -106,7 +110,8 @@ TEST(Table2Flippers, UpperFlipperListsFollowTheFourPoses) {
     EXPECT_LE(s[p][0], 72) << "position " << p;
     for (int i = 1; i <= s[p][0]; ++i) {
       const int x = s[p][i] % engine::kPictureWidth, y = s[p][i] / engine::kPictureWidth;
-      EXPECT_TRUE(x >= 231 && x + 1 <= 271 && y >= 89 && y <= 121) << "position " << p << " (" << x << ", " << y << ")";
+      EXPECT_TRUE(x >= 231 && x + 1 <= 271 && y >= 89 && y <= 121)
+          << "position " << p << " (" << x << ", " << y << ")";
     }
   }
   // At rest the flipper hangs lower at its tip than when raised.
@@ -131,7 +136,8 @@ TEST(Table2Flippers, PaletteListsShowEachFramesColours) {
       const int colour = d::flipper_palette_lists[frame * 20 + 2 * i];
       const int level = d::flipper_palette_lists[frame * 20 + 2 * i + 1];
       const int base = colour - (frame < 4 ? 0 : 10);
-      EXPECT_EQ(level, shown[frame % 4].contains(base) ? 23 : 7) << "frame " << frame << " colour " << colour;
+      EXPECT_EQ(level, shown[frame % 4].contains(base) ? 23 : 7)
+          << "frame " << frame << " colour " << colour;
       seen.insert(base);
     }
     EXPECT_EQ(seen.size(), 10u) << "frame " << frame;
@@ -155,11 +161,13 @@ TEST(Table2Flippers, ArtCutsThroughNoWall) {
 
 TEST(Table2Places, ABallFitsWhereverTheRulesPutOne) {
   const std::vector<uint8_t> p = collision_picture();
-  const std::array<std::array<int, 2>, 6> places{{{201, 20}, {26, 140}, {65, 122}, {65, 126}, {14, 221}, {297, 346}}};
+  const std::array<std::array<int, 2>, 6> places{
+      {{201, 20}, {26, 140}, {65, 122}, {65, 126}, {14, 221}, {297, 346}}};
   for (const auto& [x, y] : places)
     for (const engine::ProbePoint& probe : engine::probe_points)
       EXPECT_FALSE(is_table_wall(p[(y + probe.dy) * engine::kPictureWidth + x + probe.dx]))
-          << "ball at (" << x << ", " << y << ") probe (" << int(probe.dx) << ", " << int(probe.dy) << ")";
+          << "ball at (" << x << ", " << y << ") probe (" << int(probe.dx) << ", " << int(probe.dy)
+          << ")";
 }
 
 TEST(Table2Places, EachKickerIsReachedOnlyFromWhereTheHookExpectsIt) {

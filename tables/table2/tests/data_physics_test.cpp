@@ -28,7 +28,8 @@ TEST(Table2Plunger, PlungesLeaveTheLaneIntoThePlayfield) {
     bool left_lane = false;
     for (const Point p : sim.trail()) left_lane = left_lane || p.x <= kGateLineX;
     EXPECT_TRUE(left_lane) << "pull " << pull;
-    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << "pull " << pull << ": " << outcome_name(end) << " at "
+                              << where(sim);
   }
 }
 
@@ -60,7 +61,8 @@ TEST(Table2Plunger, TheLaneHoldsItsBallBelowTheGateLine) {
     sim.run_closing_gate(kMinute);
     for (const Point p : sim.trail()) {
       if (p.x <= kGateLineX) break;
-      ASSERT_TRUE(p.x >= 292 || p.y < 291) << "pull " << pull << " left the lane at (" << p.x << ", " << p.y << ")";
+      ASSERT_TRUE(p.x >= 292 || p.y < 291)
+          << "pull " << pull << " left the lane at (" << p.x << ", " << p.y << ")";
     }
   }
 }
@@ -77,7 +79,8 @@ TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
     sim.place(p.x, p.y, 0, 0);
     const Outcome end = sim.run(kMinute);
     EXPECT_TRUE(in_play(end) || (in_lane && end == Outcome::kPlunger))
-        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+        << "dropped at (" << p.x << ", " << p.y << "): " << outcome_name(end) << " at "
+        << where(sim);
   }
   EXPECT_GT(dropped, 600);
 }
@@ -89,14 +92,17 @@ TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   std::vector<Point> field = kDropArea.grid(5);
   std::vector<Point> lane;
-  std::erase_if(field, [&](Point p) { return p.x >= 293 && p.y >= 140 && (lane.push_back(p), true); });
-  const engine::test::TiltedDrops in_lane = engine::test::drop_tilted(lane, [] { return TableSim(true); }, [](Point) { return true; });
+  std::erase_if(field,
+                [&](Point p) { return p.x >= 293 && p.y >= 140 && (lane.push_back(p), true); });
+  const engine::test::TiltedDrops in_lane = engine::test::drop_tilted(
+      lane, [] { return TableSim(true); }, [](Point) { return true; });
   struct GateClosed : TableSim {
     GateClosed() : TableSim(true) { close_gate(); }
   };
-  const engine::test::TiltedDrops in_field =
-      engine::test::drop_tilted(field, [] { return GateClosed(); }, [](Point) { return false; });
-  engine::test::expect_drained({in_lane.dropped + in_field.dropped, in_lane.faults + in_field.faults}, 2000);
+  const engine::test::TiltedDrops in_field = engine::test::drop_tilted(
+      field, [] { return GateClosed(); }, [](Point) { return false; });
+  engine::test::expect_drained(
+      {in_lane.dropped + in_field.dropped, in_lane.faults + in_field.faults}, 2000);
 }
 
 // Balls driven hard into the table's edges, and ramp balls set down over them: each stays inside
@@ -118,8 +124,10 @@ TEST(Table2Walls, BallsDrivenHardAtTheEdgesStayOnTheTable) {
     sim.place(d.x, d.y, d.vx, d.vy, d.level);
     sim.set_trigger_cooldown(uint8_t(d.cooldown));
     const Outcome end = sim.run(kMinute);
-    const auto off = std::find_if(sim.trail().begin(), sim.trail().end(), [](Point p) { return p.x < 0 || p.y < 0; });
-    EXPECT_TRUE(off == sim.trail().end()) << d.name << ": left the table at (" << off->x << ", " << off->y << ")";
+    const auto off = std::find_if(sim.trail().begin(), sim.trail().end(),
+                                  [](Point p) { return p.x < 0 || p.y < 0; });
+    EXPECT_TRUE(off == sim.trail().end())
+        << d.name << ": left the table at (" << off->x << ", " << off->y << ")";
     EXPECT_TRUE(in_play(end)) << d.name << ": " << outcome_name(end) << " at " << where(sim);
     EXPECT_EQ(sim.balls().ball_level[0], 0) << d.name;
   }
@@ -170,7 +178,8 @@ TEST(Table2Ejects, NoHoleIsACupWhenItsHandlerDoesNotRun) {
     sim.handlers_run = false;
     sim.place(p.x, p.y, 0, 0);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(in_play(end)) << "(" << p.x << ", " << p.y << "): " << outcome_name(end) << " at " << where(sim);
+    EXPECT_TRUE(in_play(end)) << "(" << p.x << ", " << p.y << "): " << outcome_name(end) << " at "
+                              << where(sim);
   }
 }
 
@@ -209,7 +218,8 @@ TEST(Table2Ramps, TheMainRampTakesBallsFromTheMouthToAnExit) {
       EXPECT_TRUE(sim.dispatched(k::kRampEntriesTrigger)) << vx << ", " << vy;
       EXPECT_TRUE(sim.dispatched(k::kRampExitsTrigger)) << vx << ", " << vy;
       EXPECT_EQ(sim.balls().ball_level[0], 0) << vx << ", " << vy;
-      EXPECT_TRUE(in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at " << where(sim);
+      EXPECT_TRUE(in_play(end)) << vx << ", " << vy << ": " << outcome_name(end) << " at "
+                                << where(sim);
     }
 }
 

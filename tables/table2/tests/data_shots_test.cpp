@@ -67,8 +67,8 @@ TEST(Table2Shots, EachMainShotIsMadeFromItsFlipper) {
       {"bank target 4", k::kBankTarget1Trigger + 3, kLeft},
       {"fleet target", k::kFleetTargetTrigger, kLeft},
   };
-  std::printf("%-16s %6s %6s %6s  (%d, %d, %d shots)\n", "share of shots", "left", "right", "upper", from[0].shots,
-              from[1].shots, from[2].shots);
+  std::printf("%-16s %6s %6s %6s  (%d, %d, %d shots)\n", "share of shots", "left", "right", "upper",
+              from[0].shots, from[1].shots, from[2].shots);
   for (const MainShot& s : shots) {
     std::printf("%-16s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * from[kLeft].share(s.colour),
                 100 * from[kRight].share(s.colour), 100 * from[kUpper].share(s.colour));

@@ -69,9 +69,7 @@ bool TableSim::dispatch(uint8_t c) {
   const bool ramp_timer = ramp_timer_until_ > frames_run();
   switch (c) {
     case k::kLeftLaneEntryTrigger:
-    case k::kRightLaneEntryTrigger:
-      lane_exit_armed_[c == k::kRightLaneEntryTrigger] = true;
-      break;
+    case k::kRightLaneEntryTrigger: lane_exit_armed_[c == k::kRightLaneEntryTrigger] = true; break;
     case k::kLeftLaneExitTrigger:
     case k::kRightLaneExitTrigger:
       if (lane_exit_armed_[c == k::kRightLaneExitTrigger]) {
@@ -109,10 +107,8 @@ bool TableSim::dispatch(uint8_t c) {
       }
       break;
     case k::kAsteroidsTrigger:
-      if (asteroid_mode)
-        move_to(65, 126, 200, -180);
-      else
-        move_to(65, 122, 210, -196);
+      if (asteroid_mode) move_to(65, 126, 200, -180);
+      else move_to(65, 122, 210, -196);
       s.trigger_cooldown = 5;
       break;
     case k::kSatelliteHoleTrigger:
@@ -138,8 +134,7 @@ bool TableSim::dispatch(uint8_t c) {
         s.trigger_cooldown = 15;
       }
       break;
-    default:
-      break;
+    default: break;
   }
   return true;
 }

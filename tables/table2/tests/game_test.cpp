@@ -22,11 +22,14 @@ TEST_F(Table2Program, FourPlayersFiveBallsTakeTurnsAndZantorReadsEachScore) {
 
 TEST_F(Table2Program, ADemoEndsAtAKeyAfterTheAttractScroll) {
   const std::string keys = script("1500 tap a\n");
-  const Outcome out = run("table2", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
+  const Outcome out =
+      run("table2", "--frames 3000 --input " + keys + " -- D---------------------------Z311");
   EXPECT_EQ(out.status, 0) << out.output;  // not 124: the demo ended before the limit
 }
 
-TEST_F(Table2Program, AScreenshotOfTheTableInPlay) { EXPECT_TRUE(screenshot_of_play("table2", 600)); }
+TEST_F(Table2Program, AScreenshotOfTheTableInPlay) {
+  EXPECT_TRUE(screenshot_of_play("table2", 600));
+}
 
 }  // namespace
 }  // namespace table2::test

@@ -26,8 +26,8 @@ TEST_F(FrameTest, ThePaletteRunsEverySecondFrameWithPulseARedTriangle) {
     else EXPECT_EQ(r.palette_toggle, 1);
   }
   // From level 1 up to 12, down to 0, up again: one step per animated frame.
-  const std::vector<int> want{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11, 10, 9, 8, 7, 6, 5,
-                              4, 3, 2, 1, 0, 1};
+  const std::vector<int> want{1,  2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 11,
+                              10, 9, 8, 7, 6, 5, 4, 3, 2, 1,  0,  1};
   EXPECT_EQ(reds, want);
   EXPECT_EQ(r.glow.pulse_level_b, 100);  // pulse b waits for the devil moon
 }

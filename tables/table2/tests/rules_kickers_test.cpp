@@ -3,8 +3,8 @@
 
 #include "engine/messages.h"
 #include "table2_data.h"
-#include "tables/table2/kicker_hook.h"
 #include "tables/table2/frame_hooks.h"
+#include "tables/table2/kicker_hook.h"
 #include "tables/table2/tests/rules_fixture.h"
 
 namespace table2::test {
@@ -33,12 +33,11 @@ TEST_F(KickersTest, TheKickerIsToldByThePlaceOfTheBallAndTheColour) {
     uint32_t paid;
   };
   const Case cases[] = {
-      {60, 300, 60, 310, 37, 2, 0},        // left slingshot
-      {210, 300, 220, 310, 38, 2, 0},      // right slingshot
-      {240, 20, 240, 20, 21, 9, 0},        // right bumper
-      {80, 70, 80, 70, 1, 0, 35'000},      // upper-left bumpers by colour
-      {35, 62, 35, 62, 2, 0, 35'000},
-      {62, 25, 62, 25, 3, 0, 35'000},
+      {60, 300, 60, 310, 37, 2, 0},    // left slingshot
+      {210, 300, 220, 310, 38, 2, 0},  // right slingshot
+      {240, 20, 240, 20, 21, 9, 0},    // right bumper
+      {80, 70, 80, 70, 1, 0, 35'000},  // upper-left bumpers by colour
+      {35, 62, 35, 62, 2, 0, 35'000}, {62, 25, 62, 25, 3, 0, 35'000},
   };
   for (const Case& c : cases) {
     g.hit_lamp = 0;

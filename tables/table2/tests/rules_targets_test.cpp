@@ -56,9 +56,12 @@ TEST_F(TargetsTest, CompletionsOpenTheStationThenRaiseTheMultiplierToFive) {
     uint8_t font;
   };
   const Case cases[] = {
-      {1, 1'030'000, "STATION IS NOW OPEN", kFontMedium}, {2, 1'030'000, "2X", kFontLarge},
-      {3, 1'030'000, "3X", kFontLarge}, {4, 1'030'000, "4X", kFontLarge},
-      {5, 1'030'000, "5X", kFontLarge}, {5, 1'040'000, nullptr, 0},
+      {1, 1'030'000, "STATION IS NOW OPEN", kFontMedium},
+      {2, 1'030'000, "2X", kFontLarge},
+      {3, 1'030'000, "3X", kFontLarge},
+      {4, 1'030'000, "4X", kFontLarge},
+      {5, 1'030'000, "5X", kFontLarge},
+      {5, 1'040'000, nullptr, 0},
   };
   for (const Case& c : cases) {
     const uint32_t before = score();

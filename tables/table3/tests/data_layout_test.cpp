@@ -7,9 +7,9 @@
 
 #include "engine/physics/physics_table.h"
 #include "engine/physics/picture.h"
-#include "flipper_shape_data.h"
 #include "engine/testing/art_check.h"
 #include "engine/testing/lamp_table_check.h"
+#include "flipper_shape_data.h"
 #include "graphics/graphics_table.h"
 #include "table3_data.h"
 #include "tables/table3/rows.h"
@@ -50,18 +50,21 @@ std::vector<int> written(const uint16_t* list, int shift) {
     for (int k = 0; k < 15; ++k) {
       const uint8_t c = pic[(y + r) * 320 + x + k];
       if (shape[r * 15 + k] != 0 && solid(c))
-        return ::testing::AssertionFailure() << "wall " << int(c) << " at (" << x + k << ", " << y + r << ")";
+        return ::testing::AssertionFailure()
+               << "wall " << int(c) << " at (" << x + k << ", " << y + r << ")";
       for (uint8_t a : avoided)
-        if (c == a) return ::testing::AssertionFailure() << "covers colour " << int(a) << " at (" << x + k << ", " << y + r << ")";
+        if (c == a)
+          return ::testing::AssertionFailure()
+                 << "covers colour " << int(a) << " at (" << x + k << ", " << y + r << ")";
     }
   return ::testing::AssertionSuccess();
 }
 
 TEST(Table3Places, BallFitsWhereverTheRulesPutOne) {
-  EXPECT_TRUE(ball_fits(297, 346));                    // served and locked balls
-  EXPECT_TRUE(ball_fits(297, 246));                    // the dual ball's launch
-  EXPECT_TRUE(ball_fits(78, 69, {0xF4, 0xF5}));        // Minotaur and sword hole eject
-  EXPECT_TRUE(ball_fits(235, 91, {0xF8}));             // symbol hole eject and release
+  EXPECT_TRUE(ball_fits(297, 346));              // served and locked balls
+  EXPECT_TRUE(ball_fits(297, 246));              // the dual ball's launch
+  EXPECT_TRUE(ball_fits(78, 69, {0xF4, 0xF5}));  // Minotaur and sword hole eject
+  EXPECT_TRUE(ball_fits(235, 91, {0xF8}));       // symbol hole eject and release
   // Kickbacks: at the height where the ball first meets its outlane switch.
   for (int y = 361; y <= 381; ++y) {
     EXPECT_TRUE(ball_fits(36, y)) << "left kickback at y " << y;
@@ -89,7 +92,8 @@ TEST(Table3Places, RampMadeSwitchIsOutOfReachOfTheTableLevel) {
 }
 
 TEST(Table3Flippers, FramesStandWhereTheEngineDrawsThem) {
-  engine::test::expect_frames_and_plunger(d::flipper_frames, 12, d::plunger, 364, table3::rows().graphics);
+  engine::test::expect_frames_and_plunger(d::flipper_frames, 12, d::plunger, 364,
+                                          table3::rows().graphics);
 }
 
 // Every shape pixel, written as the program writes it, lies off the walls and switches (erasing
@@ -119,7 +123,8 @@ TEST(Table3Flippers, ShapesLieOnTheirArtAndOffTheWalls) {
         on_art += art;
         ++count;
       }
-      EXPECT_GE(on_art * 5, count * 3) << s.name << " position " << p << ": " << on_art << " of " << count;
+      EXPECT_GE(on_art * 5, count * 3)
+          << s.name << " position " << p << ": " << on_art << " of " << count;
     }
 }
 
@@ -135,7 +140,8 @@ TEST(Table3Flippers, NoFlipperArtOverAWall) {
         const uint8_t art = d::picture[(box.y + r) * 320 + box.x + k];
         const uint8_t under = s[8 + r * w + (k % 4) * (w / 4) + k / 4];
         if (art >= 211 && art <= 230) {
-          EXPECT_FALSE(solid(under)) << "frame " << f << " at (" << box.x + k << ", " << box.y + r << ")";
+          EXPECT_FALSE(solid(under))
+              << "frame " << f << " at (" << box.x + k << ", " << box.y + r << ")";
         }
       }
   }
@@ -145,7 +151,8 @@ TEST(Table3Flippers, UpperShapesFollowTheRightFlippersPositionsInsideTheirPlace)
   // four shapes: positions 0-1, 2-4, 5-7, 8-9
   const int first_of_group[] = {0, 0, 2, 2, 2, 5, 5, 5, 8, 8};
   for (int p = 0; p < 10; ++p) {
-    EXPECT_EQ(d::upper_flipper_shapes[p], d::upper_flipper_shapes[first_of_group[p]]) << "position " << p;
+    EXPECT_EQ(d::upper_flipper_shapes[p], d::upper_flipper_shapes[first_of_group[p]])
+        << "position " << p;
     for (int at : written(d::upper_flipper_shapes[p], kUpperShapeShift)) {
       EXPECT_GE(at % 320, 244);
       EXPECT_LE(at % 320, 271);
@@ -160,11 +167,14 @@ TEST(Table3Flippers, UpperShapesFollowTheRightFlippersPositionsInsideTheirPlace)
 
 TEST(Table3Flippers, PaletteListsShowEachFramesColours) {
   // The colours each frame shows; the flipper's other ten... colours are hidden.
-  const std::vector<std::vector<int>> shown = {
-      {0xD3, 0xD4, 0xD5, 0xD6}, {0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9},
-      {0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB}, {0xDC, 0xDB, 0xD9, 0xD6},
-      {0xDD, 0xDE, 0xDF, 0xE0}, {0xDE, 0xDF, 0xE0, 0xE1, 0xE2, 0xE3},
-      {0xDF, 0xE0, 0xE2, 0xE3, 0xE4, 0xE5}, {0xE6, 0xE5, 0xE3, 0xE0}};
+  const std::vector<std::vector<int>> shown = {{0xD3, 0xD4, 0xD5, 0xD6},
+                                               {0xD4, 0xD5, 0xD6, 0xD7, 0xD8, 0xD9},
+                                               {0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB},
+                                               {0xDC, 0xDB, 0xD9, 0xD6},
+                                               {0xDD, 0xDE, 0xDF, 0xE0},
+                                               {0xDE, 0xDF, 0xE0, 0xE1, 0xE2, 0xE3},
+                                               {0xDF, 0xE0, 0xE2, 0xE3, 0xE4, 0xE5},
+                                               {0xE6, 0xE5, 0xE3, 0xE0}};
   for (int f = 0; f < 8; ++f) {
     const uint8_t* pairs = d::flipper_palette_lists + 20 * f;
     const int first = f < 4 ? 0xD3 : 0xDD;
@@ -183,12 +193,13 @@ TEST(Table3Flippers, PaletteListsShowEachFramesColours) {
 }
 
 TEST(Table3Lamps, LampsStandWhereTheRulesLightThem) {
-  const int places[36][2] = {{40, 98},   {48, 98},   {224, 158}, {236, 168}, {180, 276}, {200, 260},
-                             {208, 244}, {216, 228}, {216, 212}, {40, 374},  {248, 371}, {36, 303},
-                             {244, 290}, {12, 287},  {272, 278}, {68, 292},  {200, 291}, {8, 16},
-                             {60, 71},   {220, 89},  {144, 125}, {144, 132}, {144, 138}, {56, 184},
-                             {60, 194},  {64, 204},  {68, 215},  {172, 97},  {248, 98},  {268, 144},
-                             {256, 167}, {88, 20},   {172, 49},  {208, 173}, {40, 237},  {136, 375}};
+  const int places[36][2] = {
+      {40, 98},   {48, 98},   {224, 158}, {236, 168}, {180, 276}, {200, 260},
+      {208, 244}, {216, 228}, {216, 212}, {40, 374},  {248, 371}, {36, 303},
+      {244, 290}, {12, 287},  {272, 278}, {68, 292},  {200, 291}, {8, 16},
+      {60, 71},   {220, 89},  {144, 125}, {144, 132}, {144, 138}, {56, 184},
+      {60, 194},  {64, 204},  {68, 215},  {172, 97},  {248, 98},  {268, 144},
+      {256, 167}, {88, 20},   {172, 49},  {208, 173}, {40, 237},  {136, 375}};
   EXPECT_EQ(d::sprite_lamp_count, 50);
   for (int n = 1; n <= 50; ++n) {
     const uint8_t* a = d::lamp_images[2 * (n - 1)];

@@ -32,8 +32,8 @@ bool left_the_lane(const TableSim& sim) {
 const engine::test::DropArea kDropArea{table3_data::picture, {211, 239}, {4, 9}, {297, 330}};
 
 TEST(Table3Plunger, PlungesPassTheGateIntoThePlayfield) {
-  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708}, d::kOneWayGateTrigger,
-                                              out_of_the_lane);
+  engine::test::expect_plunges_pass<TableSim>(kServe, {300, 400, 500, 600, 708},
+                                              d::kOneWayGateTrigger, out_of_the_lane);
 }
 
 TEST(Table3Plunger, ASoftPlungeFallsBackToThePlunger) {
@@ -56,7 +56,8 @@ TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
     TableSim sim;
     sim.place(236, 34, vx, -40);
     sim.run(kMinute);
-    for (const Point p : sim.trail()) ASSERT_LT(p.x, 289) << "vx " << vx << " reached the lane at y " << p.y;
+    for (const Point p : sim.trail())
+      ASSERT_LT(p.x, 289) << "vx " << vx << " reached the lane at y " << p.y;
   }
 }
 
@@ -64,11 +65,13 @@ TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
 // flippers or drains (from behind the gate it may roll back to the plunger).
 TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(3);
-  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
-    const bool behind_gate = p.x >= 240 && p.y < 60;
-    EXPECT_TRUE(in_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
-        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-  });
+  engine::test::drop_still(
+      places, [] { return TableSim(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        const bool behind_gate = p.x >= 240 && p.y < 60;
+        EXPECT_TRUE(in_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+      });
   EXPECT_GT(places.size(), 500u);
 }
 
@@ -76,7 +79,9 @@ TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // between a kicker, a wall or a flipper may hold the ball, or it would never drain.
 TEST(Table3Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 240 && p.y < 60); };
-  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(3), [] { return TableSim(true); }, lane), 500);
+  engine::test::expect_drained(engine::test::drop_tilted(
+                                   kDropArea.grid(3), [] { return TableSim(true); }, lane),
+                               500);
 }
 
 // Each place a rule puts a ball back into play, with the cooldown its handler sets.
@@ -111,7 +116,8 @@ TEST(Table3Ejects, ArmedKickbacksReturnOutlaneBallsIntoPlay) {
       bool up = false;
       for (const Point p : sim.trail()) up = up || p.y < 280;
       EXPECT_TRUE(up) << "side " << side << " vy " << vy << " was not thrown up into play";
-      EXPECT_TRUE(in_play(end)) << "side " << side << " vy " << vy << ": " << outcome_name(end) << " at " << where(sim);
+      EXPECT_TRUE(in_play(end)) << "side " << side << " vy " << vy << ": " << outcome_name(end)
+                                << " at " << where(sim);
     }
 }
 
@@ -125,7 +131,8 @@ TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
     int lane_min_x, lane_max_x;
     int least;  // balls that come down it
   };
-  for (const Side side : {Side{"left", 0, 145, 34, 44, 300}, Side{"right", 146, 319, 238, 250, 60}}) {
+  for (const Side side :
+       {Side{"left", 0, 145, 34, 44, 300}, Side{"right", 146, 319, 238, 250, 60}}) {
     int outlane = 0, skipped = 0;
     for (const Point p : kDropArea.grid(3))
       for (const int vy : {0, 200}) {
@@ -135,8 +142,8 @@ TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
         for (int f = 0; f < kMinute && sim.balls().ball_active[0]; ++f) {
           sim.frame();
           const int x = sim.balls().ball_x[0], y = sim.balls().ball_y[0];
-          guard = guard ||
-                  (x >= side.min_x && x <= side.max_x && sim.dispatched(d::kLeftInlaneGuardTrigger));
+          guard = guard || (x >= side.min_x && x <= side.max_x &&
+                            sim.dispatched(d::kLeftInlaneGuardTrigger));
           if (guard && y >= 361 && x >= side.lane_min_x && x <= side.lane_max_x) {
             ++outlane;
             for (int g = 0; g < 8; ++g) sim.frame();  // over the switch
@@ -145,7 +152,8 @@ TEST(Table3Ejects, BallsFallingIntoEachOutlaneMeetItsSwitch) {
           }
         }
       }
-    std::printf("%s outlane: %d of %d balls past the guard skip the switch\n", side.name, skipped, outlane);
+    std::printf("%s outlane: %d of %d balls past the guard skip the switch\n", side.name, skipped,
+                outlane);
     EXPECT_GT(outlane, side.least) << side.name;
     EXPECT_LE(skipped, outlane / 100) << side.name;  // 1%
   }
@@ -166,11 +174,11 @@ TEST(Table3Ramps, ShotsUpEachRampEndAtTheLowestExit) {
       const std::string shot = std::string(r.name) + " vy " + std::to_string(vy);
       ASSERT_TRUE(sim.dispatched(d::kRampEntranceLeftTrigger)) << shot << " missed the entrance";
       EXPECT_TRUE(sim.marked(r.name)) << shot << " did not make the ramp";
-      EXPECT_GE(sim.last_ramp_exit().y, 180) << shot << " left the ramp at " << sim.last_ramp_exit().y;
+      EXPECT_GE(sim.last_ramp_exit().y, 180)
+          << shot << " left the ramp at " << sim.last_ramp_exit().y;
       EXPECT_TRUE(in_play(end)) << shot << ": " << outcome_name(end) << " at " << where(sim);
     }
 }
-
 
 // The Furies are hunted at the lowest exit: a ball on the table level reaches it too, rising
 // up the lower lane from the playfield.
@@ -180,8 +188,10 @@ TEST(Table3Ramps, ATableLevelBallReachesTheLowestExit) {
       TableSim sim;
       sim.place(p.x, p.y, 0, vy);
       const Outcome end = sim.run(kMinute);
-      EXPECT_TRUE(sim.marked("lowest exit from the table")) << "from (" << p.x << ", " << p.y << ") vy " << vy;
-      EXPECT_TRUE(in_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": " << outcome_name(end);
+      EXPECT_TRUE(sim.marked("lowest exit from the table"))
+          << "from (" << p.x << ", " << p.y << ") vy " << vy;
+      EXPECT_TRUE(in_play(end)) << "from (" << p.x << ", " << p.y << ") vy " << vy << ": "
+                                << outcome_name(end);
     }
 }
 
@@ -221,18 +231,20 @@ double share(const engine::test::ShotReport& report, const Shot& shot) {
 
 // Each main shot from the flipper meant to make it.
 TEST(Table3Shots, EachMainShotIsMadeFromItsFlipper) {
-  const engine::test::ShotReport from[3] = {shots_from(kLeft), shots_from(kRight), shots_from(kUpperRight)};
+  const engine::test::ShotReport from[3] = {shots_from(kLeft), shots_from(kRight),
+                                            shots_from(kUpperRight)};
   const Shot shots[] = {
-      {"ship ramp", 0, kUpperRight, 0.05},  {"Pegasus ramp", 0, kLeft, 0.05},    {"Minotaur hole", 0, kRight, 0.05},
-      {"sword hole", 245, kRight, 0.05}, {"symbol hole", 248, kLeft, 0.05},    {"target 1", 250, kRight, 0.05},
-      {"target 3", 252, kLeft, 0.05},    {"right loop", 0, kLeft, 0.05},       {"target 0", 249, kRight, 0.05},
-      {"target 2", 251, kLeft, 0.05},
+      {"ship ramp", 0, kUpperRight, 0.05}, {"Pegasus ramp", 0, kLeft, 0.05},
+      {"Minotaur hole", 0, kRight, 0.05},  {"sword hole", 245, kRight, 0.05},
+      {"symbol hole", 248, kLeft, 0.05},   {"target 1", 250, kRight, 0.05},
+      {"target 3", 252, kLeft, 0.05},      {"right loop", 0, kLeft, 0.05},
+      {"target 0", 249, kRight, 0.05},     {"target 2", 251, kLeft, 0.05},
   };
-  std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper", from[0].shots,
-              from[1].shots, from[2].shots);
+  std::printf("%-14s %6s %6s %6s  (%d, %d, %d shots)\n", "share", "left", "right", "upper",
+              from[0].shots, from[1].shots, from[2].shots);
   for (const Shot& s : shots) {
-    std::printf("%-14s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s), 100 * share(from[1], s),
-                100 * share(from[2], s));
+    std::printf("%-14s %5.1f%% %5.1f%% %5.1f%%\n", s.name, 100 * share(from[0], s),
+                100 * share(from[1], s), 100 * share(from[2], s));
     EXPECT_GE(share(from[s.flipper], s), s.bar) << s.name;
   }
 }

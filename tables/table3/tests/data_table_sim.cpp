@@ -27,9 +27,7 @@ engine::test::SimTable TableSim::sim_table() {
 }
 
 // The slingshots push the ball off with P2.
-void TableSim::kicker_hit() {
-  g().bumper_kick = uint8_t(g().params.kicker_kick);
-}
+void TableSim::kicker_hit() { g().bumper_kick = uint8_t(g().params.kicker_kick); }
 
 bool TableSim::dispatch(uint8_t colour) {
   engine::GameState& s = g();
@@ -58,9 +56,7 @@ bool TableSim::dispatch(uint8_t colour) {
         mark("lowest exit from the table");
       }
       break;
-    case d::kRampGuardTrigger:
-      s.trigger_cooldown = 5;
-      break;
+    case d::kRampGuardTrigger: s.trigger_cooldown = 5; break;
     case d::kRampMadeTrigger:
       mark(ramp_from_left_ ? "ship ramp" : "Pegasus ramp");
       s.trigger_cooldown = 10;
@@ -87,9 +83,7 @@ bool TableSim::dispatch(uint8_t colour) {
       kickback_armed_[size_t(side)] = true;
       s.trigger_cooldown = 15;
       break;
-    case d::kLeftInlaneGuardTrigger:
-      s.trigger_cooldown = 15;
-      break;
+    case d::kLeftInlaneGuardTrigger: s.trigger_cooldown = 15; break;
     case d::kLeftOutlaneTrigger: {
       const int out_side = s.cur_x > 140 ? 1 : 0;
       if (kickback_armed_[size_t(out_side)]) {

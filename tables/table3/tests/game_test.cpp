@@ -20,13 +20,9 @@ TEST_F(Table3Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   expect_games({{'1', '3'}, {'4', '5'}}, {.frames = kFrameLimit, .balls_played_again = true});
 }
 
-TEST_F(Table3Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
-  expect_test_game(kFrameLimit);
-}
+TEST_F(Table3Program, TheTestGamePlaysNineBallsWithoutAMailbox) { expect_test_game(kFrameLimit); }
 
-TEST_F(Table3Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_and_screenshot();
-}
+TEST_F(Table3Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) { expect_demo_and_screenshot(); }
 
 }  // namespace
 }  // namespace table3::test

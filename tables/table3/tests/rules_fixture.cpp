@@ -25,7 +25,9 @@ FixtureData::FixtureData() : FixtureTable(kAreas, table3::rows().graphics, kLamp
   view.upper_flipper_shapes = art.shapes_of(2);
 }
 
-Table3Test::Table3Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) { g.attract_counter = 1; }
+Table3Test::Table3Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) {
+  g.attract_counter = 1;
+}
 
 int Table3Test::hold_calls(uint8_t colour) {
   const int16_t x = g.cur_x, y = g.cur_y;

@@ -18,7 +18,8 @@ class FlowTest : public Table3Test {
  protected:
   // The fixture's upper shape of position p is the one pixel (220 + p, 370), written 318 on.
   uint8_t upper_pixel(int p) {
-    return picture[size_t(engine::kLowerHalf + engine::test::shape_offset(220 + p, 370) + kUpperShift)];
+    return picture[size_t(engine::kLowerHalf + engine::test::shape_offset(220 + p, 370) +
+                          kUpperShift)];
   }
   // A ball at y touching the rising right flipper with the probe n, in the first pass.
   void flipper_contact(int16_t y, uint8_t probe, int16_t position) {

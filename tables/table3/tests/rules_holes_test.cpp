@@ -165,7 +165,10 @@ TEST_F(HolesTest, MysteryAwardsAndTheirReplacement) {
   const Case cases[] = {
       {0, 0, [](P& p, engine::GameState&, Table3Rules&) { p.symbol_lit() = 1; }},
       // held in slot 1, the only ball
-      {1, 0, [](P&, engine::GameState& state, Table3Rules&) { state.balls.ball_active = {0, 1, 0, 0, 0}; }},
+      {1, 0,
+       [](P&, engine::GameState& state, Table3Rules&) {
+         state.balls.ball_active = {0, 1, 0, 0, 0};
+       }},
       {2, 5'000'000, nullptr},
       {3, 3'000'000, nullptr},
       {4, 1'000'000, nullptr},

@@ -132,7 +132,7 @@ TEST_F(LanesTest, CommonTailLightsBallTwoLockAndStepsTheMultiplier) {
   player().ramp_bits() = 3;
   player().banks_completed() = 2;
   g.balls.ball_active = {1, 1, 0, 0, 0};
-  hit(0x20);  // any colour runs the tail
+  hit(0x20);                           // any colour runs the tail
   EXPECT_EQ(player().lock2_lit(), 0);  // not while a second ball plays
   g.balls.ball_active[1] = 0;
   hit(0x20);

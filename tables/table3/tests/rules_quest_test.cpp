@@ -65,7 +65,8 @@ TEST_F(QuestTest, HuntsStartTimeOutAndAreSlainAtTheSwordHole) {
     if (h.stage == 3) {
       ball_at(65, 74);
       hit(table3_data::kMinotaurHoleTrigger);
-      for (int i = 0; i < 5; ++i) hit(table3_data::kMinotaurHoleTrigger);  // the award comes on the fifth frame
+      for (int i = 0; i < 5; ++i)
+        hit(table3_data::kMinotaurHoleTrigger);  // the award comes on the fifth frame
       rules.minotaur_hold = 0;
     } else if (h.stage == 4) {
       pegasus_ramp();

@@ -39,12 +39,13 @@ struct LampPlace {
 // Every lamp with images, at its place. Image A is the picture's own look, so that a lamp in
 // state 1 shows the lamp unlit; the top lanes' flags are the other way round (1 = made, lit).
 TEST(Table4Lamps, LampsWithImagesStandAtTheirPlaces) {
-  const LampPlace places[] = {{1, 44, 108},  {2, 112, 100}, {3, 160, 133}, {4, 100, 35},  {5, 128, 34},
-                              {6, 152, 35},  {7, 176, 34},  {8, 200, 35},  {38, 196, 205}, {9, 204, 187},
-                              {10, 212, 168}, {11, 220, 149}, {14, 100, 207}, {13, 88, 188}, {12, 76, 170},
-                              {16, 256, 223}, {17, 276, 229}, {15, 256, 202}, {20, 48, 296}, {21, 220, 297},
-                              {22, 24, 363},  {23, 48, 371},  {24, 236, 373}, {25, 260, 363}, {26, 8, 363},
-                              {27, 288, 361}, {37, 228, 131}, {39, 28, 109},  {40, 276, 112}};
+  const LampPlace places[] = {
+      {1, 44, 108},   {2, 112, 100},  {3, 160, 133},  {4, 100, 35},   {5, 128, 34},
+      {6, 152, 35},   {7, 176, 34},   {8, 200, 35},   {38, 196, 205}, {9, 204, 187},
+      {10, 212, 168}, {11, 220, 149}, {14, 100, 207}, {13, 88, 188},  {12, 76, 170},
+      {16, 256, 223}, {17, 276, 229}, {15, 256, 202}, {20, 48, 296},  {21, 220, 297},
+      {22, 24, 363},  {23, 48, 371},  {24, 236, 373}, {25, 260, 363}, {26, 8, 363},
+      {27, 288, 361}, {37, 228, 131}, {39, 28, 109},  {40, 276, 112}};
   std::set<int> with_images;
   for (const LampPlace& p : places) {
     with_images.insert(p.lamp);
@@ -55,7 +56,8 @@ TEST(Table4Lamps, LampsWithImagesStandAtTheirPlaces) {
     EXPECT_EQ(planar_box(a).x, p.x) << "lamp " << p.lamp;
     EXPECT_EQ(planar_box(a).y, p.y) << "lamp " << p.lamp;
     const bool lane = p.lamp >= 4 && p.lamp <= 8;
-    EXPECT_TRUE(equals_picture(lane ? b : a)) << "lamp " << p.lamp << ": the picture shows the lit image";
+    EXPECT_TRUE(equals_picture(lane ? b : a))
+        << "lamp " << p.lamp << ": the picture shows the lit image";
     EXPECT_FALSE(equals_picture(lane ? a : b)) << "lamp " << p.lamp << ": no lit image";
   }
   for (int n = 1; n <= d::sprite_lamp_count; ++n)
@@ -84,7 +86,8 @@ TEST(Table4Spinner, TheSixImagesShareTheirWallsAndHoldTheSwitch) {
     for (int y = 148; y < 174; ++y)
       for (int x = 28; x < 60; ++x) {
         const uint8_t c = planar_pixel(s, x, y);
-        EXPECT_EQ(wall(c), wall(planar_pixel(d::spinner_frames[0], x, y))) << "(" << x << ", " << y << ")";
+        EXPECT_EQ(wall(c), wall(planar_pixel(d::spinner_frames[0], x, y)))
+            << "(" << x << ", " << y << ")";
         if (x >= 40 && x <= 54 && y >= 164 && y <= 168) {
           EXPECT_EQ(c, 0xFB) << "(" << x << ", " << y << ")";
         }
@@ -95,7 +98,8 @@ TEST(Table4Spinner, TheSixImagesShareTheirWallsAndHoldTheSwitch) {
 TEST(Table4Sprites, FlipperFramesAndPlungerHaveTheEnginesBoxes) {
   const gfx::GraphicsTable g = table4::rows().graphics;
   ASSERT_EQ(std::size(d::flipper_frames), 8u);
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(planar_box(d::flipper_frames[i]), g.flipper_frames[i]) << "frame " << i;
+  for (int i = 0; i < 8; ++i)
+    EXPECT_EQ(planar_box(d::flipper_frames[i]), g.flipper_frames[i]) << "frame " << i;
   const gfx::SpriteBox plunger = planar_box(d::plunger);
   EXPECT_EQ(plunger.x, g.plunger.x);
   EXPECT_EQ(plunger.bytes_per_plane, g.plunger.bytes_per_plane);

@@ -22,7 +22,8 @@ const engine::test::DropArea kDropArea{table4_data::picture, {208, 239}, {4, 9},
 bool in_top_lanes(Point p) { return p.x >= 90 && p.x < 230 && p.y < 80; }
 
 TEST(Table4Plunger, PlungesPassTheGateIntoTheTopLanes) {
-  engine::test::expect_plunges_pass<TableSim>(kServe, {350, 500, 708}, d::kGateLeftTrigger, in_top_lanes);
+  engine::test::expect_plunges_pass<TableSim>(kServe, {350, 500, 708}, d::kGateLeftTrigger,
+                                              in_top_lanes);
 }
 
 // Between a pull that falls back and one that passes the gate, a ball that tops the arch short
@@ -32,7 +33,8 @@ TEST(Table4Plunger, EveryPullFallsBackOrReachesPlay) {
     TableSim sim;
     engine::test::plunge_from(sim, kServe, pull);
     const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(end == Outcome::kPlunger || end == Outcome::kFlippers) << "pull " << pull << ": " << outcome_name(end);
+    EXPECT_TRUE(end == Outcome::kPlunger || end == Outcome::kFlippers)
+        << "pull " << pull << ": " << outcome_name(end);
     EXPECT_FALSE(sim.dispatched(d::kLeftOutlaneTrigger)) << "pull " << pull;
   }
 }
@@ -50,18 +52,22 @@ bool in_cage(Point p) { return p.x >= 232 && p.x <= 256 && p.y >= 105 && p.y <= 
 // below row 220.
 TEST(Table4Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
-    const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
-    if (in_cage(p)) {
-      EXPECT_EQ(end, Outcome::kStuck) << "dropped in the cage at " << to_string(p);
-      EXPECT_EQ(sim.balls().ball_x[0], kCaptive.x) << "dropped in the cage at " << to_string(p);
-      return;
-    }
-    EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-    if (lane) return;
-    for (const Point q : sim.trail()) EXPECT_FALSE(q.x >= 290 && q.y >= 220) << "dropped at " << to_string(p) << " reached the lane";
-  });
+  engine::test::drop_still(
+      places, [] { return TableSim(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        const bool lane = p.x >= 289 || (p.x >= 271 && p.y < 70);
+        if (in_cage(p)) {
+          EXPECT_EQ(end, Outcome::kStuck) << "dropped in the cage at " << to_string(p);
+          EXPECT_EQ(sim.balls().ball_x[0], kCaptive.x) << "dropped in the cage at " << to_string(p);
+          return;
+        }
+        EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+        if (lane) return;
+        for (const Point q : sim.trail())
+          EXPECT_FALSE(q.x >= 290 && q.y >= 220)
+              << "dropped at " << to_string(p) << " reached the lane";
+      });
   EXPECT_GT(places.size(), 400u);
 }
 
@@ -72,7 +78,9 @@ TEST(Table4Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   std::vector<Point> places = kDropArea.grid(5);
   std::erase_if(places, in_cage);  // it holds what falls in
   const auto lane = [](Point p) { return p.x >= 289 || (p.x >= 271 && p.y < 70); };
-  engine::test::expect_drained(engine::test::drop_tilted(places, [] { return TableSim(true); }, lane), 2000);
+  engine::test::expect_drained(engine::test::drop_tilted(
+                                   places, [] { return TableSim(true); }, lane),
+                               2000);
 }
 
 bool wall(uint8_t c) { return c >= 208 && c <= 239 && !(c >= 211 && c <= 230); }
@@ -111,8 +119,8 @@ TEST(Table4Places, AnUnarmedOutlaneDrains) {
   }
 }
 
-// Shots up the left orbit (speeds as vx, vy) cross the spinner whichever image stands in the picture, and go on
-// through the one-way gate into the top lanes.
+// Shots up the left orbit (speeds as vx, vy) cross the spinner whichever image stands in the
+// picture, and go on through the one-way gate into the top lanes.
 TEST(Table4Spinner, ABallCrossesTheSpinnerWithEachImageInPlace) {
   for (int f = 0; f < 6; ++f)
     for (const Point shot : {Point{-100, -700}, Point{-60, -600}}) {
@@ -138,14 +146,17 @@ TEST(Table4Captive, TheCaptiveBallStaysCagedAndComesBackToRest) {
         sim.frame();
         engine::BallState& b = const_cast<engine::BallState&>(sim.balls());
         if (b.ball_vy[0] <= 320) b.ball_vy[0] = int16_t(b.ball_vy[0] + 2);
-        ASSERT_TRUE(b.ball_x[0] >= 232 && b.ball_x[0] <= 256 && b.ball_y[0] >= 108 && b.ball_y[0] <= 182)
-            << "vx " << vx << " vy " << vy << " left the cage at (" << b.ball_x[0] << ", " << b.ball_y[0] << ")";
+        ASSERT_TRUE(b.ball_x[0] >= 232 && b.ball_x[0] <= 256 && b.ball_y[0] >= 108 &&
+                    b.ball_y[0] <= 182)
+            << "vx " << vx << " vy " << vy << " left the cage at (" << b.ball_x[0] << ", "
+            << b.ball_y[0] << ")";
       }
       for (const uint8_t c : {d::kLeftPairTargetTrigger, d::kLeftInlaneTrigger, d::kTopLane1Trigger,
                               d::kRightRampTrigger, d::kLeftRampTrigger, d::kScoopTrigger,
                               d::kSpinnerTrigger, d::kLeftOutlaneTrigger})
         EXPECT_FALSE(sim.dispatched(c)) << "vx " << vx << " vy " << vy << " met colour " << int(c);
-      EXPECT_TRUE(sim.balls().ball_x[0] == kCaptive.x && sim.balls().ball_y[0] >= kCaptive.y && sim.balls().ball_y[0] <= 180)
+      EXPECT_TRUE(sim.balls().ball_x[0] == kCaptive.x && sim.balls().ball_y[0] >= kCaptive.y &&
+                  sim.balls().ball_y[0] <= 180)
           << "vx " << vx << " vy " << vy << " did not come back to rest";
       if (vy <= -700) {
         EXPECT_TRUE(sim.dispatched(d::kTimerShotTrigger)) << "vx " << vx << " vy " << vy;

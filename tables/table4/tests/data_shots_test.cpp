@@ -25,9 +25,12 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
     const char* name;
     int side;
     double bar;
-  } shots[] = {{d::kRightRampTrigger, "right ramp", left, 0.05}, {d::kScoopTrigger, "scoop", left, 0.05},
-               {d::kLeftRampTrigger, "left ramp", right, 0.05},  {d::kSpinnerTrigger, "spinner", right, 0.05}};
-  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  } shots[] = {{d::kRightRampTrigger, "right ramp", left, 0.05},
+               {d::kScoopTrigger, "scoop", left, 0.05},
+               {d::kLeftRampTrigger, "left ramp", right, 0.05},
+               {d::kSpinnerTrigger, "spinner", right, 0.05}};
+  std::printf("%-14s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right",
+              from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
@@ -36,7 +39,9 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
   const struct {
     int colour;
     const char* name;
-  } shown[] = {{d::kSmallShotTrigger, "1000 shot"}, {d::kTimerShotTrigger, "timer shot"}, {d::kGateRightTrigger, "left orbit"}};
+  } shown[] = {{d::kSmallShotTrigger, "1000 shot"},
+               {d::kTimerShotTrigger, "timer shot"},
+               {d::kGateRightTrigger, "left orbit"}};
   for (const auto& s : shown) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-14s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
@@ -45,12 +50,15 @@ TEST(Table4Shots, EachFlipperMakesItsShots) {
     const char* name;
     int side;
     double bar;
-  } places[] = {{"left target", right, 0.05}, {"right target", left, 0.05}, {"captive ball", left, 0.05}};
+  } places[] = {
+      {"left target", right, 0.05}, {"right target", left, 0.05}, {"captive ball", left, 0.05}};
   for (const auto& p : places) {
-    std::printf("%-14s %5.1f%% %5.1f%%\n", p.name, 100 * from[0].share(p.name), 100 * from[1].share(p.name));
+    std::printf("%-14s %5.1f%% %5.1f%%\n", p.name, 100 * from[0].share(p.name),
+                100 * from[1].share(p.name));
     EXPECT_GE(from[p.side].share(p.name), p.bar) << p.name;
   }
-  EXPECT_GE(from[left].share(d::kTopLane1Trigger) + from[right].share(d::kTopLane1Trigger), 0.05) << "the top lanes";
+  EXPECT_GE(from[left].share(d::kTopLane1Trigger) + from[right].share(d::kTopLane1Trigger), 0.05)
+      << "the top lanes";
 }
 
 }  // namespace

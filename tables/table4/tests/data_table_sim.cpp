@@ -8,11 +8,12 @@ namespace table4::test {
 namespace d = table4_data;
 
 TableSim::TableSim(bool tilted)
-    : TiltableSim({.picture = table4_data::picture,
-                   .physics = table4::rows().physics,
-                   .first_trigger = {208, 200},
-                   .plunger_lane = {"plunger lane", 290, 220, engine::test::kOpen, engine::test::kOpen}},
-                  tilted) {}
+    : TiltableSim(
+          {.picture = table4_data::picture,
+           .physics = table4::rows().physics,
+           .first_trigger = {208, 200},
+           .plunger_lane = {"plunger lane", 290, 220, engine::test::kOpen, engine::test::kOpen}},
+          tilted) {}
 
 // The captive ball at rest hangs into the window under its lane; the physics pairs two balls
 // whose places lie within a ball's width and height of each other.
@@ -40,16 +41,12 @@ bool TableSim::dispatch(uint8_t colour) {
       break;
     case d::kRightRampTrigger:
     case d::kLeftRampTrigger:
-    case d::kTimerShotTrigger:
-      s.trigger_cooldown = 15;
-      break;
+    case d::kTimerShotTrigger: s.trigger_cooldown = 15; break;
     case d::kScoopTrigger:  // held, paid, then ejected: only the eject moves it on
       move_to(kScoopEject.x, kScoopEject.y, -55, 190);
       s.trigger_cooldown = 15;
       break;
-    case d::kSpinnerTrigger:
-      s.trigger_cooldown = 3;
-      break;
+    case d::kSpinnerTrigger: s.trigger_cooldown = 3; break;
     case d::kLeftOutlaneTrigger:
       if (kickback_armed_[left ? 0 : 1]) {
         kickback_armed_[left ? 0 : 1] = false;
@@ -72,9 +69,7 @@ bool TableSim::dispatch(uint8_t colour) {
       break;
     case d::kTopLane1Trigger:
     case d::kSmallShotTrigger:
-    case d::kMediumShotTrigger:
-      s.trigger_cooldown = 1;
-      break;
+    case d::kMediumShotTrigger: s.trigger_cooldown = 1; break;
     default:  // walls and kickers run the dispatcher to no effect
       if (touches_captive_ball()) mark("captive ball");
       return false;

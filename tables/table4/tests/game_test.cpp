@@ -35,9 +35,7 @@ TEST_F(Table4Program, AStartWithoutTheLaunchersTailIsRefused) {
   EXPECT_EQ(alternate.console, refusal);
 }
 
-TEST_F(Table4Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_and_screenshot();
-}
+TEST_F(Table4Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) { expect_demo_and_screenshot(); }
 
 }  // namespace
 }  // namespace table4::test

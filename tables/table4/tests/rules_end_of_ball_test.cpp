@@ -18,7 +18,8 @@ TEST_F(EndOfBallTest, TheBonusIsTheShotsTimesTheMultiplierSquaredTimes1000) {
     uint16_t shots, multiplier;
     uint32_t bonus;
   };
-  for (const Case c : {Case{12, 3, 108'000}, Case{14, 5, 350'000}, Case{0, 4, 0}, Case{3, 1, 3'000}}) {
+  for (const Case c :
+       {Case{12, 3, 108'000}, Case{14, 5, 350'000}, Case{0, 4, 0}, Case{3, 1, 3'000}}) {
     SCOPED_TRACE(testing::Message() << c.shots << " at " << c.multiplier << "x");
     g.players = 1;
     g.ball_number = 1;
@@ -41,7 +42,8 @@ TEST_F(EndOfBallTest, TheRampCounterAndTheSpinnerStopWithTheBall) {
   g.balls.ball_level[1] = 1;
   g.players = 1;
   end_ball();
-  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterOff);
+  for (int n = 0; n < kCounterLamps; ++n)
+    EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterOff);
   EXPECT_EQ(rules.spinner_speed, 0);
   EXPECT_EQ(g.balls.ball_level[1], 0);
 }

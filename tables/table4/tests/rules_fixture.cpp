@@ -21,7 +21,8 @@ constexpr engine::test::Area kAreas[] = {
 
 FixtureData::FixtureData() : FixtureTable(kAreas, table4::rows().graphics, 50) {
   for (int n = 0; n < kSpinnerImages; ++n) {
-    spinner[size_t(n)] = engine::test::planar(28, 148, 8, 26, engine::test::solid(uint8_t(kSpinnerColour + n)));
+    spinner[size_t(n)] =
+        engine::test::planar(28, 148, 8, 26, engine::test::solid(uint8_t(kSpinnerColour + n)));
     view.spinner_frames[size_t(n)] = spinner[size_t(n)].data();
   }
 }

@@ -125,9 +125,10 @@ TEST_F(LanesTest, GatesTurnBackBallsGoingTheWrongWay) {
     bool turned;
     int16_t x;
   };
-  for (const Case c : {Case{d::kGateRightTrigger, -30, true, 63}, Case{d::kGateRightTrigger, 0, true, 63},
-                       Case{d::kGateRightTrigger, 30, false, 60}, Case{d::kGateLeftTrigger, 30, true, 57},
-                       Case{d::kGateLeftTrigger, 0, true, 57}, Case{d::kGateLeftTrigger, -30, false, 60}}) {
+  for (const Case c :
+       {Case{d::kGateRightTrigger, -30, true, 63}, Case{d::kGateRightTrigger, 0, true, 63},
+        Case{d::kGateRightTrigger, 30, false, 60}, Case{d::kGateLeftTrigger, 30, true, 57},
+        Case{d::kGateLeftTrigger, 0, true, 57}, Case{d::kGateLeftTrigger, -30, false, 60}}) {
     SCOPED_TRACE(testing::Message() << int(c.gate) << " vx " << c.vx);
     ball_at(60, 50, c.vx, 40);
     rules.gate_cooldown = 0;

@@ -43,8 +43,10 @@ TEST_F(RampsTest, EachRampPaysItsValueAndLightsTheNextCounterLampUpTo16) {
   }
   for (int n = 2; n <= 17; ++n) hit(d::kLeftRampTrigger);
   EXPECT_EQ(rules.ramp_count, 17);
-  for (int n = 0; n < kCounterLamps; ++n) EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterLit);
-  EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + kCounterLamps), 0xFF) << "the LampTable's end is left alone";
+  for (int n = 0; n < kCounterLamps; ++n)
+    EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + n), kCounterLit);
+  EXPECT_EQ(lamp(table4_data::kFirstCounterLamp + kCounterLamps), 0xFF)
+      << "the LampTable's end is left alone";
 }
 
 TEST_F(RampsTest, TenDoubleRampsRaiseTheLeftRampThenPay100000) {

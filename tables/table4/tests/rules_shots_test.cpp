@@ -113,7 +113,8 @@ TEST_F(ShotsTest, NarrowLaneShotsScoreOncePer50Frames) {
     uint32_t award;
     std::pair<uint16_t, uint8_t> slide;
   };
-  for (const Case& c : {Case{d::kSmallShotTrigger, 1000, {0, 0}}, Case{d::kMediumShotTrigger, 5000, {15000, 8}}}) {
+  for (const Case& c :
+       {Case{d::kSmallShotTrigger, 1000, {0, 0}}, Case{d::kMediumShotTrigger, 5000, {15000, 8}}}) {
     SCOPED_TRACE(int(c.colour));
     set_score(0);
     hit(c.colour);

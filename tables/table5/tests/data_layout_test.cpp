@@ -10,8 +10,8 @@
 #include "engine/testing/lamp_table_check.h"
 #include "graphics/graphics_table.h"
 #include "table5_data.h"
-#include "tables/table5/tests/data_table_sim.h"
 #include "tables/table5/rows.h"
+#include "tables/table5/tests/data_table_sim.h"
 
 namespace table5::test {
 namespace {
@@ -35,7 +35,8 @@ TEST(Table5Places, BallFitsWhereverTheRulesPutOne) {
   const Point places[] = {{297, 346}, {298, 351}, {296, 351}, {49, 222}, {47, 222}};
   for (const Gate gate : {Gate::kClosed, Gate::kOpen}) {
     const std::vector<uint8_t> pic = picture_with_gate(gate);
-    for (const Point p : places) EXPECT_TRUE(ball_fits(pic, p.x, p.y)) << "(" << p.x << ", " << p.y << ")";
+    for (const Point p : places)
+      EXPECT_TRUE(ball_fits(pic, p.x, p.y)) << "(" << p.x << ", " << p.y << ")";
   }
 }
 
@@ -58,15 +59,19 @@ TEST(Table5OutlaneGate, PixelListsCoverTheGateAndNothingElseIsAWallThere) {
   ASSERT_EQ(d::outlane_gate_diagonal[0], 16);
   ASSERT_EQ(d::outlane_gate_vertical[0], 25);
   for (int i = 0; i < 16; ++i)
-    EXPECT_EQ(kLowerHalf + d::outlane_gate_diagonal[1 + i], (304 + i) * 320 + 283 + i) << "point " << i;
-  for (int i = 0; i < 25; ++i) EXPECT_EQ(kLowerHalf + d::outlane_gate_vertical[1 + i], (295 + i) * 320 + 297);
+    EXPECT_EQ(kLowerHalf + d::outlane_gate_diagonal[1 + i], (304 + i) * 320 + 283 + i)
+        << "point " << i;
+  for (int i = 0; i < 25; ++i)
+    EXPECT_EQ(kLowerHalf + d::outlane_gate_vertical[1 + i], (295 + i) * 320 + 297);
   for (int y = 295; y <= 319; ++y)
     for (int x = 283; x <= 299; ++x) {
       const bool vertical = x >= 297 && x <= 298;
       const bool diagonal = y >= 304 && (x == y - 21 || x == y - 20);
       const uint8_t c = d::picture[y * 320 + x];
       if (vertical) EXPECT_EQ(c, 0xED) << "(" << x << ", " << y << ")";
-      else EXPECT_FALSE(solid(c) || c >= 192) << "(" << x << ", " << y << ") is " << int(c) << (diagonal ? " on the diagonal" : "");
+      else
+        EXPECT_FALSE(solid(c) || c >= 192)
+            << "(" << x << ", " << y << ") is " << int(c) << (diagonal ? " on the diagonal" : "");
     }
 }
 
@@ -79,7 +84,8 @@ TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
     for (int x = 0; x < 320; ++x) {
       const uint8_t c = d::picture[y * 320 + x];
       if (c == 208 || (c == 209 && y < 129)) upper_last = std::max(upper_last, y);
-      if (c == 209 && y >= 129) lower_first = std::min(lower_first, y), lower_last = std::max(lower_last, y);
+      if (c == 209 && y >= 129)
+        lower_first = std::min(lower_first, y), lower_last = std::max(lower_last, y);
       if (c == 210) sling_first = std::min(sling_first, y);
       EXPECT_NE(c, 207) << "(" << x << ", " << y << ")";
     }
@@ -90,16 +96,17 @@ TEST(Table5Kickers, TheBallsHeightTellsTheKickersApart) {
 }
 
 TEST(Table5Flippers, FramesStandWhereTheEngineDrawsThem) {
-  engine::test::expect_frames_and_plunger(d::flipper_frames, 8, d::plunger, 366, table5::rows().graphics);
+  engine::test::expect_frames_and_plunger(d::flipper_frames, 8, d::plunger, 366,
+                                          table5::rows().graphics);
 }
 
 TEST(Table5Lamps, LampsStandWhereTheRulesLightThem) {
   const struct {
     int lamp, x, y;
-  } places[] = {{1, 68, 82},   {2, 92, 82},   {3, 116, 82},  {4, 140, 82},   {5, 32, 137},  {6, 68, 134},
-                {7, 96, 120},  {8, 112, 100}, {9, 4, 140},   {10, 4, 184},   {11, 196, 115}, {26, 276, 136},
-                {27, 272, 168}, {28, 0, 210}, {29, 136, 378}, {43, 276, 293}, {48, 36, 94},  {49, 148, 92},
-                {50, 88, 146}};
+  } places[] = {{1, 68, 82},    {2, 92, 82},    {3, 116, 82},   {4, 140, 82}, {5, 32, 137},
+                {6, 68, 134},   {7, 96, 120},   {8, 112, 100},  {9, 4, 140},  {10, 4, 184},
+                {11, 196, 115}, {26, 276, 136}, {27, 272, 168}, {28, 0, 210}, {29, 136, 378},
+                {43, 276, 293}, {48, 36, 94},   {49, 148, 92},  {50, 88, 146}};
   EXPECT_EQ(d::sprite_lamp_count, 50);
   for (int n = 1; n <= 50; ++n) {
     ASSERT_NE(d::lamp_images[2 * (n - 1)], nullptr) << "lamp " << n;

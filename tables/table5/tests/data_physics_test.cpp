@@ -26,8 +26,10 @@ TEST(Table5Plunger, PlungesPassTheGateIntoPlayWithTheOutlaneGateOpenOrClosed) {
         TableSim sim(gate);
         engine::test::plunge_from(sim, rest, pull);
         const Outcome end = sim.run(kMinute);
-        EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger)) << "pull " << pull << " from y " << rest.y;
-        EXPECT_TRUE(in_play(end)) << "pull " << pull << " from y " << rest.y << ": " << outcome_name(end);
+        EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger))
+            << "pull " << pull << " from y " << rest.y;
+        EXPECT_TRUE(in_play(end)) << "pull " << pull << " from y " << rest.y << ": "
+                                  << outcome_name(end);
       }
 }
 
@@ -43,12 +45,14 @@ TEST(Table5Plunger, TheMultiballLaunchPassesTheGate) {
 // the plunger lane it waits for the plunger.
 TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
-    // the right channel's top opens into the arch over the plunger lane
-    const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120);
-    EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-  });
+  engine::test::drop_still(
+      places, [] { return TableSim(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        // the right channel's top opens into the arch over the plunger lane
+        const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120);
+        EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+      });
   EXPECT_GT(places.size(), 400u);
 }
 
@@ -57,16 +61,18 @@ TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets.
 TEST(Table5Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   // over the arch too: tilted, the one-way gate turns nothing back
-  const auto lane = [](Point p) { return p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62); };
+  const auto lane = [](Point p) {
+    return p.x >= 296 || (p.x >= 276 && p.y < 120) || (p.x >= 262 && p.y < 62);
+  };
   engine::test::expect_drained(
-      engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(Gate::kClosed, true); }, lane), 2000);
+      engine::test::drop_tilted(
+          kDropArea.grid(5), [] { return TableSim(Gate::kClosed, true); }, lane),
+      2000);
 }
 
 // The saucer's release and the multiball's ball put at the saucer go back into play.
 TEST(Table5Saucer, ReleasesReturnToPlay) {
-  const struct {
-    int x, y, vx, vy;
-  } releases[] = {{49, 222, -80, 90}, {47, 222, 50, 60}};
+  const struct { int x, y, vx, vy; } releases[] = {{49, 222, -80, 90}, {47, 222, 50, 60}};
   for (const auto& r : releases) {
     TableSim sim;
     sim.place(r.x, r.y, r.vx, r.vy);

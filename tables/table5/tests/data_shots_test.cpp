@@ -35,7 +35,8 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
                {d::kLeftLaneTrigger, "left lane", engine::kRightFlipper},
                {d::kLitShotLeftTrigger, "left lower lit shot", engine::kRightFlipper},
                {d::kSaucerTrigger, "saucer", engine::kRightFlipper}};
-  std::printf("%-22s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  std::printf("%-22s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right",
+              from[0].shots);
   for (const auto& s : shots) {
     const uint8_t c = uint8_t(s.colour);
     std::printf("%-22s %5.1f%% %5.1f%%\n", s.name, 100 * from[0].share(c), 100 * from[1].share(c));
@@ -48,7 +49,8 @@ TEST(Table5Shots, EachFlipperMakesItsShots) {
                {"right pair", engine::kLeftFlipper},
                {"POOL bank", engine::kRightFlipper}};
   for (const auto& b : banks) {
-    std::printf("%-22s %5.1f%% %5.1f%%\n", b.name, 100 * from[0].share(b.name), 100 * from[1].share(b.name));
+    std::printf("%-22s %5.1f%% %5.1f%%\n", b.name, 100 * from[0].share(b.name),
+                100 * from[1].share(b.name));
     EXPECT_GE(from[b.side].share(b.name), kBar) << b.name;
   }
   for (int c = d::kBumpersTargetBTrigger; c <= d::kRightPairUpperTrigger; ++c)

@@ -59,7 +59,8 @@ bool TableSim::dispatch(uint8_t colour) {
   if (colour >= d::kBumpersTargetBTrigger && colour <= d::kBumpersTargetSTrigger)
     mark("BUMPERS bank");
   if (colour >= d::kPoolTargetPTrigger && colour <= d::kPoolTargetLTrigger) mark("POOL bank");
-  if (colour == d::kRightPairLowerTrigger || colour == d::kRightPairUpperTrigger) mark("right pair");
+  if (colour == d::kRightPairLowerTrigger || colour == d::kRightPairUpperTrigger)
+    mark("right pair");
   switch (colour) {
     case d::kOneWayGateTrigger:
       if (s.cur_vx >= 0) move_to(s.cur_x - 2, s.cur_y, -s.cur_vx, s.cur_vy);

@@ -21,12 +21,11 @@ using Table5Program = engine::test::TableProgram<5, Table5Rules, data_view, make
 TEST_F(Table5Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
   // No ball save, no extra ball here: a player may score nothing; the first one here always
   // scores.
-  expect_games({{'1', '3'}, {'4', '5'}}, {.scored = engine::test::GameChecks::Scored::kFirstPlayer});
+  expect_games({{'1', '3'}, {'4', '5'}},
+               {.scored = engine::test::GameChecks::Scored::kFirstPlayer});
 }
 
-TEST_F(Table5Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
-  expect_test_game();
-}
+TEST_F(Table5Program, TheTestGamePlaysNineBallsWithoutAMailbox) { expect_test_game(); }
 
 // The rules' LampTables are the ones the table's data describes.
 TEST(Table5Game, PlayersStartFromTheDatasLampTables) {
@@ -80,18 +79,16 @@ TEST(Table5Game, ABallTiltedByANudgeHeldThroughThePlungeDrains) {
         run.hold(kPulled, kPulled + pull, engine::scan::kSpace);
         bool tilted = false;
         run.every_frame([&](uint64_t) { tilted = tilted || g.tilted; });
-        const std::string at = std::string("angle ") + angle + ", nudge " + std::to_string(nudge) + ", pull " +
-                               std::to_string(pull);
+        const std::string at = std::string("angle ") + angle + ", nudge " + std::to_string(nudge) +
+                               ", pull " + std::to_string(pull);
         EXPECT_EQ(run.run(end), -1) << at;
         EXPECT_TRUE(tilted) << at;
-        EXPECT_GE(int(g.ball_number), 2) << at << ": the ball at (" << g.balls.ball_x[0] << ", " << g.balls.ball_y[0]
-                                         << ")";
+        EXPECT_GE(int(g.ball_number), 2)
+            << at << ": the ball at (" << g.balls.ball_x[0] << ", " << g.balls.ball_y[0] << ")";
       }
 }
 
-TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_and_screenshot();
-}
+TEST_F(Table5Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) { expect_demo_and_screenshot(); }
 
 }  // namespace
 }  // namespace table5::test

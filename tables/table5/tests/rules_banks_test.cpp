@@ -45,7 +45,7 @@ TEST_F(BanksTest, KickersByColourAndHeight) {
       {140, 90, 150, 100, 49, 2, 0, 9, 100},  // D1h above row 129: the upper-right one
       {85, 140, 90, 150, 50, 2, 0, 9, 100},   // any kicker colour at 129-200: the lower one
       {30, 129, 40, 100, 50, 2, 0, 9, 100},
-      {60, 300, 62, 310, 46, 4, 2, 6, 0},     // below row 200: a slingshot, no score
+      {60, 300, 62, 310, 46, 4, 2, 6, 0},  // below row 200: a slingshot, no score
       {146, 300, 62, 310, 47, 4, 2, 6, 0},
   };
   for (const Case& c : cases) {
@@ -134,7 +134,8 @@ TEST_F(BanksTest, TheMultiballAddsOnlyTheBallsMissing) {
         expect_ball(s, 296, 351, 0, -600);
       }
     }
-    EXPECT_EQ(g.sound_request, c.launched[2] ? table5_data::kLaunchSound : table5_data::kTargetSound);
+    EXPECT_EQ(g.sound_request,
+              c.launched[2] ? table5_data::kLaunchSound : table5_data::kTargetSound);
   }
 }
 

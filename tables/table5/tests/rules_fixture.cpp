@@ -9,7 +9,9 @@ namespace {
 
 // The three pop bumpers and a slingshot.
 constexpr engine::test::Area kAreas[] = {
-    {0xD0, 36, 94, 50, 108}, {0xD1, 148, 92, 162, 106}, {0xD1, 88, 146, 102, 160},
+    {0xD0, 36, 94, 50, 108},
+    {0xD1, 148, 92, 162, 106},
+    {0xD1, 88, 146, 102, 160},
     {0xD2, 60, 300, 70, 330},
 };
 
@@ -18,14 +20,17 @@ constexpr engine::test::Area kAreas[] = {
 // The gate's lists as the table's data has them: offsets into the lower half.
 FixtureData::FixtureData() : FixtureTable(kAreas, table5::rows().graphics, 50) {
   gate_diagonal.push_back(16);
-  for (int i = 0; i < 16; ++i) gate_diagonal.push_back(engine::test::shape_offset(283 + i, 304 + i));
+  for (int i = 0; i < 16; ++i)
+    gate_diagonal.push_back(engine::test::shape_offset(283 + i, 304 + i));
   gate_vertical.push_back(25);
   for (int y = 295; y <= 319; ++y) gate_vertical.push_back(engine::test::shape_offset(297, y));
   view.outlane_gate = {engine::pixel_list(gate_diagonal.data()),
                        engine::pixel_list(gate_vertical.data())};
 }
 
-Table5Test::Table5Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) { g.attract_counter = 1; }
+Table5Test::Table5Test() : RulesTest(make_profile, engine::test::Cooldown::kRunOut) {
+  g.attract_counter = 1;
+}
 
 void Table5Test::in_play(int s, int16_t x, int16_t y) {
   g.balls.ball_active[size_t(s)] = 1;

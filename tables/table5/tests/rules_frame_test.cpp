@@ -67,11 +67,8 @@ TEST_F(FrameTest, AFlipperKeyRotatesTheLanesOncePerPress) {
   const Step steps[] = {
       {1, 0, 4, 3},  // the lanes move toward lane 1, the first one's state to the last
       {1, 0, 4, 3},  // held: nothing more
-      {1, 1, 4, 3},
-      {0, 0, 4, 3},
-      {1, 1, 3, 2},  // both in the same frame: once
-      {0, 0, 3, 2},
-      {0, 1, 2, 1},
+      {1, 1, 4, 3}, {0, 0, 4, 3}, {1, 1, 3, 2},  // both in the same frame: once
+      {0, 0, 3, 2}, {0, 1, 2, 1},
   };
   for (const Step& s : steps) {
     keys(s.left, s.right);

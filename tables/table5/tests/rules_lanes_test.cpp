@@ -91,8 +91,8 @@ TEST_F(LanesTest, EachLitShotPaysOnceAndGoesOut) {
       {0xFA, &Player::thousand_lit, 11, 1'000, 0, 0, table5_data::kThousandSound},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << "colour " << std::hex << int(c.colour) << " lamp "
-                                    << std::dec << c.lamp);
+    SCOPED_TRACE(testing::Message()
+                 << "colour " << std::hex << int(c.colour) << " lamp " << std::dec << c.lamp);
     engine::reset_player_blocks(g, profile.flow.players.block_start);
     g.bonus_total = 0;
     Player p = player();
@@ -158,7 +158,8 @@ TEST_F(LanesTest, TheOneWayGateTurnsBackBallsMovingRight) {
     int16_t vx, x_after, vx_after;
     bool moved;
   };
-  for (const Case c : {Case{40, 253, -40, true}, Case{0, 253, 0, true}, Case{-40, 255, -40, false}}) {
+  for (const Case c :
+       {Case{40, 253, -40, true}, Case{0, 253, 0, true}, Case{-40, 255, -40, false}}) {
     ball_at(255, 50, c.vx, -100);
     hit(d::kOneWayGateTrigger);
     EXPECT_EQ(g.ball_moved_by_rule, c.moved);

@@ -4,8 +4,8 @@
 #include <functional>
 #include <map>
 
-#include "tables/table5/tests/rules_fixture.h"
 #include "table5_data.h"
+#include "tables/table5/tests/rules_fixture.h"
 
 namespace table5::test {
 namespace {
@@ -13,8 +13,8 @@ namespace {
 class SaucerTest : public Table5Test {
  protected:
   struct Hold {
-    int frames = 0;                      // held frames up to the release
-    std::map<int, uint32_t> payments;    // held frame -> award
+    int frames = 0;                    // held frames up to the release
+    std::map<int, uint32_t> payments;  // held frame -> award
   };
   // Touches the saucer, then calls its handler each frame until the ball is let go.
   Hold hold(const std::function<void()>& after_touch = [] {}) {

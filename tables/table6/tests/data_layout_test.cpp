@@ -13,15 +13,17 @@
 #include "graphics/sprite_format.h"
 #include "table1_data.h"
 #include "table6_data.h"
-#include "tables/table6/tests/data_table_sim.h"
 #include "tables/table6/rows.h"
+#include "tables/table6/tests/data_table_sim.h"
 
 namespace table6::test {
 namespace {
 
 namespace d = table6_data;
 
-gfx::PlanarSprite planar(const uint8_t* s) { return *gfx::read_planar_sprite(gfx::planar_bytes(s)); }
+gfx::PlanarSprite planar(const uint8_t* s) {
+  return *gfx::read_planar_sprite(gfx::planar_bytes(s));
+}
 
 uint8_t planar_pixel(const gfx::PlanarSprite& s, int x, int y) {
   const int b = s.box.bytes_per_plane, col = x - s.box.x, row = y - s.box.y;
@@ -44,7 +46,8 @@ TEST(Table6Places, BallFitsWhereTheRulesPutOne) {
   EXPECT_TRUE(ball_fits(kScoopEject.x, kScoopEject.y));
   EXPECT_TRUE(covers(kScoopEject.x, kScoopEject.y, kScoopPixel));
   // the served ball rests on the lane's floor
-  for (int x = kServe.x; x < kServe.x + 15; ++x) EXPECT_TRUE(solid(d::picture[(kServe.y + 14) * 320 + x])) << x;
+  for (int x = kServe.x; x < kServe.x + 15; ++x)
+    EXPECT_TRUE(solid(d::picture[(kServe.y + 14) * 320 + x])) << x;
 }
 
 // The lane test takes any ball at x 290 or more and y 340 or more for the plunger's: only the
@@ -79,7 +82,7 @@ TEST(Table6Kickers, TheBallsPlaceTellsTheKickersApart) {
 
 TEST(Table6Sprites, ArtFitsTheEnginesRowsOfTableSix) {
   // Plunger, pause banner, locked ball, the eight flipper frames, digits and lamp images.
-  const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
+  const gfx::GeneratedArt art{d::plunger,        d::pause_banner, d::locked_ball,
                               d::flipper_frames, d::score_digits, d::lamp_images};
   engine::test::expect_art_in_rows(art, table6::rows().graphics, {300, 363, 3, 37});
   const auto banner = gfx::read_linear_sprite(gfx::linear_bytes(d::pause_banner));
@@ -92,13 +95,14 @@ TEST(Table6Sprites, ArtFitsTheEnginesRowsOfTableSix) {
 // A pulled plunger is drawn lower and leaves its top row behind: that row is the lane floor.
 TEST(Table6Sprites, ThePlungersTopRowIsLaneFloor) {
   const gfx::PlanarSprite p = planar(d::plunger);
-  for (int x = 300; x < 312; ++x) EXPECT_EQ(planar_pixel(p, x, 363), d::picture[362 * 320 + x]) << x;
+  for (int x = 300; x < 312; ++x)
+    EXPECT_EQ(planar_pixel(p, x, 363), d::picture[362 * 320 + x]) << x;
 }
 
 TEST(Table6Lamps, SpriteLampsStandWhereTheRulesLightThem) {
   const struct {
     int lamp, x, y;
-  } places[] = {{1, 256, 131}, {2, 28, 160}, {3, 84, 132}, {4, 172, 133}, {5, 224, 160},
+  } places[] = {{1, 256, 131}, {2, 28, 160},  {3, 84, 132}, {4, 172, 133}, {5, 224, 160},
                 {6, 12, 225},  {7, 256, 227}, {8, 52, 312}, {9, 228, 312}};
   EXPECT_EQ(d::sprite_lamp_count, 50);
   for (const auto& p : places)
@@ -125,7 +129,8 @@ TEST(Table6Lamps, PaletteLampColoursAreInThePictureAndStartDark) {
 TEST(Table6Lamps, LampTablesHoldEightyTwoLamps) {
   engine::test::expect_lamp_tables_framed(d::attract_lamp_table, d::start_lamp_table, 82);
   const uint8_t attract_upper[] = {10, 10, 30, 30, 50, 50, 70, 70, 5, 10, 20, 30, 40, 30, 60, 90};
-  for (int n = 67; n <= 82; ++n) EXPECT_EQ(d::attract_lamp_table[n], attract_upper[n - 67]) << "lamp " << n;
+  for (int n = 67; n <= 82; ++n)
+    EXPECT_EQ(d::attract_lamp_table[n], attract_upper[n - 67]) << "lamp " << n;
   for (int n = 1; n <= 50; ++n) EXPECT_EQ(d::start_lamp_table[n], 0) << "lamp " << n;
   for (int n = 51; n <= 82; ++n) EXPECT_EQ(d::start_lamp_table[n], 0xFD) << "lamp " << n;
 }

@@ -43,7 +43,8 @@ TEST(Table6Plunger, MediumPullsMakeTheRingsAndAFullOneTheLeftLane) {
     engine::test::plunge_from(sim, kServe, pull);
     sim.run(kMinute);
     bool ring = false;
-    for (int c = d::kRing1Trigger; c <= d::kRing5Trigger; ++c) ring = ring || sim.dispatched(uint8_t(c));
+    for (int c = d::kRing1Trigger; c <= d::kRing5Trigger; ++c)
+      ring = ring || sim.dispatched(uint8_t(c));
     through_rings += ring;
   }
   EXPECT_GE(through_rings, 6);
@@ -66,7 +67,8 @@ TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
     sim.place(232, y, 300, 0);
     sim.run(kMinute);
     EXPECT_TRUE(sim.dispatched(d::kOneWayGateTrigger)) << "y " << y;
-    for (const Point p : sim.trail()) ASSERT_LT(p.x, 262) << "y " << y << ": through the gate at (" << p.x << ", " << p.y << ")";
+    for (const Point p : sim.trail())
+      ASSERT_LT(p.x, 262) << "y " << y << ": through the gate at (" << p.x << ", " << p.y << ")";
   }
 }
 
@@ -74,11 +76,14 @@ TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
 // the plunger lane it waits for the plunger.
 TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(places, [] { return TableSim(); }, [](Point p, const TableSim& sim, Outcome end) {
-    const bool lane = p.x >= 297 || (p.x >= 262 && p.y < 100);  // the lane, and the arch above it
-    EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-        << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-  });
+  engine::test::drop_still(
+      places, [] { return TableSim(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        const bool lane =
+            p.x >= 297 || (p.x >= 262 && p.y < 100);  // the lane, and the arch above it
+        EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+      });
   EXPECT_GT(places.size(), 500u);
 }
 
@@ -87,8 +92,12 @@ TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets.
 TEST(Table6Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   // over the helm too: tilted, the gate turns nothing back
-  const auto lane = [](Point p) { return p.x >= 297 || (p.x >= 262 && p.y < 100) || (p.x >= 230 && p.y < 62); };
-  engine::test::expect_drained(engine::test::drop_tilted(kDropArea.grid(5), [] { return TableSim(true); }, lane), 2000);
+  const auto lane = [](Point p) {
+    return p.x >= 297 || (p.x >= 262 && p.y < 100) || (p.x >= 230 && p.y < 62);
+  };
+  engine::test::expect_drained(engine::test::drop_tilted(
+                                   kDropArea.grid(5), [] { return TableSim(true); }, lane),
+                               2000);
 }
 
 // Put back at its eject place, the ball is off the scoop within 15 frames and back in play.
@@ -119,10 +128,12 @@ TEST(Table6Scoop, ABallRollingInStaysOnTheScoopWhileHeld) {
         ++caught;
         while (sim.scoop_hold() > 0) {
           ASSERT_TRUE(covers(sim.balls().ball_x[0], sim.balls().ball_y[0], kScoopPixel))
-              << "from (" << x << ", 140) at (" << vx << ", " << vy << "): off the scoop at hold " << sim.scoop_hold();
+              << "from (" << x << ", 140) at (" << vx << ", " << vy << "): off the scoop at hold "
+              << sim.scoop_hold();
           sim.frame();
         }
-        EXPECT_TRUE(in_play(sim.run(kMinute))) << "from (" << x << ", 140) at (" << vx << ", " << vy << ")";
+        EXPECT_TRUE(in_play(sim.run(kMinute)))
+            << "from (" << x << ", 140) at (" << vx << ", " << vy << ")";
       }
   EXPECT_GE(caught, 20);
 }

@@ -22,15 +22,22 @@ TEST(Table6Shots, EachFlipperMakesItsShots) {
     uint8_t colour;
     const char* name;
     int side;  // the flipper meant for it, -1 none
-  } shots[] = {{d::kSwordPointTrigger, "sword meeting point", left}, {d::kScoopTrigger, "scoop", left},
-               {d::kYellowSwitchTrigger, "yellow switch", right},   {d::kLeftLaneTrigger, "left lane", -1},
-               {d::kRing1Trigger, "ring 1", -1},                {d::kRing2Trigger, "ring 2", -1},
-               {d::kRing3Trigger, "ring 3", -1},            {d::kRing4Trigger, "ring 4", -1},
-               {d::kRing5Trigger, "ring 5", -1},                 {d::kLeftOutlaneTrigger, "left outlane", -1},
+  } shots[] = {{d::kSwordPointTrigger, "sword meeting point", left},
+               {d::kScoopTrigger, "scoop", left},
+               {d::kYellowSwitchTrigger, "yellow switch", right},
+               {d::kLeftLaneTrigger, "left lane", -1},
+               {d::kRing1Trigger, "ring 1", -1},
+               {d::kRing2Trigger, "ring 2", -1},
+               {d::kRing3Trigger, "ring 3", -1},
+               {d::kRing4Trigger, "ring 4", -1},
+               {d::kRing5Trigger, "ring 5", -1},
+               {d::kLeftOutlaneTrigger, "left outlane", -1},
                {d::kRightOutlaneTrigger, "right outlane", -1}};
-  std::printf("%-20s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[0].shots);
+  std::printf("%-20s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right",
+              from[0].shots);
   for (const auto& s : shots) {
-    std::printf("%-20s %5.1f%% %5.1f%%\n", s.name, 100 * from[left].share(s.colour), 100 * from[right].share(s.colour));
+    std::printf("%-20s %5.1f%% %5.1f%%\n", s.name, 100 * from[left].share(s.colour),
+                100 * from[right].share(s.colour));
     if (s.side >= 0) {
       EXPECT_GE(from[s.side].share(s.colour), 0.05) << s.name;
     }

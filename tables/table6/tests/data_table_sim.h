@@ -16,7 +16,9 @@ inline constexpr Point kScoopEject{260, 136};
 inline constexpr int kScoopEjectVx = 15, kScoopEjectVy = 80;
 
 // Whether the ball's 15 x 14 rectangle at (x, y) covers the pixel p.
-constexpr bool covers(int x, int y, Point p) { return p.x >= x && p.x < x + 15 && p.y >= y && p.y < y + 14; }
+constexpr bool covers(int x, int y, Point p) {
+  return p.x >= x && p.x < x + 15 && p.y >= y && p.y < y + 14;
+}
 
 class TableSim : public engine::test::TiltableSim<TableSim> {
  public:

@@ -55,7 +55,8 @@ TEST_F(Table6Program, TheJoysticksPlungerButtonPullsUnlessItWasHeldAtStart) {
 
 TEST_F(Table6Program, ADemoPlaysUntilAKeyAndAScreenshotShowsPlay) {
   const std::string keys = script("2500 down a\n2510 up a\n");
-  const Outcome demo = run("table6", "--frames 4000 --input " + keys + " -- D---------------------------Z311");
+  const Outcome demo =
+      run("table6", "--frames 4000 --input " + keys + " -- D---------------------------Z311");
   EXPECT_EQ(demo.status, 0) << demo.output;  // not 124: the demo ended at the key
   EXPECT_TRUE(screenshot_of_play("table6", 600));
 }

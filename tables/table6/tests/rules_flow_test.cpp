@@ -146,9 +146,9 @@ TEST(Joystick, ThePlungerButtonPullsAndLaunchesWhereTheJoystickIsOn) {
     uint16_t pull_at_550;
     bool launched;
   };
-  for (const Case c : {Case{"on", false, false, 708, true},
-                       Case{"held at start", true, false, 0, false},
-                       Case{"after F10", false, true, 0, false}}) {
+  for (const Case c :
+       {Case{"on", false, false, 708, true}, Case{"held at start", true, false, 0, false},
+        Case{"after F10", false, true, 0, false}}) {
     SCOPED_TRACE(c.name);
     LaneRun f;
     if (c.held_at_start) f.run.m.game_port().set_button(kLeftButton, true);
@@ -199,9 +199,9 @@ TEST(Joystick, ThePauseButtonHoldsPlayForTwoPressesAndReleases) {
 TEST(Flow, F1EditsTheParametersAndItsEscDoesNotOpenTheQuitPrompt) {
   LaneRun f;
   f.run.tap(kPlay, scan::kF1, 3);
-  f.run.tap(kPlay + 10, scan::kDigit1, 3);      // P0 := 12
+  f.run.tap(kPlay + 10, scan::kDigit1, 3);  // P0 := 12
   f.run.tap(kPlay + 20, scan::kDigit1 + 1, 3);
-  f.run.tap(kPlay + 30, scan::kEsc, 20);        // held well past the editor's end
+  f.run.tap(kPlay + 30, scan::kEsc, 20);  // held well past the editor's end
   f.run.hold(kPlay + 60, kPlay + 80, scan::kSpace);
   EXPECT_EQ(f.run.run(kPlay + 120), -1);
   EXPECT_EQ(f.g.params.restitution_x, 12);
@@ -235,9 +235,9 @@ TEST(Flow, SweepsAndOneShotsCarryTheirRatesInTheEffectRecordsRateWord) {
     }
   });
   EXPECT_EQ(f.run.run(kPlay + 140), -1);
-  const std::vector<std::pair<int, uint16_t>> want{
-      {7, 12000}, {7, 14000}, {7, 24000}, {7, 26000}, {2, 11000},
-      {7, 7000},  {7, 6000},  {7, 5000},  {4, 11000}};
+  const std::vector<std::pair<int, uint16_t>> want{{7, 12000}, {7, 14000}, {7, 24000},
+                                                   {7, 26000}, {2, 11000}, {7, 7000},
+                                                   {7, 6000},  {7, 5000},  {4, 11000}};
   EXPECT_EQ(starts, want);
 }
 

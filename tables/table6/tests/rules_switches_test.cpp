@@ -26,13 +26,13 @@ TEST_F(KickerTest, BumpersAndSlingshotsSplitByTheBallsPlace) {
     uint8_t lit_lane;  // after it, from lane 1
   };
   const Case cases[] = {
-      {80, 130, false, false, 0, 0, 0, 1},     // a bumper before the scoop: a bounce only
-      {80, 275, true, false, 100, 0, 0, 1},    // the lowest bumper row, lit
-      {12, 225, true, false, 100, 0, 0, 1},    // a yellow bumper scores as a red one
-      {60, 276, true, false, 0, 2, 8, 2},      // the left slingshot
+      {80, 130, false, false, 0, 0, 0, 1},   // a bumper before the scoop: a bounce only
+      {80, 275, true, false, 100, 0, 0, 1},  // the lowest bumper row, lit
+      {12, 225, true, false, 100, 0, 0, 1},  // a yellow bumper scores as a red one
+      {60, 276, true, false, 0, 2, 8, 2},    // the left slingshot
       {139, 320, false, false, 0, 2, 8, 2},
-      {140, 320, false, false, 0, 2, 9, 2},    // the right slingshot
-      {80, 130, true, true, 0, -1, 0, 1},      // tilted: nothing at all
+      {140, 320, false, false, 0, 2, 9, 2},  // the right slingshot
+      {80, 130, true, true, 0, -1, 0, 1},    // tilted: nothing at all
       {200, 320, false, true, 0, -1, 0, 1},
   };
   for (const Case& c : cases) {
@@ -150,7 +150,8 @@ TEST_F(SwitchTest, TheLeftLanePays50Then75Then100) {
   for (const Step& s : steps) {
     hit(d::kLeftLaneTrigger);
     EXPECT_EQ(score(), s.score);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(lamp(80 + i), s.lamps[i]) << s.score << " lamp " << 80 + i;
+    for (int i = 0; i < 3; ++i)
+      EXPECT_EQ(lamp(80 + i), s.lamps[i]) << s.score << " lamp " << 80 + i;
     EXPECT_EQ(g.rate_sound.playback_rate, 5000);
     EXPECT_EQ(g.trigger_cooldown, 15);
   }
@@ -198,7 +199,8 @@ TEST_F(SwitchTest, TheGateTurnsBackABallMovingRightAndLetsOneMovingLeftPass) {
     bool moved;
     int16_t vx_after, x_after;
   };
-  for (const Case c : {Case{40, true, -40, 254}, Case{0, true, 0, 254}, Case{-40, false, -40, 255}}) {
+  for (const Case c :
+       {Case{40, true, -40, 254}, Case{0, true, 0, 254}, Case{-40, false, -40, 255}}) {
     ball_at(255, 50, c.vx, -100);
     g.ball_moved_by_rule = 0;
     hit(d::kOneWayGateTrigger);
@@ -212,7 +214,8 @@ TEST_F(SwitchTest, TheGateTurnsBackABallMovingRightAndLetsOneMovingLeftPass) {
 TEST_F(SwitchTest, NothingIsDispatchedWhileTilted) {
   g.tilted = 1;
   ball_at(262, 130, 40, 0);
-  for (int colour = d::kScoopTrigger; colour <= d::kOneWayGateTrigger; ++colour) hit(uint8_t(colour));
+  for (int colour = d::kScoopTrigger; colour <= d::kOneWayGateTrigger; ++colour)
+    hit(uint8_t(colour));
   EXPECT_EQ(score(), 0u);
   EXPECT_EQ(g.ball_moved_by_rule, 0);
   EXPECT_EQ(g.trigger_cooldown, 0);

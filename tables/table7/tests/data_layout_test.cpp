@@ -10,8 +10,8 @@
 #include "engine/testing/art_check.h"
 #include "graphics/graphics_table.h"
 #include "table7_data.h"
-#include "tables/table7/tests/data_table_sim.h"
 #include "tables/table7/rows.h"
+#include "tables/table7/tests/data_table_sim.h"
 
 namespace table7::test {
 namespace {
@@ -38,9 +38,11 @@ TEST(Table7Gate, PairsAndColoursOpenAndClosed) {
     ASSERT_LT(list[i] + 1, 200 * 320) << "pair " << i;
     ASSERT_EQ(list[i] / 320, (list[i] + 1) / 320) << "pair " << i << " wraps round a row";
     for (const int offset : {int(list[i]), list[i] + 1}) {
-      EXPECT_TRUE(pixels.insert(offset).second) << "(" << offset % 320 << ", " << offset / 320 << ") twice";
+      EXPECT_TRUE(pixels.insert(offset).second)
+          << "(" << offset % 320 << ", " << offset / 320 << ") twice";
       const int open = d::picture[offset], closed = (open + 40) & 0xFF;
-      const std::string at = "(" + std::to_string(offset % 320) + ", " + std::to_string(offset / 320) + ")";
+      const std::string at =
+          "(" + std::to_string(offset % 320) + ", " + std::to_string(offset / 320) + ")";
       if (bar_colour(open)) {
         ++bars;
         EXPECT_TRUE(closed >= 232 && closed <= 237) << at;
@@ -90,7 +92,7 @@ TEST(Table7Kickers, TheBallsPlaceTellsTheKickersApart) {
 }
 
 TEST(Table7Sprites, EngineSpritesStandWhereTheEngineDrawsThem) {
-  const gfx::GeneratedArt art{d::plunger,       d::pause_banner, d::locked_ball,
+  const gfx::GeneratedArt art{d::plunger,        d::pause_banner, d::locked_ball,
                               d::flipper_frames, d::score_digits, d::lamp_images};
   EXPECT_TRUE(engine::test::art_fits_engine(art, table7::rows().graphics));
   for (int e = 0; e < 25; ++e) EXPECT_NE(d::speaker_tables[e], nullptr) << "effect " << e;
@@ -106,10 +108,12 @@ TEST(Table7Lamps, LampsHaveTheirImagesWhereTheRulesLightThem) {
     int x0 = 320, x1 = 0, y0 = 400, y1 = 0;
     for (int y = 0; y <= 200; ++y)
       for (int x = 0; x < 320; ++x)
-        if (d::picture[y * 320 + x] == 0xCE + n) x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
+        if (d::picture[y * 320 + x] == 0xCE + n)
+          x0 = std::min(x0, x), x1 = std::max(x1, x), y0 = std::min(y0, y), y1 = std::max(y1, y);
     const gfx::SpriteBox b = planar_box(d::lamp_images[2 * (n - 1)]);
     const int cx = (x0 + x1) / 2, cy = (y0 + y1) / 2;
-    EXPECT_TRUE(cx >= b.x && cx < b.x + 4 * b.bytes_per_plane && cy >= b.y && cy < b.y + b.rows) << "lamp " << n;
+    EXPECT_TRUE(cx >= b.x && cx < b.x + 4 * b.bytes_per_plane && cy >= b.y && cy < b.y + b.rows)
+        << "lamp " << n;
   }
 }
 

@@ -44,14 +44,19 @@ Plunge plunge(int pull, int held) {
   const Outcome end = sim.run_closing_gate(kMinute);
   const std::string shot = "pull " + std::to_string(pull) + " held " + std::to_string(held) + ": ";
   if (!sim.gate_closed())
-    return {false, end == Outcome::kPlunger || in_play(end) ? "" : shot + outcome_name(end) + " at " + where(sim) + ", the gate open"};
+    return {false, end == Outcome::kPlunger || in_play(end)
+                       ? ""
+                       : shot + outcome_name(end) + " at " + where(sim) + ", the gate open"};
   const Point at = sim.closed_at();
   if (over_gate(at.x, at.y))
-    return {false, shot + "the gate closed on the ball at (" + std::to_string(at.x) + ", " + std::to_string(at.y) + ")"};
+    return {false, shot + "the gate closed on the ball at (" + std::to_string(at.x) + ", " +
+                       std::to_string(at.y) + ")"};
   bool closed = false;
   for (const Point p : sim.trail()) {
     closed = closed || p.x <= kGateCloseX;
-    if (closed && behind_gate(p)) return {false, shot + "came back to (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"};
+    if (closed && behind_gate(p))
+      return {false,
+              shot + "came back to (" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"};
   }
   return {in_play(end), in_play(end) ? "" : shot + outcome_name(end) + " at " + where(sim)};
 }
@@ -104,13 +109,16 @@ std::vector<Point> clear_of_the_gate(std::vector<Point> places) {
 // play: the ball comes down to the flippers or drains; behind the gate it falls to the plunger.
 TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = clear_of_the_gate(kDropArea.grid(10));
-  engine::test::drop_still(places, [] { return InPlay(); }, [](Point p, const TableSim& sim, Outcome end) {
-    if (behind_gate(p))
-      EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at " << to_string(p);
-    else
-      EXPECT_TRUE(in_play(end)) << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-    EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at " << to_string(p);
-  });
+  engine::test::drop_still(
+      places, [] { return InPlay(); },
+      [](Point p, const TableSim& sim, Outcome end) {
+        if (behind_gate(p))
+          EXPECT_EQ(end, Outcome::kPlunger) << "dropped behind the gate at " << to_string(p);
+        else
+          EXPECT_TRUE(in_play(end))
+              << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+        EXPECT_FALSE(sim.marked(kRampSwitchOnTable)) << "dropped at " << to_string(p);
+      });
   EXPECT_GT(places.size(), 500u);
 }
 
@@ -119,7 +127,9 @@ TEST(Table7Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
 // usual spacing, to find the pockets; the gate closed as in play.
 TEST(Table7Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
   engine::test::expect_drained(
-      engine::test::drop_tilted(clear_of_the_gate(kDropArea.grid(5)), [] { return InPlay(true); }, behind_gate), 2000);
+      engine::test::drop_tilted(
+          clear_of_the_gate(kDropArea.grid(5)), [] { return InPlay(true); }, behind_gate),
+      2000);
 }
 
 struct Ramp {
@@ -127,7 +137,9 @@ struct Ramp {
   int x;         // a ball straight under the mouth
   uint8_t made;  // the ramp's own switch
 };
-constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRampTrigger}, {"spider", 173, k::kSpiderRampTrigger}, {"wisp", 206, k::kWispRampTrigger}};
+constexpr Ramp kRamps[] = {{"axe", 107, k::kAxeRampTrigger},
+                           {"spider", 173, k::kSpiderRampTrigger},
+                           {"wisp", 206, k::kWispRampTrigger}};
 
 // Balls shot into each mouth go up the ramp past its switch and leave it at an exit, back on
 // the table level and in play: the axe and wisp ramps set them down dead over the inlanes, the
@@ -140,12 +152,14 @@ TEST(Table7Ramps, EachRampTakesBallsFromItsMouthToAnExit) {
         sim.set_gate(true);
         sim.place(r.x, 212, vx, vy);
         const Outcome end = sim.run(kMinute);
-        const std::string shot = std::string(r.name) + " at (" + std::to_string(vx) + ", " + std::to_string(vy) + ")";
+        const std::string shot =
+            std::string(r.name) + " at (" + std::to_string(vx) + ", " + std::to_string(vy) + ")";
         EXPECT_TRUE(sim.dispatched(k::kRampEntriesTrigger)) << shot;
         EXPECT_TRUE(sim.dispatched(r.made)) << shot;
         EXPECT_TRUE(sim.dispatched(k::kRampExitsTrigger)) << shot;
         EXPECT_EQ(sim.balls().ball_level[0], 0) << shot;
-        EXPECT_EQ(end, Outcome::kFlippers) << shot << ": " << outcome_name(end) << " at " << where(sim);
+        EXPECT_EQ(end, Outcome::kFlippers)
+            << shot << ": " << outcome_name(end) << " at " << where(sim);
       }
 }
 
@@ -171,7 +185,8 @@ TEST(Table7Ramps, DeadStopExitsLandInPlay) {
     TableSim sim;
     sim.set_gate(true);
     sim.place(p.x, p.y, 0, 0);
-    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers) << "(" << p.x << ", " << p.y << ") at " << where(sim);
+    EXPECT_EQ(sim.run(kMinute), Outcome::kFlippers)
+        << "(" << p.x << ", " << p.y << ") at " << where(sim);
   }
 }
 

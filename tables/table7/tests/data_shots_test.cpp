@@ -49,13 +49,16 @@ TEST(Table7Shots, EachShotIsMadeFromTheFlipperMeantForIt) {
       {"blood target 5", k::kBloodTarget1Trigger + 4, kRight},
   };
   constexpr double kBar = 0.05;
-  std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right", from[kLeft].shots);
+  std::printf("%-18s %6s %6s  (%d shots from each flipper)\n", "share of shots", "left", "right",
+              from[kLeft].shots);
   for (const Shot& s : shots) {
     double share[2];
     for (const int side : {kLeft, kRight})
-      share[side] = s.colour >= 0 ? from[side].share(uint8_t(s.colour)) : from[side].share(std::string(s.name));
+      share[side] = s.colour >= 0 ? from[side].share(uint8_t(s.colour))
+                                  : from[side].share(std::string(s.name));
     std::printf("%-18s %5.1f%% %5.1f%%\n", s.name, 100 * share[kLeft], 100 * share[kRight]);
-    EXPECT_GE(share[s.side], kBar) << s.name << (s.side == kLeft ? " from the left flipper" : " from the right flipper");
+    EXPECT_GE(share[s.side], kBar)
+        << s.name << (s.side == kLeft ? " from the left flipper" : " from the right flipper");
   }
   for (const int side : {kLeft, kRight}) EXPECT_EQ(from[side].share(kRampSwitchOnTable), 0);
 }

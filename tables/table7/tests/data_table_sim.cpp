@@ -66,7 +66,8 @@ bool TableSim::dispatch(uint8_t c) {
   const bool ramp_switch = c >= k::kAxeRampTrigger && c <= k::kWispRampTrigger;
   if (!on_ramp && ramp_switch) mark(kRampSwitchOnTable);
   if (on_ramp && c != k::kRampExitsTrigger && !ramp_switch) return false;
-  if (c == k::kSplitSwitchTrigger) mark(s.cur_x <= kSplitHalfX ? "split left half" : "split right half");
+  if (c == k::kSplitSwitchTrigger)
+    mark(s.cur_x <= kSplitHalfX ? "split left half" : "split right half");
   switch (c) {
     case k::kRampEntriesTrigger:
       s.current_ball_level = 1;

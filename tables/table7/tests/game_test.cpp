@@ -25,8 +25,9 @@ constexpr engine::test::GameKeys kKeys{.flip_period = 23};
 using Table7Program = engine::test::TableProgram<7, Table7Rules, data_view, make_profile>;
 
 TEST_F(Table7Program, GamesEndWithGameOverAndZantorReadsTheSameScores) {
-  expect_games({{'1', '3'}, {'4', '5'}},
-               {.frames = kFrameLimit, .flip_period = kKeys.flip_period, .balls_played_again = true});
+  expect_games(
+      {{'1', '3'}, {'4', '5'}},
+      {.frames = kFrameLimit, .flip_period = kKeys.flip_period, .balls_played_again = true});
 }
 
 // The gate's pixels in a game on the real picture: all open or all closed, never a trigger or a
@@ -64,7 +65,8 @@ TEST(Table7Gate, ClosesOncePerBallAndOpensAtItsEnd) {
   EXPECT_EQ(mixed, 0);
   EXPECT_EQ(triggers, 0);
   EXPECT_GE(closes, 3);
-  EXPECT_LE(closes, ends_of_ball);  // each ball's end, the last one's too, comes before its shutdown
+  EXPECT_LE(closes,
+            ends_of_ball);  // each ball's end, the last one's too, comes before its shutdown
   EXPECT_EQ(opens, closes);
 }
 
@@ -72,13 +74,12 @@ TEST_F(Table7Program, TheTestGamePlaysNineBallsWithoutAMailbox) {
   expect_test_game(kFrameLimit, kKeys);
 }
 
-TEST_F(Table7Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) {
-  expect_demo_and_screenshot();
-}
+TEST_F(Table7Program, ADemoEndsAtAKeyAndAScreenshotShowsPlay) { expect_demo_and_screenshot(); }
 
 TEST_F(Table7Program, F10InTheOperatorMenuWritesScreenPcx) {
   const std::string keys = script("1200 tap esc\n1230 tap f10\n");
-  const Outcome out = run("table7", "--frames 3000 --input " + keys + " -- 1---------------------------Z311");
+  const Outcome out =
+      run("table7", "--frames 3000 --input " + keys + " -- 1---------------------------Z311");
   EXPECT_EQ(out.status, 0) << out.output;
   EXPECT_GT(std::filesystem::file_size(dir_ / "screen.pcx"), 128u);
 }

@@ -11,8 +11,8 @@ namespace {
 
 // Two pop bumpers above row 200 and a slingshot on each side below it; the gate's floor.
 constexpr engine::test::Area kAreas[] = {
-    {0xCF, 100, 60, 110, 70},  {0xD2, 200, 60, 210, 70}, {0xCF, 40, 300, 50, 320},
-    {0xCF, 250, 300, 260, 320}, {192, 230, 3, 241, 3},   {27, 294, 81, 295, 81},
+    {0xCF, 100, 60, 110, 70},   {0xD2, 200, 60, 210, 70}, {0xCF, 40, 300, 50, 320},
+    {0xCF, 250, 300, 260, 320}, {192, 230, 3, 241, 3},    {27, 294, 81, 295, 81},
     {157, 300, 81, 301, 81},
 };
 

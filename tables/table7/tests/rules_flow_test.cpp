@@ -194,7 +194,7 @@ TEST_F(EndOfBallTest, AnExtraBallKeepsThePlayerAndTheBall) {
 TEST_F(EndOfBallTest, TwoPlayersKeepTheirLaddersAndRedrawTheirLamps) {
   player().ladder_step() = 2;
   player().axe_count() = 5;
-  set_lamp(g, 3, 5);             // a sprite lamp shown
+  set_lamp(g, 3, 5);                          // a sprite lamp shown
   set_lamp(g, table7_data::kSpiderLamp, 2);   // a palette lamp shown on
   set_lamp(g, table7_data::kJackpotLamp, 5);  // a glow at step 5 goes on glowing
   r.top_lane_flags = {1, 1, 2, 2};

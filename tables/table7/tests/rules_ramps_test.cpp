@@ -133,7 +133,8 @@ TEST_F(RampsTest, TheSplitLeftHalfPaysSlimeOnItsSecondHitAfterItIsLit) {
   EXPECT_EQ(player().split_left_count(), 0);
   // Six ramps: right half, then left half.
   for (int set = 0; set < 2; ++set)
-    for (const uint8_t colour : {k::kAxeRampTrigger, k::kSpiderRampTrigger, k::kWispRampTrigger}) ramp(colour);
+    for (const uint8_t colour : {k::kAxeRampTrigger, k::kSpiderRampTrigger, k::kWispRampTrigger})
+      ramp(colour);
   EXPECT_EQ(player().split_left_count(), 1);
   EXPECT_EQ(lamp(table7_data::kSplitLeftLamp), kPulse);
   EXPECT_EQ(player().split_right_lit(), 0);
@@ -247,7 +248,8 @@ TEST_F(RampsTest, BumpersScoreTheirValueAndSlingshotsKickHarder) {
     int16_t x;
     int lamp_n;
   };
-  for (const Case c : {Case{144, table7_data::kLeftSlingshotLamp}, Case{145, table7_data::kRightSlingshotLamp}}) {
+  for (const Case c :
+       {Case{144, table7_data::kLeftSlingshotLamp}, Case{145, table7_data::kRightSlingshotLamp}}) {
     g.score_redraw = 0;
     kick(c.x, 201, 45, 310);
     EXPECT_EQ(g.bumper_kick, 9);
@@ -277,12 +279,18 @@ TEST_F(RampsTest, TheDispatcherPassesRampColoursOnTheRampAndOnlyTheEntryWhenTilt
     bool runs;
   };
   const Case cases[] = {
-      {k::kAxeRampTrigger, 1, 0, true},       {k::kAxeRampTrigger, 1, 1, true},
-      {k::kRampExitsTrigger, 1, 1, true},     {k::kSplitSwitchTrigger, 1, 0, false},
-      {k::kTopLane1Trigger, 1, 0, false},     {k::kBloodTarget1Trigger, 1, 0, false},
-      {k::kRampEntriesTrigger, 0, 1, true},   {k::kBloodTarget1Trigger, 0, 1, false},
-      {k::kAxeRampTrigger, 0, 0, true},       {k::kTopLane1Trigger, 0, 1, false},
-      {0xFF, 0, 0, false},                    {0xCA, 0, 0, false},
+      {k::kAxeRampTrigger, 1, 0, true},
+      {k::kAxeRampTrigger, 1, 1, true},
+      {k::kRampExitsTrigger, 1, 1, true},
+      {k::kSplitSwitchTrigger, 1, 0, false},
+      {k::kTopLane1Trigger, 1, 0, false},
+      {k::kBloodTarget1Trigger, 1, 0, false},
+      {k::kRampEntriesTrigger, 0, 1, true},
+      {k::kBloodTarget1Trigger, 0, 1, false},
+      {k::kAxeRampTrigger, 0, 0, true},
+      {k::kTopLane1Trigger, 0, 1, false},
+      {0xFF, 0, 0, false},
+      {0xCA, 0, 0, false},
   };
   for (const Case c : cases) {
     SCOPED_TRACE(testing::Message() << std::hex << int(c.colour) << " level " << int(c.level)
