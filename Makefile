@@ -6,9 +6,9 @@ CMAKE_EXTRA ?=
 FUZZ_BUILD ?= build-fuzz
 FUZZ_SECONDS ?= 60
 DEBIAN_PACKAGES := cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev libsdl2-dev \
-                   libpng-dev xvfb xdotool imagemagick xauth clang libclang-rt-dev
+                   libpng-dev xvfb xdotool imagemagick xauth clang libclang-rt-dev clang-format
 
-.PHONY: all deps configure play test fuzz clean
+.PHONY: all deps configure play test fuzz format format-check clean
 
 all: configure
 	cmake --build $(BUILD)
@@ -44,6 +44,14 @@ fuzz: deps
 	  -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON
 	cmake --build $(FUZZ_BUILD) --target fuzzers
 	fuzz/run_fuzzers.sh $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+# The C++ sources in the style of .clang-format: `format` rewrites them, `format-check` (CI) names
+# every file it would change and fails.
+format: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format -i --style=file
+
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror --style=file
 
 clean:
 	rm -rf $(BUILD)
