@@ -39,7 +39,9 @@ export -f one
 export work bin
 
 jobs=()
-for t in 1 2 3 4 5 6 7; do
+# Every table of tables/tables.cmake, by zantor's number.
+count=$(sed -n '/^set(TABLES/,/^)/s/^ *table[0-9]* *$/x/p' "$(dirname "$0")/../tables/tables.cmake" | wc -l)
+for ((t = 1; t <= count; t++)); do
   for f in 1 60 250 700 1500 3000 6000 12000 25000; do
     jobs+=("t${t}-demo-$f $bin/zantor --table $t --demo --headless --frames $f --screenshot s.png")
     jobs+=("t${t}-game-$f $bin/zantor --table $t --players 2 --headless --input $work/game.input --frames $f --screenshot s.png")
