@@ -24,7 +24,8 @@ engine::TableProfile rows() {
   effects.menu_timing_bars = false;
   effects.game_over_screen_in_demo = true;
   effects.demo_caption_replaces_messages = true;
-  effects.ramp_pass_list = {241, 247, 248};
+  effects.ramp_pass_list = {table2_data::kRampExitsTrigger, table2_data::kDevilMoonHoleTrigger,
+                            table2_data::kRocketRampTrigger};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {16, 16, 3, 3, 6, 2, 3, 4, 4, 4};

@@ -49,7 +49,8 @@ engine::TableProfile rows() {
       .fountain_start = 200,
       .rise_start = 220,
   };
-  effects.ramp_pass_list = {241, 242, 243};
+  effects.ramp_pass_list = {table3_data::kRampExitLeftTrigger, table3_data::kRampGuardTrigger,
+                            table3_data::kRampMadeTrigger};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {17, 17, 7, 4, 5, 3, 4, 3, 3, 3};

@@ -66,8 +66,9 @@ engine::TableProfile rows() {
       .rise_start = 120,
       .rise_sound = engine::kNoEffect,
   };
-  effects.ramp_pass_list = {241, 249};
-  effects.cooldown_free_colour = 254;
+  // 241 is the engine's ramp exit, which table4's picture leaves out (checks.desc forbids it).
+  effects.ramp_pass_list = {241, table4_data::kTimerShotTrigger};
+  effects.cooldown_free_colour = table4_data::kGateLeftTrigger;
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {17, 17, 4, 4, 5, 2, 4, 3, 3, 4};

@@ -39,7 +39,8 @@ engine::TableProfile rows() {
       .rise_start = 120,
       .rise_sound = engine::kNoEffect,
   };
-  effects.ramp_pass_list = {241, 244, 245, 246};
+  effects.ramp_pass_list = {table7_data::kRampExitsTrigger, table7_data::kAxeRampTrigger,
+                            table7_data::kSpiderRampTrigger, table7_data::kWispRampTrigger};
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {15, 15, 4, 4, 6, 2, 5, 4, 4, 4};
