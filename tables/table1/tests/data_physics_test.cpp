@@ -11,6 +11,7 @@
 
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/kickback_checks.h"
 #include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "table1_data.h"
@@ -86,14 +87,7 @@ TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
 
 // A fired kickback sends the ball up out of its outlane and it comes back to the flippers.
 TEST(Table1Ejects, ArmedKickbacksSaveBallsFromTheOutlanes) {
-  for (const int side : {0, 1}) {
-    TableSim sim;
-    sim.arm_kickbacks();
-    sim.place(side ? 273 : 9, 300, 0, 100);  // falling down the outlane
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(side ? 202 : 200)) << "side " << side;
-    EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
-  }
+  engine::test::expect_kickbacks_save<TableSim>({9, 273}, {200, 202});
 }
 
 // Shots up the mouth of the ramp of several strengths: each one ends on the table level again,
