@@ -43,13 +43,8 @@ const engine::test::DropArea kDropArea{table1_data::picture, {207, 239}, {1, 18}
 // the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
 TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(
-      places, [] { return TableSim(); },
-      [](Point p, const TableSim& sim, Outcome end) {
-        const bool behind_gate = p.x >= 244 && p.y < 65;
-        EXPECT_TRUE(in_play(end) || (behind_gate && end == Outcome::kPlunger))
-            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-      });
+  engine::test::expect_drops_in_play<TableSim>(
+      places, [](Point p) { return p.x >= 244 && p.y < 65; });  // behind the gate
   EXPECT_GT(places.size(), 500u);
 }
 
