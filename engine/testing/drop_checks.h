@@ -34,6 +34,19 @@ void drop_still(std::span<const Point> places, Make make, Check check) {
   }
 }
 
+// Balls dropped still at `places`, each on a fresh `Sim`: every one comes down to the flippers or
+// drains, or, dropped where `to_plunger(p)`, may come to rest on the plunger.
+template <class Sim>
+void expect_drops_in_play(std::span<const Point> places,
+                          const std::function<bool(Point)>& to_plunger) {
+  drop_still(
+      places, [] { return Sim(); },
+      [&](Point p, const Sim& sim, Outcome end) {
+        EXPECT_TRUE(in_play(end) || (to_plunger(p) && end == Outcome::kPlunger))
+            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
+      });
+}
+
 // No tilted ball stayed, and more than `more_than` were dropped.
 inline void expect_drained(const TiltedDrops& drops, int more_than) {
   EXPECT_EQ(drops.faults, "");

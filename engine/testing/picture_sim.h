@@ -85,6 +85,14 @@ constexpr bool in_play(Outcome end) {
   return end == Outcome::kFlippers || end == Outcome::kDrained;
 }
 
+// The harness names a table's sim and its tests use unqualified, taken in with
+// `using namespace engine::test::sim_names;`.
+namespace sim_names {
+using engine::test::Outcome;
+using engine::test::outcome_name;
+using engine::test::Point;
+}  // namespace sim_names
+
 class PictureSim {
  public:
   explicit PictureSim(SimTable table);

@@ -1,6 +1,7 @@
 #include "tables/table4/rows.h"
 
 #include "engine/rate_sound.h"
+#include "engine/shared_rows.h"
 #include "engine/table_data.h"
 #include "table4_data.h"
 
@@ -20,17 +21,7 @@ engine::TableProfile rows() {
   flow.loop.extra_gravity_slot = 2;
   flow.loop.extra_gravity = 2;
   flow.loop.debug_push_slots = 2;
-  flow.loop.bars = {
-      .before_restore = 0x10,
-      .after_lamps = 0x20,
-      .before_ball_save = -1,
-      .before_ball_draw = -1,
-      .after_balls = -1,
-      .before_animate = 0x31,
-      .after_animate = 0x41,
-      .before_frame_wait = -1,
-      .after_frame_wait = -1,
-  };
+  flow.loop.bars = engine::kAnimateAfterBallsBars;
   flow.serve.drained_slots = 2;
   flow.serve.spot = {.x = 297, .y = 350, .vx = 0};
   flow.plunger.lane_y = 220;
@@ -55,17 +46,10 @@ engine::TableProfile rows() {
   flow.game_over.fade_colours = 255;
 
   engine::EffectsTable& effects = t.effects;
-  effects.message = {
-      .break_up_start = 200,
-      .break_up_sound = engine::effect_with_pan(table4_data::kBreakUpSound, 0x70),
-      .hold_fade_start = 200,
-      .slide_start = 100,
-      .slide_sound = engine::kNoEffect,
-      .fountain_start = 150,
-      .fountain_sound = engine::kNoEffect,
-      .rise_start = 120,
-      .rise_sound = engine::kNoEffect,
-  };
+  effects.message = engine::kSilentMessages;
+  effects.message.break_up_start = 200;
+  effects.message.break_up_sound = engine::effect_with_pan(table4_data::kBreakUpSound, 0x70);
+  effects.message.hold_fade_start = 200;
   // 241 is the engine's ramp exit, which table4's picture leaves out (checks.desc forbids it).
   effects.ramp_pass_list = {241, table4_data::kTimerShotTrigger};
   effects.cooldown_free_colour = table4_data::kGateLeftTrigger;

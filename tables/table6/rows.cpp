@@ -1,6 +1,7 @@
 #include "tables/table6/rows.h"
 
 #include "engine/rate_sound.h"
+#include "engine/shared_rows.h"
 #include "engine/table_data.h"
 #include "table6_data.h"
 
@@ -46,17 +47,7 @@ engine::TableProfile rows() {
   effects.menu_timing_bars = false;
   effects.game_over_screen_in_demo = true;
   effects.demo_caption_replaces_messages = true;
-  effects.message = {
-      .break_up_start = 100,
-      .break_up_sound = engine::kNoEffect,
-      .hold_fade_start = 150,
-      .slide_start = 100,
-      .slide_sound = engine::kNoEffect,
-      .fountain_start = 150,
-      .fountain_sound = engine::kNoEffect,
-      .rise_start = 120,
-      .rise_sound = engine::kNoEffect,
-  };
+  effects.message = engine::kSilentMessages;
 
   engine::PhysicsTable& physics = t.physics;
   physics.default_params = {16, 16, 6, 2, 4, 1, 3, 4, 4, 4};

@@ -1,5 +1,6 @@
 #include "tables/table7/rows.h"
 
+#include "engine/shared_rows.h"
 #include "engine/table_data.h"
 #include "table7_data.h"
 
@@ -11,34 +12,15 @@ engine::TableProfile rows() {
 
   engine::FlowTable& flow = t.flow;
   flow.launch.alternate_marker = engine::AlternateMarker::kTestGame;
-  flow.loop.bars = {
-      .before_restore = 0x10,
-      .after_lamps = 0x20,
-      .before_ball_save = -1,
-      .before_ball_draw = -1,
-      .after_balls = -1,
-      .before_animate = 0x31,
-      .after_animate = 0x41,
-      .before_frame_wait = -1,
-      .after_frame_wait = -1,
-  };
+  flow.loop.bars = engine::kAnimateAfterBallsBars;
   flow.serve.spot = {.x = 297, .y = 346, .vx = 0};
   flow.plunger.rest_y = 364;
   flow.interrupts.speaker_order = engine::SpeakerOrder::kAfterSubstep;
   flow.players.lamp_refresh = engine::LampRefresh::kSpriteAndPaletteLamps;
 
   engine::EffectsTable& effects = t.effects;
-  effects.message = {
-      .break_up_start = 100,
-      .break_up_sound = engine::effect_with_pan(table7_data::kBreakUpSound, 0x70),
-      .hold_fade_start = 150,
-      .slide_start = 100,
-      .slide_sound = engine::kNoEffect,
-      .fountain_start = 150,
-      .fountain_sound = engine::kNoEffect,
-      .rise_start = 120,
-      .rise_sound = engine::kNoEffect,
-  };
+  effects.message = engine::kSilentMessages;
+  effects.message.break_up_sound = engine::effect_with_pan(table7_data::kBreakUpSound, 0x70);
   effects.ramp_pass_list = {table7_data::kRampExitsTrigger, table7_data::kAxeRampTrigger,
                             table7_data::kSpiderRampTrigger, table7_data::kWispRampTrigger};
 

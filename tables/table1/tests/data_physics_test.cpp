@@ -11,6 +11,7 @@
 
 #include "engine/physics/physics_state.h"
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/kickback_checks.h"
 #include "engine/testing/plunge_checks.h"
 #include "engine/testing/shot_harness.h"
 #include "table1_data.h"
@@ -42,13 +43,8 @@ const engine::test::DropArea kDropArea{table1_data::picture, {207, 239}, {1, 18}
 // the flippers or drains (or, from behind the one-way gate, rolls back to the plunger).
 TEST(Table1Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(
-      places, [] { return TableSim(); },
-      [](Point p, const TableSim& sim, Outcome end) {
-        const bool behind_gate = p.x >= 244 && p.y < 65;
-        EXPECT_TRUE(in_play(end) || (behind_gate && end == Outcome::kPlunger))
-            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-      });
+  engine::test::expect_drops_in_play<TableSim>(
+      places, [](Point p) { return p.x >= 244 && p.y < 65; });  // behind the gate
   EXPECT_GT(places.size(), 500u);
 }
 
@@ -86,14 +82,7 @@ TEST(Table1Ejects, EveryEjectAndReleaseReturnsTheBallToPlay) {
 
 // A fired kickback sends the ball up out of its outlane and it comes back to the flippers.
 TEST(Table1Ejects, ArmedKickbacksSaveBallsFromTheOutlanes) {
-  for (const int side : {0, 1}) {
-    TableSim sim;
-    sim.arm_kickbacks();
-    sim.place(side ? 273 : 9, 300, 0, 100);  // falling down the outlane
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(side ? 202 : 200)) << "side " << side;
-    EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
-  }
+  engine::test::expect_kickbacks_save<TableSim>({9, 273}, {200, 202});
 }
 
 // Shots up the mouth of the ramp of several strengths: each one ends on the table level again,

@@ -9,9 +9,7 @@
 
 namespace table1::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 class TableSim : public engine::test::TiltableSim<TableSim> {
  public:

@@ -65,13 +65,10 @@ TEST(Table3Plunger, TheGateTurnsBackBallsMovingRight) {
 // flippers or drains (from behind the gate it may roll back to the plunger).
 TEST(Table3Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(3);
-  engine::test::drop_still(
-      places, [] { return TableSim(); },
-      [](Point p, const TableSim& sim, Outcome end) {
-        const bool behind_gate = p.x >= 240 && p.y < 60;
-        EXPECT_TRUE(in_play(end) || ((behind_gate || p.x >= 289) && end == Outcome::kPlunger))
-            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-      });
+  engine::test::expect_drops_in_play<TableSim>(places, [](Point p) {
+    const bool behind_gate = p.x >= 240 && p.y < 60;
+    return behind_gate || p.x >= 289;
+  });
   EXPECT_GT(places.size(), 500u);
 }
 

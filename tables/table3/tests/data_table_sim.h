@@ -10,9 +10,7 @@
 
 namespace table3::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 class TableSim : public engine::test::TiltableSim<TableSim> {
  public:

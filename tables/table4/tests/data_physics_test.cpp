@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/testing/drop_checks.h"
+#include "engine/testing/kickback_checks.h"
 #include "engine/testing/plunge_checks.h"
 #include "table4_data.h"
 #include "tables/table4/tests/data_table_sim.h"
@@ -101,14 +102,8 @@ TEST(Table4Places, TheScoopsEjectReturnsTheBallToPlay) {
 
 // A fired kickback sends the ball up out of its outlane and it comes back to the flippers.
 TEST(Table4Places, ArmedKickbacksSaveBallsFromTheOutlanes) {
-  for (const int side : {0, 1}) {
-    TableSim sim;
-    sim.arm_kickbacks();
-    sim.place(side ? 278 : 5, 300, 0, 100);  // falling down the outlane
-    const Outcome end = sim.run(kMinute);
-    EXPECT_TRUE(sim.dispatched(d::kLeftOutlaneTrigger)) << "side " << side;
-    EXPECT_EQ(end, Outcome::kFlippers) << "side " << side;
-  }
+  engine::test::expect_kickbacks_save<TableSim>({5, 278},
+                                                {d::kLeftOutlaneTrigger, d::kLeftOutlaneTrigger});
 }
 
 TEST(Table4Places, AnUnarmedOutlaneDrains) {

@@ -8,9 +8,7 @@
 
 namespace table4::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 inline constexpr Point kServe{297, 350};
 inline constexpr Point kCaptive{237, 175};

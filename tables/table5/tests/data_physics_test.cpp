@@ -45,14 +45,9 @@ TEST(Table5Plunger, TheMultiballLaunchPassesTheGate) {
 // the plunger lane it waits for the plunger.
 TEST(Table5Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(
-      places, [] { return TableSim(); },
-      [](Point p, const TableSim& sim, Outcome end) {
-        // the right channel's top opens into the arch over the plunger lane
-        const bool lane = p.x >= 296 || (p.x >= 276 && p.y < 120);
-        EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-      });
+  // the right channel's top opens into the arch over the plunger lane
+  engine::test::expect_drops_in_play<TableSim>(
+      places, [](Point p) { return p.x >= 296 || (p.x >= 276 && p.y < 120); });
   EXPECT_GT(places.size(), 400u);
 }
 

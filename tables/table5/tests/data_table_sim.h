@@ -9,9 +9,7 @@
 
 namespace table5::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 enum class Gate { kClosed, kOpen };
 

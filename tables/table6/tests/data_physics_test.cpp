@@ -76,14 +76,9 @@ TEST(Table6Gate, ABallMovingRightIsTurnedBack) {
 // the plunger lane it waits for the plunger.
 TEST(Table6Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   const std::vector<Point> places = kDropArea.grid(10);
-  engine::test::drop_still(
-      places, [] { return TableSim(); },
-      [](Point p, const TableSim& sim, Outcome end) {
-        const bool lane =
-            p.x >= 297 || (p.x >= 262 && p.y < 100);  // the lane, and the arch above it
-        EXPECT_TRUE(in_play(end) || (lane && end == Outcome::kPlunger))
-            << "dropped at " << to_string(p) << ": " << outcome_name(end) << " at " << where(sim);
-      });
+  engine::test::expect_drops_in_play<TableSim>(places, [](Point p) {
+    return p.x >= 297 || (p.x >= 262 && p.y < 100);  // the lane, and the arch above it
+  });
   EXPECT_GT(places.size(), 500u);
 }
 

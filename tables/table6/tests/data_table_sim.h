@@ -6,9 +6,7 @@
 
 namespace table6::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 inline constexpr Point kServe{297, 346};
 inline constexpr Point kScoopPixel{264, 138};

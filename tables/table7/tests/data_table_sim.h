@@ -10,9 +10,7 @@
 
 namespace table7::test {
 
-using engine::test::Outcome;
-using engine::test::outcome_name;
-using engine::test::Point;
+using namespace engine::test::sim_names;
 
 inline constexpr Point kServe{297, 346};
 // The main loop closes the gate once ball 0's x is at most this.
