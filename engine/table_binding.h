@@ -4,8 +4,10 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <utility>
 
+#include "engine/event_rows.h"
 #include "engine/physics/picture.h"
 #include "engine/table_data.h"
 
@@ -43,6 +45,29 @@ TableProfile bind_rules(TableProfile table_rows, gfx::ArtViews& views, const Tab
                         const TableRows& rows, KickerFunction* on_kicker_hit, Rules& rules) {
   TableProfile profile = table_profile_with(std::move(table_rows), views, data, rows);
   profile.physics.on_kicker_hit = kicker_hook(on_kicker_hit, rules);
+  return profile;
+}
+
+// What every table binds: its rows, its player block's start and attract lamps, its event rows
+// (`kEvents`, an array of EventRow) and its kicker hook.
+template <const auto& kEvents, class Rules, class KickerFunction>
+TableProfile bind_rules(TableProfile table_rows, gfx::ArtViews& views, const TableData& data,
+                        std::span<const uint8_t> player_block_start,
+                        std::span<const uint8_t> attract_lamps, KickerFunction* on_kicker_hit,
+                        Rules& rules) {
+  return bind_rules(std::move(table_rows), views, data,
+                    {player_block_start, attract_lamps, &events_of<kEvents>}, on_kicker_hit, rules);
+}
+
+// The same, with the table's flow hooks set by `use_rules`.
+template <const auto& kEvents, class Rules, class KickerFunction>
+TableProfile bind_rules(TableProfile table_rows, gfx::ArtViews& views, const TableData& data,
+                        std::span<const uint8_t> player_block_start,
+                        std::span<const uint8_t> attract_lamps, KickerFunction* on_kicker_hit,
+                        Rules& rules, void (*use_rules)(FlowTable&)) {
+  TableProfile profile = bind_rules<kEvents>(std::move(table_rows), views, data, player_block_start,
+                                             attract_lamps, on_kicker_hit, rules);
+  use_rules(profile.flow);
   return profile;
 }
 

@@ -54,11 +54,9 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table1Data& data, Table1Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules, use_rules);
   rules.animations = &data.animations;
-  use_rules(profile.flow);
   return profile;
 }
 

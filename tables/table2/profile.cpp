@@ -47,12 +47,9 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table2Data& data, Table2Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules, use_rules);
   rules.upper_flipper_shapes = data.upper_flipper_shapes;
-
-  use_rules(profile.flow);
   profile.effects.after_show_message = delay_mode_second;
   profile.physics.move_flippers = [&rules](engine::PhysicsState& g, const engine::PhysicsTable& t) {
     move_flippers(g, t, rules);

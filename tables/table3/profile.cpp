@@ -48,10 +48,8 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table3Data& data, Table3Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
-  use_rules(profile.flow);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules, use_rules);
   profile.effects.after_dispatch = event_common_tail;
   profile.physics.bounce_ball = bounce_ball;
   const UpperShapes upper = data.upper_flipper_shapes;

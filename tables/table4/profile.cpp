@@ -52,10 +52,8 @@ void use_rules(engine::FlowTable& flow) {
 
 engine::TableProfile make_profile(const Table4Data& data, Table4Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
-  use_rules(profile.flow);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules, use_rules);
   profile.effects.after_dispatch = event_common_tail;
   profile.effects.dispatch_held = gate_holds_triggers;
   rules.spinner_images = &data.spinner_frames;

@@ -37,9 +37,8 @@ constexpr engine::EventRow kEvents[] = {
 
 engine::TableProfile make_profile(const Table5Data& data, Table5Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules);
   rules.gate = data.outlane_gate;
   engine::FlowTable& flow = profile.flow;
   flow.start_up.after_start_message = close_outlane_gate;

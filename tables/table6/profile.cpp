@@ -26,9 +26,8 @@ constexpr engine::EventRow kEvents[] = {
 
 engine::TableProfile make_profile(const engine::TableData& data, Table6Rules& rules,
                                   gfx::ArtViews& views) {
-  engine::TableProfile profile = engine::bind_rules(
-      rows(), views, data, {player_block_start(), attract_lamps(), &engine::events_of<kEvents>},
-      on_kicker_hit, rules);
+  engine::TableProfile profile = engine::bind_rules<kEvents>(
+      rows(), views, data, player_block_start(), attract_lamps(), on_kicker_hit, rules);
   engine::FlowTable& flow = profile.flow;
   flow.start_up.after_start_message = after_start_message;
   flow.loop.after_panel_slide = key_param_editor;
