@@ -30,10 +30,8 @@ void show_top_lanes(GameState& g, const Table7Rules& r) {
 
 // A completed set lights the poison target and the ladder target in turn.
 void light_next_target(GameState& g, Player p) {
-  p.top_lane_toggle() = uint8_t(1 - p.top_lane_toggle());
-  const bool poison = p.top_lane_toggle() == 1;
-  set_lamp(g, table7_data::kPoisonTargetLamp, poison ? kPulse : kOff);
-  set_lamp(g, table7_data::kLadderTargetLamp, poison ? kOff : kPulse);
+  const bool poison = alternate_lamps(g, p.top_lane_toggle(), table7_data::kLadderTargetLamp,
+                                      table7_data::kPoisonTargetLamp);
   p.ladder_target_lit() = poison ? 0 : 1;
   p.poison_target_lit() = poison ? 1 : 0;
 }

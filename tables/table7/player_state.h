@@ -93,4 +93,14 @@ constexpr int kGhostBonusLamps = 8;
 
 using engine::set_lamp;
 
+// Turns `selector` over and pulses the lamp it now picks (`lamp_at_1` where it is 1), the other
+// off: the pair of targets or of split lanes that a completed set lights in turn.
+inline bool alternate_lamps(GameState& g, uint8_t& selector, int lamp_at_0, int lamp_at_1) {
+  selector = uint8_t(1 - selector);
+  const bool at_1 = selector == 1;
+  set_lamp(g, lamp_at_0, at_1 ? kOff : kPulse);
+  set_lamp(g, lamp_at_1, at_1 ? kPulse : kOff);
+  return at_1;
+}
+
 }  // namespace table7

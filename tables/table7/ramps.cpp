@@ -45,10 +45,8 @@ void ramp_tail(GameState& g, Player p) {
   for (int ramp = 0; ramp < kRamps; ++ramp)
     if (p.ramp_made(ramp) != 1) return;
   for (int ramp = 0; ramp < kRamps; ++ramp) p.ramp_made(ramp) = 0;
-  p.split_selector() = uint8_t(1 - p.split_selector());
-  const bool right = p.split_selector() == 1;
-  set_lamp(g, table7_data::kSplitLeftLamp, right ? kOff : kPulse);
-  set_lamp(g, table7_data::kSplitRightLamp, right ? kPulse : kOff);
+  const bool right = alternate_lamps(g, p.split_selector(), table7_data::kSplitLeftLamp,
+                                     table7_data::kSplitRightLamp);
   p.split_right_lit() = right ? 1 : 0;
   p.split_left_count() = right ? 0 : 1;
 }
