@@ -85,6 +85,11 @@ TEST(Table2Drop, BallsDroppedAnywhereComeDownWithoutSticking) {
   EXPECT_GT(dropped, 600);
 }
 
+// A tilted ball in the playfield, with the gate closed as it is in play.
+struct TiltedGateClosed : TableSim {
+  TiltedGateClosed() : TableSim(true) { close_gate(); }
+};
+
 // Tilted, the kickers give no kick, the holes hold nothing and the flippers are dead: no place
 // between a kicker, a wall or a flipper may hold the ball, or it would never drain. Half the
 // usual spacing, to find the pockets.
@@ -96,13 +101,19 @@ TEST(Table2Drop, TiltedBallsDroppedAnywhereComeDownWithoutSticking) {
                 [&](Point p) { return p.x >= 293 && p.y >= 140 && (lane.push_back(p), true); });
   const engine::test::TiltedDrops in_lane = engine::test::drop_tilted(
       lane, [] { return TableSim(true); }, [](Point) { return true; });
-  struct GateClosed : TableSim {
-    GateClosed() : TableSim(true) { close_gate(); }
-  };
   const engine::test::TiltedDrops in_field = engine::test::drop_tilted(
-      field, [] { return GateClosed(); }, [](Point) { return false; });
+      field, [] { return TiltedGateClosed(); }, [](Point) { return false; });
   engine::test::expect_drained(
       {in_lane.dropped + in_field.dropped, in_lane.faults + in_field.faults}, 2000);
+}
+
+// A tilted ball came to rest in play on the upper flipper's pivot, between the grid's places.
+TEST(Table2Drop, ATiltedBallSetOnTheUpperFlippersPivotRollsOff) {
+  const Point on_pivot[] = {{263, 75}, {264, 75}};
+  engine::test::expect_drained(
+      engine::test::drop_tilted(
+          on_pivot, [] { return TiltedGateClosed(); }, [](Point) { return false; }),
+      1);
 }
 
 // Balls driven hard into the table's edges, and ramp balls set down over them: each stays inside
