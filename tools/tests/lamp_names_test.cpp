@@ -4,18 +4,12 @@
 
 #include <string>
 
-#include "datac/emit.h"
-#include "datac/parser.h"
-#include "error_of.h"
+#include "name_test_support.h"
 
 namespace datac {
 namespace {
 
 const std::string kBlock = "player_block 40 lamps 20\n";
-
-std::string header_of(const std::string& text) {
-  return emit_code(compile_description({{"t.desc", text, "."}}, {}), "t", "t", {"t.desc"}).header;
-}
 
 // Names may stand before the block that counts the lamps; a base may be 0, just below lamp 1.
 TEST(LampNames, EachNameBecomesAConstantOfItsLamp) {
@@ -32,10 +26,7 @@ TEST(LampNames, EachNameBecomesAConstantOfItsLamp) {
 }
 
 TEST(LampNames, FaultsNameTheLineAndWhatIsWrong) {
-  struct Bad {
-    std::string text, message;
-  };
-  const Bad cases[] = {
+  const DescriptionFault cases[] = {
       {kBlock + "lamp_name ramp 21\n", "t.desc:2: lamp_name 'ramp': lamps are 0-20"},
       {kBlock + "lamp_name ramp -1\n", "t.desc:2: lamp_name 'ramp': lamps are 0-20"},
       {"lamp_name ramp 256\n", "t.desc:1: lamp_name 'ramp': lamps are 0-255"},
@@ -53,10 +44,7 @@ TEST(LampNames, FaultsNameTheLineAndWhatIsWrong) {
       {"lamp_name ramp_a1 1\nlamp_name ramp_a_1 2\n",
        "t.desc:2: the name 'kRampA1Lamp' is used twice"},
   };
-  for (const Bad& b : cases) {
-    const std::string error = error_of([&] { compile_description({{"t.desc", b.text, "."}}, {}); });
-    EXPECT_EQ(error.substr(0, b.message.size()), b.message) << b.text << " gives: " << error;
-  }
+  expect_faults(cases);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "datac/emit.h"
-#include "datac/parser.h"
-#include "error_of.h"
+#include "name_test_support.h"
 
 namespace datac {
 namespace {
@@ -15,10 +13,6 @@ std::string all_speaker_lists() {
   std::string s;
   for (int e = 0; e < 25; ++e) s += "speaker " + std::to_string(e) + " 3000 end\n";
   return s;
-}
-
-std::string header_of(const std::string& text) {
-  return emit_code(compile_description({{"t.desc", text, "."}}, {}), "t", "t", {"t.desc"}).header;
 }
 
 // Names may stand before the lists they name; two uses of one effect keep both names.
@@ -33,10 +27,7 @@ TEST(SoundNames, EachNameBecomesAConstantOfItsEffect) {
 }
 
 TEST(SoundNames, FaultsNameTheLineAndWhatIsWrong) {
-  struct Bad {
-    std::string text, message;
-  };
-  const Bad cases[] = {
+  const DescriptionFault cases[] = {
       {"sound ramp 25\n", "t.desc:1: sound 'ramp': effects are 0-24"},
       {"sound ramp -1\n", "t.desc:1: sound 'ramp': effects are 0-24"},
       {"sound ramp nine\n", "t.desc:1: 'nine' is not a number"},
@@ -55,10 +46,7 @@ TEST(SoundNames, FaultsNameTheLineAndWhatIsWrong) {
        "t.desc:2: the name 'kBonus5000Sound' is used twice"},
       {"sound ramp 9\n", "t.desc:1: sound 'ramp' names effect 9, which has no speaker list"},
   };
-  for (const Bad& b : cases) {
-    const std::string error = error_of([&] { compile_description({{"t.desc", b.text, "."}}, {}); });
-    EXPECT_EQ(error.substr(0, b.message.size()), b.message) << b.text << " gives: " << error;
-  }
+  expect_faults(cases);
 }
 
 }  // namespace

@@ -4,9 +4,7 @@
 
 #include <string>
 
-#include "datac/emit.h"
-#include "datac/parser.h"
-#include "error_of.h"
+#include "name_test_support.h"
 
 namespace datac {
 namespace {
@@ -14,10 +12,6 @@ namespace {
 const std::string kBands =
     "bands table solid 207-239 kicker 207-210 trigger 198-255\n"
     "bands ramp solid 195-198 trigger 195-255\n";
-
-std::string header_of(const std::string& text) {
-  return emit_code(compile_description({{"t.desc", text, "."}}, {}), "t", "t", {"t.desc"}).header;
-}
 
 // Features may stand before the bands; walls, kickers and the ramp's walls are no triggers, and
 // a trigger listed on several lines is named once.
@@ -39,10 +33,7 @@ TEST(TriggerNames, EachTriggerFeatureBecomesAConstantOfItsColour) {
 }
 
 TEST(TriggerNames, FaultsNameTheLineAndWhatIsWrong) {
-  struct Bad {
-    std::string text, message;
-  };
-  const Bad cases[] = {
+  const DescriptionFault cases[] = {
       {kBands + "feature ramp 240 at 1 1\nfeature ramp 241 at 2 2\n",
        "t.desc:4: feature 'ramp' is trigger colour 240 at t.desc:3, not 241"},
       {kBands + "feature Ramp 240 at 1 1\n",
@@ -52,10 +43,7 @@ TEST(TriggerNames, FaultsNameTheLineAndWhatIsWrong) {
       {kBands + "feature ramp_a1 240 at 1 1\nfeature ramp_a_1 241 at 2 2\n",
        "t.desc:4: the name 'kRampA1Trigger' is used twice"},
   };
-  for (const Bad& b : cases) {
-    const std::string error = error_of([&] { compile_description({{"t.desc", b.text, "."}}, {}); });
-    EXPECT_EQ(error.substr(0, b.message.size()), b.message) << b.text << " gives: " << error;
-  }
+  expect_faults(cases);
 }
 
 }  // namespace
