@@ -112,14 +112,23 @@ double stars(int x, int y, int seed, int levels) {
 
 }  // namespace
 
-void dither_fill(Canvas& c, int first, int last, const PaintArea& area, bool down) {
+void dither_fill(Canvas& c, int first, int last, const PaintArea& area, Spread spread) {
   const Box b = box_of(c, area);
-  const int length = down ? b.y1 - b.y0 : b.x1 - b.x0;
   const int steps = std::abs(last - first) + 1, sign = last < first ? -1 : 1;
+  const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+  const double rx = std::max(0.5, (b.x1 - b.x0) / 2.0), ry = std::max(0.5, (b.y1 - b.y0) / 2.0);
   for (int y = b.y0; y <= b.y1; ++y)
     for (int x = b.x0; x <= b.x1; ++x) {
       if (!may_paint(c, area, x, y)) continue;
-      const double t = length <= 0 ? 0.0 : double(down ? y - b.y0 : x - b.x0) / length;
+      double t = 0;
+      if (spread == Spread::kRound) {
+        t = std::hypot((x - cx) / rx, (y - cy) / ry);
+        if (t > 1) continue;
+      } else {
+        const bool down = spread == Spread::kDown;
+        const int length = down ? b.y1 - b.y0 : b.x1 - b.x0;
+        t = length <= 0 ? 0.0 : double(down ? y - b.y0 : x - b.x0) / length;
+      }
       c.paint(x, y, first + sign * dithered(t, x, y, steps));
     }
 }

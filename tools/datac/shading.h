@@ -21,8 +21,11 @@ struct PaintArea {
 
 enum class Texture { kWood, kFelt, kMetal, kStone, kStars };
 
-// first..last spread over the area along y (down) or x, mixed with a 4x4 ordered dither.
-void dither_fill(Canvas& c, int first, int last, const PaintArea& area, bool down);
+enum class Spread { kDown, kAcross, kRound };
+
+// first..last spread over the area along y (down), x (across) or from the centre out to the
+// inscribed ellipse (round, leaving the pixels outside it), mixed with a 4x4 ordered dither.
+void dither_fill(Canvas& c, int first, int last, const PaintArea& area, Spread spread);
 
 // The size of a texture's pieces: wood's boards (width, length) and stone's blocks.
 struct PieceSize {

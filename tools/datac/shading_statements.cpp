@@ -57,13 +57,17 @@ Ranges required(std::map<std::string, Words>& s, const std::string& key, const W
 }
 
 void dither(const Words& w, Canvas& c, const WordReader& read) {
-  const char* form = "dither <first> <last> <x0> <y0> <x1> <y1> down|across [within <ranges>]";
+  const char* form =
+      "dither <first> <last> <x0> <y0> <x1> <y1> down|across|round [within <ranges>]";
   need(w, 8, read, form);
-  if (w[7] != "down" && w[7] != "across") read.fail(form);
+  static const std::map<std::string, Spread> kSpreads = {
+      {"down", Spread::kDown}, {"across", Spread::kAcross}, {"round", Spread::kRound}};
+  auto spread = kSpreads.find(w[7]);
+  if (spread == kSpreads.end()) read.fail(form);
   PaintArea a = area(w, 3, read);
   auto s = sections(w, 8, {"within"}, read);
   if (s.count("within")) a.within = ranges(s["within"], read);
-  dither_fill(c, read.colour(w[1]), read.colour(w[2]), a, w[7] == "down");
+  dither_fill(c, read.colour(w[1]), read.colour(w[2]), a, spread->second);
 }
 
 void texture(const Words& w, Canvas& c, const WordReader& read) {

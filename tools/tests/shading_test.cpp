@@ -41,6 +41,16 @@ TEST(Shading, DitherRunsFromTheFirstEntryToTheLastOverAllowedPixelsOnly) {
   EXPECT_EQ(p.at(71, 0), 37);
 }
 
+TEST(Shading, RoundDitherRunsFromTheCentreToTheEllipseAndLeavesTheCorners) {
+  const Canvas p = compile("picture 1\ndither 10 13 0 0 40 20 round within 1\n").picture;
+  EXPECT_EQ(p.at(20, 10), 10);
+  EXPECT_EQ(p.at(0, 0), 1);  // outside the ellipse: kept
+  EXPECT_EQ(p.at(40, 20), 1);
+  EXPECT_EQ(p.at(0, 10), 13);
+  EXPECT_EQ(p.at(20, 0), 13);
+  EXPECT_EQ(colours_in(p, 0, 10, 40, 10), (std::set<int>{10, 11, 12, 13}));
+}
+
 TEST(Shading, TexturesAreDeterministicInTheirRangeAndOnlyOverAllowedColours) {
   for (const char* kind : {"wood", "felt", "metal", "stone", "stars"}) {
     SCOPED_TRACE(kind);
