@@ -136,11 +136,12 @@ TEST(Table6Lamps, LampTablesHoldEightyTwoLamps) {
 }
 
 // The ball is table1's sprite: its shading entries are table1's. Palette flippers show entry
-// 24, the drawn flippers' steel, and hide with entry 106, the floor under them.
+// 24, the drawn flippers' steel, and hide with entry 106, the floor under them (the drain, and
+// a pixel between the left flipper's poses).
 TEST(Table6Palette, TheSharedBallAndThePaletteFlippersLookRight) {
   EXPECT_EQ(std::memcmp(d::palette + 3, table1_data::palette + 3, 45 * 3), 0);
   EXPECT_EQ(d::picture[392 * 320 + 147], 106);
-  EXPECT_EQ(d::picture[345 * 320 + 100], 106);
+  EXPECT_EQ(d::picture[375 * 320 + 124], 106);
   EXPECT_EQ(planar_pixel(planar(d::flipper_frames[3]), 110, 386), 24);  // the left blade at rest
 }
 
