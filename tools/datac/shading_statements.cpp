@@ -4,6 +4,7 @@
 #include <map>
 #include <stdexcept>
 
+#include "light.h"
 #include "shading.h"
 
 namespace datac {
@@ -136,6 +137,15 @@ void shadow(const Words& w, Canvas& c, const WordReader& read) {
   drop_shadow(c, a, step, d, from);
 }
 
+void light(const Words& w, Canvas& c, const WordReader& read) {
+  need(w, 9, read, "light <centre step> <edge step> <x0> <y0> <x1> <y1> within <ranges>");
+  const std::vector<int> steps = offsets({w[1], w[2]}, read);
+  PaintArea a = area(w, 3, read);
+  auto s = sections(w, 7, {"within"}, read);
+  a.within = required(s, "within", read);
+  light_falloff(c, a, steps[0], steps[1]);
+}
+
 void halo_statement(const Words& w, Canvas& c, const WordReader& read) {
   need(w, 10, read, "halo <colour> <x0> <y0> <x1> <y1> around <ranges> within <ranges>");
   const int colour = read.colour(w[1]);
@@ -149,7 +159,8 @@ void halo_statement(const Words& w, Canvas& c, const WordReader& read) {
 }  // namespace
 
 bool is_shading_statement(const std::string& k) {
-  return k == "dither" || k == "texture" || k == "bevel" || k == "shadow" || k == "halo";
+  return k == "dither" || k == "texture" || k == "bevel" || k == "shadow" || k == "halo" ||
+         k == "light";
 }
 
 void run_shading_statement(const Words& w, Canvas& c, const WordReader& read) {
@@ -158,6 +169,7 @@ void run_shading_statement(const Words& w, Canvas& c, const WordReader& read) {
   else if (k == "texture") texture(w, c, read);
   else if (k == "bevel") bevel(w, c, read);
   else if (k == "shadow") shadow(w, c, read);
+  else if (k == "light") light(w, c, read);
   else halo_statement(w, c, read);
 }
 

@@ -127,6 +127,21 @@ TEST(Shading, ShadowsDarkenAllowedPixelsBehindRaisedPartsAndHalosOutlineLabels) 
   EXPECT_EQ(p.at(15, 15), 20);  // clamped in its range: 20 stays 20
 }
 
+TEST(Shading, LightRunsSmoothlyFromTheCentreToTheEdgeOverAllowedPixelsOnly) {
+  const Canvas p = compile(
+                       "picture 20\n"
+                       "rect 30 0 20 3 20\n"
+                       "light 2 -2 0 0 40 40 within 10-29\n"
+                       "light 2 -2 50 0 90 40 within 20-21\n")
+                       .picture;
+  EXPECT_EQ(p.at(20, 20), 22);
+  EXPECT_EQ(p.at(40, 40), 18);  // beyond the ellipse: the edge step
+  EXPECT_EQ(p.at(2, 20), 30);   // not within: kept
+  EXPECT_EQ(colours_in(p, 20, 20, 40, 20), (std::set<int>{18, 19, 20, 21, 22}));
+  EXPECT_EQ(p.at(70, 20), 21);  // clamped inside its range
+  EXPECT_EQ(p.at(90, 40), 20);
+}
+
 TEST(Shading, StatementsStopOnFaultsWithTheirLine) {
   struct Case {
     const char* text;
