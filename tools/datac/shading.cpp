@@ -183,6 +183,24 @@ void bevel_edges(Canvas& c, const PaintArea& area, const Ranges& on, const std::
     }
 }
 
+void light_falloff(Canvas& c, const PaintArea& area, int centre, int edge) {
+  const Box b = box_of(c, area);
+  const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
+  const double rx = std::max(1.0, (b.x1 - b.x0) / 2.0), ry = std::max(1.0, (b.y1 - b.y0) / 2.0);
+  for (int y = b.y0; y <= b.y1; ++y)
+    for (int x = b.x0; x <= b.x1; ++x) {
+      const int colour = c.at(x, y);
+      const ColourRange* r = holding(area.within, colour);
+      if (!r) continue;
+      const double t = std::min(1.0, std::hypot((x - cx) / rx, (y - cy) / ry));
+      const double step = edge + (centre - edge) * (1 - t * t * (3 - 2 * t));
+      // Interleaved gradient noise: a threshold without a visible grid.
+      const double f = 52.9829189 * (0.06711056 * x + 0.00583715 * y);
+      const int move = int(std::floor(step + (f - std::floor(f))));
+      c.paint(x, y, std::clamp(colour + move, r->first, r->last));
+    }
+}
+
 void drop_shadow(Canvas& c, const PaintArea& area, int offset, Point d, const Ranges& from) {
   const Box b = box_of(c, area);
   const int steps = std::max(std::abs(d.x), std::abs(d.y));

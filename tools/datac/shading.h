@@ -1,4 +1,5 @@
-// Generated art: ordered dithering, material textures, bevelled edges, drop shadows and halos.
+// Generated art: ordered dithering, material textures, bevelled edges, light falloff, drop
+// shadows and halos.
 // Every generator repaints only pixels inside its rectangle whose colour (before it runs) lies
 // in the ranges it is given, so art that carries a meaning for the ball is never touched.
 #pragma once
@@ -41,6 +42,12 @@ void paint_texture(Canvas& c, Texture kind, ColourRange colours, const PaintArea
 // the bottom or right edge by shadow[k - 1]. A shape is a run of one range.
 void bevel_edges(Canvas& c, const PaintArea& area, const Ranges& on, const std::vector<int>& light,
                  const std::vector<int>& shadow);
+
+// Light falling on a floor: each pixel of the area (of a `within` range) moves by a step that
+// runs smoothly from `centre` in the middle of the area to `edge` at its inscribed ellipse and
+// beyond, clamped to the range holding it; the fraction between two steps dithered without a
+// pattern.
+void light_falloff(Canvas& c, const PaintArea& area, int centre, int edge);
 
 // Pixels of `area` lying up to (dx, dy) behind a pixel of `from` move by `offset` within the
 // `within` range holding them: the shadow a raised part throws away from the light.

@@ -4,7 +4,6 @@
 #include <map>
 #include <stdexcept>
 
-#include "light.h"
 #include "shading.h"
 
 namespace datac {
