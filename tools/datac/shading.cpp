@@ -28,6 +28,12 @@ bool may_paint(const Canvas& c, const PaintArea& area, int x, int y) {
   return area.within.empty() || in_any(area.within, c.at(x, y));
 }
 
+// How far out a pixel lies from the box's centre, 1 on the ellipse inscribed in the box.
+double ellipse_reach(const Box& b, int x, int y) {
+  const double rx = std::max(0.5, (b.x1 - b.x0) / 2.0), ry = std::max(0.5, (b.y1 - b.y0) / 2.0);
+  return std::hypot((x - (b.x0 + b.x1) / 2.0) / rx, (y - (b.y0 + b.y1) / 2.0) / ry);
+}
+
 // The 4x4 ordered (Bayer) threshold for a pixel, from the picture's own coordinates so that
 // neighbouring areas dither in step.
 double threshold(int x, int y) {
@@ -115,14 +121,12 @@ double stars(int x, int y, int seed, int levels) {
 void dither_fill(Canvas& c, int first, int last, const PaintArea& area, Spread spread) {
   const Box b = box_of(c, area);
   const int steps = std::abs(last - first) + 1, sign = last < first ? -1 : 1;
-  const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
-  const double rx = std::max(0.5, (b.x1 - b.x0) / 2.0), ry = std::max(0.5, (b.y1 - b.y0) / 2.0);
   for (int y = b.y0; y <= b.y1; ++y)
     for (int x = b.x0; x <= b.x1; ++x) {
       if (!may_paint(c, area, x, y)) continue;
       double t = 0;
       if (spread == Spread::kRound) {
-        t = std::hypot((x - cx) / rx, (y - cy) / ry);
+        t = ellipse_reach(b, x, y);
         if (t > 1) continue;
       } else {
         const bool down = spread == Spread::kDown;
@@ -185,14 +189,12 @@ void bevel_edges(Canvas& c, const PaintArea& area, const Ranges& on, const std::
 
 void light_falloff(Canvas& c, const PaintArea& area, int centre, int edge) {
   const Box b = box_of(c, area);
-  const double cx = (b.x0 + b.x1) / 2.0, cy = (b.y0 + b.y1) / 2.0;
-  const double rx = std::max(1.0, (b.x1 - b.x0) / 2.0), ry = std::max(1.0, (b.y1 - b.y0) / 2.0);
   for (int y = b.y0; y <= b.y1; ++y)
     for (int x = b.x0; x <= b.x1; ++x) {
       const int colour = c.at(x, y);
       const ColourRange* r = holding(area.within, colour);
       if (!r) continue;
-      const double t = std::min(1.0, std::hypot((x - cx) / rx, (y - cy) / ry));
+      const double t = std::min(1.0, ellipse_reach(b, x, y));
       const double step = edge + (centre - edge) * (1 - t * t * (3 - 2 * t));
       // Interleaved gradient noise: a threshold without a visible grid.
       const double f = 52.9829189 * (0.06711056 * x + 0.00583715 * y);
